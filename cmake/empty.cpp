@@ -1,0 +1,1 @@
+// Translation unit for an area whose sources have not been added yet.

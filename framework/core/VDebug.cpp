@@ -1,0 +1,192 @@
+#include "framework/core/VDebug.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <mutex>
+#include <typeinfo>
+#include <utility>
+
+#include "engine/core/Settings.h"
+
+namespace VantrelGames {
+namespace {
+
+constexpr std::array<std::pair<Mask, const char*>, 17> kMaskNames{{
+    {Mask::Resources, "Resources"},   {Mask::Prefetching, "Prefetching"},
+    {Mask::UpdateManager, "UpdateManager"}, {Mask::Facebook, "Facebook"},
+    {Mask::WebService, "WebService"}, {Mask::Sound, "Sound"},
+    {Mask::Purchasing, "Purchasing"}, {Mask::Game, "Game"},
+    {Mask::Optimization, "Optimization"}, {Mask::UI, "UI"},
+    {Mask::Tutorials, "Tutorials"},   {Mask::Notifications, "Notifications"},
+    {Mask::Networking, "Networking"}, {Mask::Video, "Video"},
+    {Mask::Ads, "Ads"},               {Mask::Analytics, "Analytics"},
+    {Mask::IOC, "IOC"},
+}};
+
+std::atomic<int32_t> gPriority{int32_t(Priority::High)};
+std::atomic<int32_t> gMask{0};
+std::once_flag gStarted;
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  return s;
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+bool ParseInt(std::string_view text, int32_t& out) {
+  text = Trim(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && p == text.data() + text.size() && !text.empty();
+}
+
+template <class ParseFn>
+void AddEach(std::string_view text, const char* failurePrefix, ParseFn parse) {
+  size_t start = 0;
+  while (true) {
+    size_t comma = text.find(',', start);
+    std::string_view piece = text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
+    Mask m = Mask::None;
+    std::string error;
+    if (!parse(piece, m, error)) {
+      // Gate read directly: this also runs while the gate itself is starting.
+      if (int32_t(Priority::High) >= gPriority.load(std::memory_order_relaxed))
+        engine::Log::Error(std::string(failurePrefix) + error);
+      return;
+    }
+    gMask.fetch_or(int32_t(m));
+    if (comma == std::string_view::npos) return;
+    start = comma + 1;
+  }
+}
+
+}  // namespace
+
+std::string ToString(Mask mask) {
+  if (mask == Mask::None) return "None";
+  std::string out;
+  int32_t rest = int32_t(mask);
+  for (const auto& [bit, name] : kMaskNames) {
+    if (rest & int32_t(bit)) {
+      if (!out.empty()) out += ", ";
+      out += name;
+      rest &= ~int32_t(bit);
+    }
+  }
+  if (rest != 0) {
+    if (!out.empty()) out += ", ";
+    out += std::to_string(rest);
+  }
+  return out;
+}
+
+bool ParseMask(std::string_view text, Mask& out, std::string& error) {
+  std::string_view name = Trim(text);
+  int32_t number = 0;
+  if (ParseInt(name, number)) {
+    out = Mask(number);
+    return true;
+  }
+  if (EqualsIgnoreCase(name, "None")) {
+    out = Mask::None;
+    return true;
+  }
+  for (const auto& [bit, n] : kMaskNames) {
+    if (EqualsIgnoreCase(name, n)) {
+      out = bit;
+      return true;
+    }
+  }
+  error = "Requested value '" + std::string(name) + "' was not found.";
+  return false;
+}
+
+void VDebug::EnsureStarted() {
+  std::call_once(gStarted, [] { LoadStoredPreset(); });
+}
+
+void VDebug::LoadStoredPreset() {
+  if (engine::Prefs::HasKey("DebugMask"))
+    AddEach(engine::Prefs::GetString("DebugMask"), "AddMask:: Failed to Add mask : ", ParseMask);
+}
+
+Priority VDebug::LogPriority() { return Priority(gPriority.load(std::memory_order_relaxed)); }
+void VDebug::SetLogPriority(Priority priority) { gPriority.store(int32_t(priority)); }
+Mask VDebug::pMask() {
+  EnsureStarted();
+  return Mask(gMask.load(std::memory_order_relaxed));
+}
+
+bool VDebug::CanLog(Mask mask, Priority priority) {
+  EnsureStarted();
+  return int32_t(priority) >= gPriority.load(std::memory_order_relaxed) ||
+         (int32_t(mask) & gMask.load(std::memory_order_relaxed)) != 0;
+}
+
+bool VDebug::CanLog(Mask mask) {
+  EnsureStarted();
+  return (int32_t(mask) & gMask.load(std::memory_order_relaxed)) != 0 ||
+         gPriority.load(std::memory_order_relaxed) == int32_t(Priority::Always);
+}
+
+void VDebug::Log(std::string_view log, Mask mask, Priority priority) {
+  if (CanLog(mask, priority)) engine::Log::Info(log);
+}
+void VDebug::LogWarning(std::string_view log, Mask mask, Priority priority) {
+  if (CanLog(mask, priority)) engine::Log::Warning(log);
+}
+void VDebug::LogError(std::string_view log, Mask mask, Priority priority) {
+  if (CanLog(mask, priority)) engine::Log::Error(log);
+}
+
+void VDebug::LogException(const std::exception& ex, Priority) {
+  engine::Log::Exception(std::string("Exception: ") + ex.what());
+}
+void VDebug::LogException(std::string_view exceptionMessage, Priority) {
+  engine::Log::Exception(std::string("Exception: ") + std::string(exceptionMessage));
+}
+
+void VDebug::AddMask(Mask mask) {
+  EnsureStarted();
+  gMask.fetch_or(int32_t(mask));
+}
+
+void VDebug::AddMask(std::string_view names) {
+  EnsureStarted();
+  AddEach(names, "AddMask:: Failed to Add mask : ", ParseMask);
+}
+
+void VDebug::AddMaskFromArray(std::string_view numbers) {
+  EnsureStarted();
+  if (numbers.empty()) return;
+  AddEach(numbers, "AddMaskFromArray:: Failed to Add mask : ",
+          [](std::string_view piece, Mask& out, std::string& error) {
+            int32_t v = 0;
+            if (!ParseInt(piece, v)) {
+              error = "Input string was not in a correct format.";
+              return false;
+            }
+            out = Mask(v);
+            return true;
+          });
+}
+
+void VDebug::ClearMask() {
+  EnsureStarted();
+  gMask.store(0);
+}
+void VDebug::RemoveMask(Mask mask) {
+  EnsureStarted();
+  gMask.fetch_and(~int32_t(mask));
+}
+
+}  // namespace VantrelGames
