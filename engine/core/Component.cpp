@@ -1,0 +1,127 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/TaskScheduler.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+std::string Component::ToString() const {
+  return (mGameObject ? mGameObject->GetName() : std::string()) + " (" + TypeName() + ")";
+}
+
+bool Component::IsActiveAndEnabled() const {
+  return IsAlive() && mEnabled && mGameObject && mGameObject->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+  if (mEnabled == enabled) return;
+  mEnabled = enabled;
+  if (!mGameObject || !mGameObject->activeInHierarchy() || mDestroying) return;
+  Engine& e = Engine::Current();
+  if (enabled && !mEnableDelivered) {
+    mEnableDelivered = true;
+    try {
+      OnEnable();
+    } catch (const std::exception& ex) {
+      Log::Exception(ToString() + " OnEnable: " + ex.what());
+    }
+    if (!mStarted) e.ScheduleStart(this);
+  } else if (!enabled && mEnableDelivered) {
+    mEnableDelivered = false;
+    try {
+      OnDisable();
+    } catch (const std::exception& ex) {
+      Log::Exception(ToString() + " OnDisable: " + ex.what());
+    }
+  }
+}
+
+TaskHandle Component::StartTask(Task task) {
+  if (!mGameObject || !mGameObject->activeInHierarchy() || !IsAlive()) {
+    Log::Error("Task couldn't be started because the object '" + (mGameObject ? mGameObject->GetName() : "") +
+               "' is inactive!");
+    return {};
+  }
+  return Engine::Current().Tasks().Start(this, std::move(task));
+}
+
+void Component::StopTask(const TaskHandle& task) {
+  if (Engine* e = Engine::TryCurrent()) e->Tasks().Stop(task.Id());
+}
+
+void Component::StopAllTasks() {
+  if (Engine* e = Engine::TryCurrent()) e->Tasks().StopAllOf(this);
+}
+
+void Component::RegisterOperation(const std::string& name, std::function<void()> op) {
+  for (auto& o : mOperations)
+    if (o.name == name) {
+      o.fn = std::move(op);
+      return;
+    }
+  mOperations.push_back(Operation{name, std::move(op)});
+}
+
+void Component::RegisterOperation(const std::string& name, std::function<void(const std::string&)> op) {
+  for (auto& o : mOperations)
+    if (o.name == name) {
+      o.fn = std::move(op);
+      return;
+    }
+  mOperations.push_back(Operation{name, std::move(op)});
+}
+
+bool Component::HasOperation(const std::string& name) const {
+  for (const auto& o : mOperations)
+    if (o.name == name) return true;
+  return false;
+}
+
+bool Component::CallOperation(const std::string& name, const std::string& argument) {
+  for (const auto& o : mOperations) {
+    if (o.name != name) continue;
+    auto fn = o.fn;  // the operation may re-register itself
+    try {
+      if (auto* plain = std::get_if<std::function<void()>>(&fn))
+        (*plain)();
+      else
+        std::get<std::function<void(const std::string&)>>(fn)(argument);
+    } catch (const std::exception& ex) {
+      Log::Exception(ToString() + "." + name + ": " + ex.what());
+    }
+    return true;
+  }
+  Log::Error("Operation " + TypeName() + "." + name + " couldn't be called.");
+  return false;
+}
+
+void Component::Invoke(const std::string& name, double delaySeconds) {
+  Engine::Current().AddInvoke(this, name, delaySeconds, 0.0);
+}
+
+void Component::InvokeRepeating(const std::string& name, double delaySeconds, double repeatSeconds) {
+  Engine::Current().AddInvoke(this, name, delaySeconds, repeatSeconds);
+}
+
+void Component::CancelInvoke() {
+  if (Engine* e = Engine::TryCurrent()) e->CancelInvokes(this, nullptr);
+}
+
+void Component::CancelInvoke(const std::string& name) {
+  if (Engine* e = Engine::TryCurrent()) e->CancelInvokes(this, &name);
+}
+
+bool Component::IsInvoking(const std::string& name) const {
+  Engine* e = Engine::TryCurrent();
+  return e && e->HasInvoke(this, &name);
+}
+
+bool Component::IsInvoking() const {
+  Engine* e = Engine::TryCurrent();
+  return e && e->HasInvoke(this, nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+// Behaviour attached to a scene object. The engine calls the hooks in this order:
+//   OnCreate   once, when the component is created on an active object, or when its object is
+//              first activated;
+//   OnEnable   each time it becomes active and enabled;
+//   OnStart    once, before its first OnUpdate;
+//   OnUpdate / OnLateUpdate   every frame while active and enabled;
+//   OnDisable  each time it stops being active and enabled;
+//   OnDestroy  once, when it is destroyed (only if OnCreate ran).
+// An error thrown by any hook is caught by the engine, logged, and the frame goes on.
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Task.h"
+
+namespace engine {
+
+class GameObject;
+class Engine;
+
+class Component : public Object {
+public:
+  Component() = default;
+  ~Component() override;
+
+  GameObject* gameObject() const { return mGameObject; }
+  bool enabled() const { return mEnabled; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+
+  std::string ToString() const override;
+
+  template <class T>
+  T* GetComponent() const;
+
+  // Frame-stepped tasks owned by this component. The first step runs inside the call.
+  TaskHandle StartTask(Task task);
+  void StopTask(const TaskHandle& task);
+  void StopAllTasks();
+
+  // Operations callable by name: delayed calls, and messages from outside with one text.
+  void RegisterOperation(const std::string& name, std::function<void()> op);
+  void RegisterOperation(const std::string& name, std::function<void(const std::string&)> op);
+  bool HasOperation(const std::string& name) const;
+  // Calls the named operation; false (and a log line) when it is not registered.
+  bool CallOperation(const std::string& name, const std::string& argument = {});
+
+  // Delayed calls by name, counted in game time; not stopped by deactivation.
+  void Invoke(const std::string& name, double delaySeconds);
+  void InvokeRepeating(const std::string& name, double delaySeconds, double repeatSeconds);
+  void CancelInvoke();
+  void CancelInvoke(const std::string& name);
+  bool IsInvoking(const std::string& name) const;
+  bool IsInvoking() const;
+
+  // Hooks, in the engine's order.
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  virtual void OnStart() {}
+  virtual void OnUpdate() {}
+  virtual void OnLateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  // Application notices.
+  virtual void OnPause(bool /*paused*/) {}
+  virtual void OnFocus(bool /*focused*/) {}
+  virtual void OnQuit() {}
+  virtual void OnLowMemory() {}
+
+private:
+  friend class GameObject;
+  friend class Engine;
+  struct Operation {
+    std::string name;
+    std::variant<std::function<void()>, std::function<void(const std::string&)>> fn;
+  };
+  GameObject* mGameObject = nullptr;
+  bool mEnabled = true;
+  bool mCreated = false;
+  bool mStarted = false;
+  bool mEnableDelivered = false;
+  bool mDestroying = false;
+  size_t mLiveIndex = static_cast<size_t>(-1);
+  std::vector<Operation> mOperations;
+};
+
+}  // namespace engine
+
+// Scene objects and components are used together; either header brings both.
+#include "engine/core/GameObject.h"

@@ -1,0 +1,191 @@
+#pragma once
+// The engine: the scene tree, the frame loop, time, tasks, delayed calls, scenes, application
+// notices and the settings store. One engine runs at a time; `Engine::Current()` reaches it.
+//
+// One `Tick()` runs one frame, in this order:
+//   frame hooks (network polling, host input) -> OnStart of new components -> OnUpdate ->
+//   tasks waiting for a frame, time, a condition or an operation -> delayed calls ->
+//   OnLateUpdate -> tasks waiting for the end of the frame -> a requested scene load ->
+//   objects destroyed during the frame.
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Task.h"
+#include "engine/core/TaskScheduler.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+struct EngineConfig {
+  std::filesystem::path persistentDataPath;
+  std::filesystem::path contentPath;
+  std::string platform = "Android";
+  bool isEditor = false;
+  std::string version = "1.0.0";
+  // Null: a real clock.
+  std::shared_ptr<Clock> clock;
+  // File name of the settings store inside the persistent data folder.
+  std::string settingsFile = "settings.db";
+};
+
+class TaskScheduler;
+
+class Engine {
+public:
+  explicit Engine(EngineConfig config);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static Engine* TryCurrent();
+
+  // One frame.
+  void Tick();
+  // Tests: advance the manual clock by `seconds` and run one frame.
+  void Step(double seconds);
+  // Runs frames at the target frame rate until the application is asked to quit.
+  void Run();
+  bool InFrame() const { return mInFrame; }
+
+  Clock& GetClock() { return *mClock; }
+  ManualClock* GetManualClock() { return dynamic_cast<ManualClock*>(mClock.get()); }
+
+  // Objects.
+  GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+  // Destroys at the end of the frame (at once when no frame is running).
+  void Destroy(Object* object);
+  void Destroy(Object* object, double delaySeconds);
+  // Destroys now. Not for an object whose own hook is running.
+  void DestroyImmediate(Object* object);
+  const std::vector<std::unique_ptr<GameObject>>& Roots() const { return mRoots; }
+  GameObject* FindObject(std::string_view name) const;
+  GameObject* FindObjectByPath(std::string_view path) const;
+  size_t LiveComponentCount() const;
+
+  // Delivers a named message with one text to the named object's components. Unknown objects
+  // and operations are logged and ignored. Returns whether some component took it.
+  bool SendMessage(std::string_view objectName, const std::string& operation, const std::string& argument);
+
+  // Scenes.
+  void RegisterScene(const std::string& name, SceneBuilder builder);
+  bool HasScene(const std::string& name) const;
+  // Loads at the end of the frame (at once when no frame is running). The returned operation is
+  // done once the scene is in place.
+  std::shared_ptr<AsyncOperation> LoadScene(const std::string& name);
+  const Scene& ActiveScene() const { return mActiveScene; }
+  Event<const Scene&, LoadSceneMode> sceneLoaded;
+
+  // Application notices: hooks of every live component, then the events.
+  void NotifyPause(bool paused);
+  void NotifyFocus(bool focused);
+  void NotifyLowMemory();
+  void NotifyQuit();
+  bool IsPaused() const { return mPaused; }
+  Event<bool> applicationPaused;
+  Event<> lowMemory;
+  Event<> quitting;
+
+  // Work run at the start of every frame, before any component (network polling, host input).
+  using FrameHook = std::function<void()>;
+  uint64_t AddFrameHook(FrameHook hook);
+  void RemoveFrameHook(uint64_t id);
+
+  SettingsStore& Settings() { return *mSettings; }
+
+  // Used by components and the Time facade.
+  TaskScheduler& Tasks() { return *mTasks; }
+  struct TimeState {
+    double time = 0, unscaledTime = 0;
+    float deltaTime = 0, unscaledDeltaTime = 0;
+    int64_t frameCount = 0;
+    float timeScale = 1.0f;
+    float maximumDeltaTime = 1.0f / 3.0f;
+    double startClock = 0, lastClock = 0;
+  };
+  TimeState& TimeData() { return mTime; }
+  const TimeState& TimeData() const { return mTime; }
+
+  // Delayed calls (used by Component).
+  void AddInvoke(Component* owner, const std::string& name, double delay, double repeat);
+  void CancelInvokes(const Component* owner, const std::string* name);
+  bool HasInvoke(const Component* owner, const std::string* name) const;
+
+  // Called by the scene tree.
+  void RegisterLive(Component* component);
+  void UnregisterLive(Component* component);
+  void ScheduleStart(Component* component);
+  void AdoptRoot(std::unique_ptr<GameObject> root);
+  std::unique_ptr<GameObject> ReleaseRoot(GameObject* root);
+
+private:
+  void RunFrameHooks();
+  void StartPending();
+  void UpdateAll(bool late);
+  void RunInvokes();
+  void PerformSceneLoad();
+  void FlushDestroyed();
+  void DestroyNow(Object* object);
+  void DestroyObjectTree(GameObject* object);
+  void DestroyComponent(Component* component, bool detach);
+  void CompactLive();
+  template <class Fn>
+  void ForEachLive(Fn fn);
+
+  EngineConfig mConfig;
+  std::shared_ptr<Clock> mClock;
+  TimeState mTime;
+  std::unique_ptr<SettingsStore> mSettings;
+  std::unique_ptr<TaskScheduler> mTasks;
+
+  std::vector<std::unique_ptr<GameObject>> mRoots;
+  std::vector<Component*> mLive;
+  bool mLiveDirty = false;
+  std::vector<Handle<Component>> mPendingStart;
+  std::vector<Handle<Object>> mPendingDestroy;
+  struct TimedDestroy {
+    Handle<Object> object;
+    double at;
+  };
+  std::vector<TimedDestroy> mTimedDestroy;
+
+  struct Invocation {
+    Handle<Component> owner;
+    std::string name;
+    double due;
+    double repeat;  // <= 0: once
+  };
+  std::vector<Invocation> mInvokes;
+
+  std::map<std::string, std::pair<int, SceneBuilder>> mScenes;
+  Scene mActiveScene;
+  struct PendingLoad {
+    std::string name;
+    std::shared_ptr<AsyncOperation> op;
+  };
+  std::vector<PendingLoad> mPendingLoads;
+
+  struct HookEntry {
+    uint64_t id;
+    FrameHook fn;
+  };
+  std::vector<HookEntry> mFrameHooks;
+  uint64_t mNextHookId = 1;
+
+  bool mInFrame = false;
+  bool mPaused = false;
+  bool mQuitNotified = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#pragma once
+// A scene object: a node of the scene tree that owns its children and its components.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Engine;
+
+class GameObject final : public Object {
+public:
+  // Creates an object in the running engine's current scene, under `parent` when given.
+  static GameObject* Create(std::string name, GameObject* parent = nullptr);
+  // The first active object of that name anywhere in the loaded scenes; null when none.
+  static GameObject* Find(std::string_view name);
+  // An object by its path from a root, "Root/Child/Grandchild" (inactive objects included).
+  static GameObject* FindByPath(std::string_view path);
+
+  ~GameObject() override;
+
+  GameObject* GetParent() const { return mParent; }
+  // Moves this object under `parent` (null: to the scene root). Activation follows the new parent.
+  void SetParent(GameObject* parent);
+  size_t ChildCount() const { return mChildren.size(); }
+  GameObject* GetChild(size_t index) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  // A descendant by relative path "a/b" (inactive included); null when absent.
+  GameObject* FindChild(std::string_view path) const;
+  GameObject* Root();
+
+  bool activeSelf() const { return mActiveSelf; }
+  bool activeInHierarchy() const { return mActiveInHierarchy; }
+  void SetActive(bool active);
+
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args);
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+  const std::vector<std::unique_ptr<Component>>& Components() const { return mComponents; }
+
+  // Keeps this object's root across scene loads.
+  void DontDestroyOnLoad();
+  bool IsKeptAcrossLoads() const;
+
+  // Path of names from the root down, joined by "/".
+  std::string Path() const;
+
+private:
+  friend class Engine;
+  explicit GameObject(std::string name);
+  Component* Attach(std::unique_ptr<Component> component);
+  void UpdateHierarchyActive();
+
+  GameObject* mParent = nullptr;
+  std::vector<std::unique_ptr<GameObject>> mChildren;
+  std::vector<std::unique_ptr<Component>> mComponents;
+  bool mActiveSelf = true;
+  bool mActiveInHierarchy = true;
+  bool mKeepAcrossLoads = false;
+  bool mDestroying = false;
+};
+
+template <class T, class... Args>
+T* GameObject::AddComponent(Args&&... args) {
+  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  T* raw = component.get();
+  Attach(std::move(component));
+  return raw;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+  for (const auto& c : mComponents)
+    if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+  std::vector<T*> out;
+  for (const auto& c : mComponents)
+    if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
+  return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !mActiveInHierarchy) return nullptr;
+  if (T* own = GetComponent<T>()) return own;
+  for (const auto& child : mChildren)
+    if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  if (!includeInactive && !mActiveInHierarchy) return out;
+  for (T* c : GetComponents<T>()) out.push_back(c);
+  for (const auto& child : mChildren)
+    for (T* c : child->GetComponentsInChildren<T>(includeInactive)) out.push_back(c);
+  return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+  for (const GameObject* node = this; node; node = node->mParent)
+    if (T* found = node->GetComponent<T>()) return found;
+  return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+  return mGameObject ? mGameObject->GetComponent<T>() : nullptr;
+}
+
+}  // namespace engine

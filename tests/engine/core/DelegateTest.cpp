@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Delegate.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Event.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+struct Plain {
+  int sum = 0;
+  void Add(int v) { sum += v; }
+  void AddRef(const int& v) { sum += 10 * v; }
+};
+
+struct Widget : engine::Component {
+  int sum = 0;
+  void Add(int v) { sum += v; }
+};
+
+using IntDelegate = engine::Delegate<void(int)>;
+
+TEST(DelegateTest, EqualityIsTargetAndFunction) {
+  Plain a, b;
+  IntDelegate d1(&a, &Plain::Add), d2(&a, &Plain::Add), d3(&b, &Plain::Add), d4(&a, &Plain::AddRef);
+  EXPECT_TRUE(d1 == d2);
+  EXPECT_FALSE(d1 == d3);
+  EXPECT_FALSE(d1 == d4);
+  d1(2);
+  d4(1);
+  EXPECT_EQ(a.sum, 12);
+  EXPECT_TRUE(d1.IsTargetAlive());
+  auto lambda = [](int) {};
+  auto l1 = IntDelegate::Bind(&a, lambda), l2 = IntDelegate::Bind(&a, lambda);
+  EXPECT_TRUE(l1 == l2);
+  EXPECT_FALSE(IntDelegate::Free(nullptr).HasTarget());
+}
+
+class DelegateEngineTest : public testsupport::EngineFixture {};
+
+TEST_F(DelegateEngineTest, DestroyedEngineTargetIsReportedAndSkippedByEvents) {
+  auto* w = engine::GameObject::Create("w")->AddComponent<Widget>();
+  IntDelegate d(w, &Widget::Add, "Add");
+  engine::Event<int> event;
+  event.Add(d);
+  event.Raise(3);
+  EXPECT_EQ(w->sum, 3);
+  EXPECT_EQ(d.TargetText(), "w (Widget)");
+  E().DestroyImmediate(w->gameObject());
+  EXPECT_FALSE(d.IsTargetAlive());
+  EXPECT_EQ(d.TargetText(), "null");
+  event.Raise(5);  // must not touch the destroyed target
+  EXPECT_EQ(event.Count(), 1u);
+}
+
+TEST(EventTest, SameHandlerTwiceAndRemovalTakesOne) {
+  Plain p;
+  engine::Event<int> event;
+  IntDelegate d(&p, &Plain::Add);
+  event.Add(d);
+  event.Add(d);
+  event.Raise(1);
+  EXPECT_EQ(p.sum, 2);
+  event.Remove(d);
+  event.Raise(1);
+  EXPECT_EQ(p.sum, 3);
+}
+
+}  // namespace

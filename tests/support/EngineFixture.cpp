@@ -1,0 +1,29 @@
+#include "support/EngineFixture.h"
+
+namespace testsupport {
+
+EngineFixture::EngineFixture() { StartEngine(); }
+
+EngineFixture::~EngineFixture() { mEngine.reset(); }
+
+void EngineFixture::StartEngine() {
+  mClock = std::make_shared<engine::ManualClock>();
+  engine::EngineConfig config;
+  config.persistentDataPath = mDir.Path() / "data";
+  config.contentPath = mDir.Path() / "content";
+  config.clock = mClock;
+  mEngine = std::make_unique<engine::Engine>(config);
+}
+
+void EngineFixture::Step(double seconds) { mEngine->Step(seconds); }
+
+void EngineFixture::RunFor(double seconds, double frame) {
+  for (double t = 0; t + 1e-9 < seconds; t += frame) Step(frame);
+}
+
+void EngineFixture::Restart() {
+  mEngine.reset();
+  StartEngine();
+}
+
+}  // namespace testsupport
