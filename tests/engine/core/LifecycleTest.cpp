@@ -187,10 +187,11 @@ class Receiver : public Component {
 public:
   void OnCreate() override {
     RegisterOperation("onMessage", [this](const std::string& text) { received.push_back(text); });
-    RegisterOperation("ping", [this] { ++pings; });
+    RegisterOperation("ping", [this] { ++*pings; });
   }
   std::vector<std::string> received;
-  int pings = 0;
+  // Kept outside the component so that it can be read after the component is gone.
+  std::shared_ptr<int> pings = std::make_shared<int>(0);
 };
 
 TEST_F(LifecycleTest, MessagesByNameReachRegisteredOperationsOnly) {
@@ -201,7 +202,7 @@ TEST_F(LifecycleTest, MessagesByNameReachRegisteredOperationsOnly) {
   EXPECT_FALSE(E().SendMessage("Bridge", "deleteEverything", "x"));
   EXPECT_FALSE(E().SendMessage("Nobody", "onMessage", "x"));
   EXPECT_EQ(r->received, std::vector<std::string>{"{\"type\":\"x\"}"});
-  EXPECT_EQ(r->pings, 1);
+  EXPECT_EQ(*r->pings, 1);
   EXPECT_TRUE(mLogs.Contains("deleteEverything", engine::LogKind::Warning));
   EXPECT_TRUE(mLogs.Contains("Nobody", engine::LogKind::Warning));
 }
@@ -209,21 +210,22 @@ TEST_F(LifecycleTest, MessagesByNameReachRegisteredOperationsOnly) {
 TEST_F(LifecycleTest, DelayedCallsByNameSurviveDeactivationButNotDestruction) {
   GameObject* go = GameObject::Create("go");
   auto* r = go->AddComponent<Receiver>();
+  std::shared_ptr<int> pings = r->pings;
   r->Invoke("ping", 1.0);
   r->InvokeRepeating("ping", 2.0, 1.0);
   r->Invoke("missing", 0.5);
   EXPECT_TRUE(mLogs.Contains("Trying to Invoke method: Receiver.missing couldn't be called."));
   go->SetActive(false);
   RunFor(1.0 + 1e-6);
-  EXPECT_EQ(r->pings, 1);
+  EXPECT_EQ(*pings, 1);
   RunFor(2.0);
-  EXPECT_EQ(r->pings, 3);  // repeating at 2 s and 3 s
+  EXPECT_EQ(*pings, 3);  // repeating at 2 s and 3 s
   r->CancelInvoke("ping");
   EXPECT_FALSE(r->IsInvoking("ping"));
   r->Invoke("ping", 0.1);
   E().Destroy(go);
   RunFor(1.0);
-  EXPECT_EQ(r->pings, 3 + 0);
+  EXPECT_EQ(*pings, 3);
 }
 
 TEST_F(LifecycleTest, ScenesReplaceWhatIsNotKept) {
