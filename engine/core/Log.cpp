@@ -31,6 +31,7 @@ LogState& State() {
 }
 
 thread_local int tDepth = 0;
+constexpr int kMaxListenerDepth = 3;
 
 std::shared_ptr<const std::vector<Subscriber>> Snapshot() {
   std::lock_guard lock(State().mutex);
@@ -76,8 +77,9 @@ void Log::Write(LogKind kind, std::string_view textView, std::string_view stackV
     line += "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
   }
-  // A listener that logs must not come back into the listeners.
-  if (tDepth > 0) return;
+  // A listener may log (the host bridge logs what it forwards), but a chain of listeners logging
+  // from inside each other stops here rather than recursing without end.
+  if (tDepth >= kMaxListenerDepth) return;
   ++tDepth;
   auto subs = Snapshot();
   const bool onMain = IsMainThread();
