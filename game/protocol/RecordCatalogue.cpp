@@ -1,0 +1,67 @@
+#include "game/protocol/RecordCatalogue.h"
+
+#include <unordered_map>
+
+#include "game/protocol/records/ConnectionRecords.h"
+#include "game/protocol/records/DealRecords.h"
+#include "game/protocol/records/FinalHandRecords.h"
+#include "game/protocol/records/GameStateRecords.h"
+#include "game/protocol/records/PlayerRecords.h"
+#include "game/protocol/records/RetiredRecords.h"
+
+namespace PelorinGames::Networking {
+namespace {
+
+namespace Json = VantrelGames::Json;
+using Rummy::RecordTypes;
+
+using Catalogue = std::unordered_map<std::string, std::vector<RecordMemberName>>;
+
+std::string ShortName(const std::string& qualified) {
+  const size_t colon = qualified.rfind("::");
+  return colon == std::string::npos ? qualified : qualified.substr(colon + 2);
+}
+
+template <class R>
+void AddRecord(Catalogue& catalogue) {
+  std::vector<RecordMemberName> members;
+  Json::ForEachField<R>([&](std::string_view key, std::string_view name, unsigned marks) {
+    if ((marks & Json::KeepKeyInLogs) == 0) members.push_back({std::string(key), std::string(name)});
+  });
+  catalogue.emplace(ShortName(Json::TypeName<R>()), std::move(members));
+}
+
+template <class... R>
+void AddList(Catalogue& catalogue, RecordTypes<R...>) {
+  (AddRecord<R>(catalogue), ...);
+}
+
+const Catalogue& Get() {
+  static const Catalogue catalogue = [] {
+    Catalogue c;
+    AddList(c, Rummy::ConnectionRecordTypes{});
+    AddList(c, Rummy::PlayerRecordTypes{});
+    AddList(c, Rummy::DealRecordTypes{});
+    AddList(c, Rummy::GameStateRecordTypes{});
+    AddList(c, Rummy::FinalHandRecordTypes{});
+    AddList(c, Rummy::RetiredRecordTypes{});
+    return c;
+  }();
+  return catalogue;
+}
+
+}  // namespace
+
+const std::vector<RecordMemberName>* RecordCatalogue::FindMembers(std::string_view recordName) {
+  const Catalogue& c = Get();
+  const auto it = c.find(std::string(recordName));
+  return it == c.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> RecordCatalogue::RecordNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, members] : Get()) names.push_back(name);
+  return names;
+}
+
+}  // namespace PelorinGames::Networking

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/protocol/NetworkCommands.h"
+#include "game/protocol/ObfuscationModel.h"
+
+using PelorinGames::Networking::NetworkCommands;
+using PelorinGames::Networking::ObfuscationModel;
+
+namespace {
+
+ObfuscationModel FilledModel() {
+  ObfuscationModel model;
+  for (const auto& e : NetworkCommands::kAll) model.obfuscatedPair.emplace(e.id, e.name);
+  model.obfuscatedPair.emplace("p300", "SM_WITHOUT_RECORD");
+  return model;
+}
+
+struct ReadableCase {
+  std::string text;
+  std::string id;
+  std::string readable;
+};
+
+TEST(ObfuscationModel, MakesMessageTextsReadable) {
+  const ObfuscationModel model = FilledModel();
+  const ReadableCase cases[] = {
+      {R"({"_id":"p111","f1":7,"f2":12})", "p111", R"({"_id":"SM_DISCARD_TO_FACE_UP","userId":7,"cardId":12})"},
+      // Inherited keys too; "f1" is not replaced inside "f10".
+      {R"({"_id":"p239","socketid":4,"f1":1,"f10":2,"dropOnMissedTurns":3})", "p239",
+       R"({"_id":"SM_UPDATE_PLAYER_STATUS","tableID":4,"userId":1,"consecutiveTurnsMissedCount":2,)"
+       R"("dropOnMissedTurns":3})"},
+      // Ids in values are named as well; tokens that are not ids stay.
+      {R"({"_id":"p223","f1":"p112 then p9999 and p1"})", "p223",
+       R"({"_id":"SM_LEAVE_TABLE_ACKNOWLEDGEMENT","playerId":"SM_DREW_FROM_CLOSED then p9999 and p1"})"},
+      // A record declared with plain fields keeps their keys.
+      {R"({"_id":"p261","socketid":1,"f1":["x"]})", "p261", R"({"_id":"SM_GAME_PLAY_HINTS","tableID":1,"f1":["x"]})"},
+      // An id without a record type: only ids are named.
+      {R"({"_id":"p300","socketid":0,"f1":"p111"})", "p300",
+       R"({"_id":"SM_WITHOUT_RECORD","socketid":0,"f1":"SM_DISCARD_TO_FACE_UP"})"},
+      {R"({"_id":"SM_INIT","f1":1700000000000})", "SM_INIT", R"({"_id":"SM_INIT","serverTime":1700000000000})"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(model.ParseObfuscatedToReadable(c.text, c.id), c.readable) << c.text;
+}
+
+TEST(ObfuscationModel, TextOfAnUnknownIdComesBackByteForByte) {
+  const ObfuscationModel model = FilledModel();
+  const std::string text = "{\"_id\":\"p999\",\"f1\":\"p111\",\"x\":\"\xFF\"}";
+  EXPECT_EQ(model.ParseObfuscatedToReadable(text, "p999"), text);
+  EXPECT_EQ(ObfuscationModel{}.ParseObfuscatedToReadable(R"({"_id":"p111"})", "p111"), R"({"_id":"p111"})");
+}
+
+}  // namespace
