@@ -8,6 +8,12 @@
 #include "game/protocol/records/GameStateRecords.h"
 #include "game/protocol/records/PlayerRecords.h"
 #include "game/protocol/records/RetiredRecords.h"
+#include "game/protocol/records/ClientLogRecords.h"
+#include "game/protocol/records/ClientRequests.h"
+#include "game/protocol/records/DeclaredRequests.h"
+#include "game/protocol/records/ResultRecords.h"
+#include "game/protocol/records/SocialRecords.h"
+#include "game/protocol/records/TournamentRecords.h"
 
 namespace PelorinGames::Networking {
 namespace {
@@ -45,6 +51,12 @@ const Catalogue& Get() {
     AddList(c, Rummy::GameStateRecordTypes{});
     AddList(c, Rummy::FinalHandRecordTypes{});
     AddList(c, Rummy::RetiredRecordTypes{});
+    AddList(c, Rummy::ResultRecordTypes{});
+    AddList(c, Rummy::TournamentRecordTypes{});
+    AddList(c, Rummy::SocialRecordTypes{});
+    AddList(c, Rummy::ClientRequestTypes{});
+    AddList(c, Rummy::ClientLogRecordTypes{});
+    AddList(c, Rummy::DeclaredRequestTypes{});
     return c;
   }();
   return catalogue;
