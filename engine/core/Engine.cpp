@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/TaskScheduler.h"
+#include "engine/net/HttpClient.h"
 
 namespace engine {
 namespace {
@@ -85,6 +86,7 @@ void Engine::Tick() {
   ++mTime.frameCount;
 
   Log::FlushToMainThread();
+  HttpClient::PollDefault();
   RunFrameHooks();
   StartPending();
   UpdateAll(false);

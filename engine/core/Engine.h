@@ -3,7 +3,7 @@
 // notices and the settings store. One engine runs at a time; `Engine::Current()` reaches it.
 //
 // One `Tick()` runs one frame, in this order:
-//   frame hooks (network polling, host input) -> OnStart of new components -> OnUpdate ->
+//   web requests of the default HTTP client -> frame hooks (host input, sockets) -> OnStart of new components -> OnUpdate ->
 //   tasks waiting for a frame, time, a condition or an operation -> delayed calls ->
 //   OnLateUpdate -> tasks waiting for the end of the frame -> a requested scene load ->
 //   objects destroyed during the frame.
