@@ -23,19 +23,11 @@ void Component::SetEnabled(bool enabled) {
   Engine& e = Engine::Current();
   if (enabled && !mEnableDelivered) {
     mEnableDelivered = true;
-    try {
-      OnEnable();
-    } catch (const std::exception& ex) {
-      Log::Exception(ToString() + " OnEnable: " + ex.what());
-    }
+    e.CallHook(this, "OnEnable", [this] { OnEnable(); });
     if (!mStarted) e.ScheduleStart(this);
   } else if (!enabled && mEnableDelivered) {
     mEnableDelivered = false;
-    try {
-      OnDisable();
-    } catch (const std::exception& ex) {
-      Log::Exception(ToString() + " OnDisable: " + ex.what());
-    }
+    e.CallHook(this, "OnDisable", [this] { OnDisable(); });
   }
 }
 
@@ -84,14 +76,12 @@ bool Component::CallOperation(const std::string& name, const std::string& argume
   for (const auto& o : mOperations) {
     if (o.name != name) continue;
     auto fn = o.fn;  // the operation may re-register itself
-    try {
+    Engine::Current().CallHook(this, name.c_str(), [&] {
       if (auto* plain = std::get_if<std::function<void()>>(&fn))
         (*plain)();
       else
         std::get<std::function<void(const std::string&)>>(fn)(argument);
-    } catch (const std::exception& ex) {
-      Log::Exception(ToString() + "." + name + ": " + ex.what());
-    }
+    });
     return true;
   }
   Log::Error("Operation " + TypeName() + "." + name + " couldn't be called.");

@@ -15,17 +15,6 @@ namespace {
 Engine* gCurrent = nullptr;
 
 template <class Fn>
-void Guard(const Object* who, const char* hook, Fn&& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    Log::Exception(ToText(who) + " " + hook + ": " + e.what());
-  } catch (...) {
-    Log::Exception(ToText(who) + " " + hook + ": unknown error");
-  }
-}
-
-template <class Fn>
 void ForEachInTree(GameObject* node, Fn&& fn) {
   fn(node);
   for (size_t i = 0; i < node->ChildCount(); ++i) ForEachInTree(node->GetChild(i), fn);
@@ -61,6 +50,10 @@ Engine::~Engine() {
   Prefs::Attach(nullptr);
   mSettings.reset();
   gCurrent = nullptr;
+}
+
+void Engine::LogHookError(const Object* who, const char* hook, const char* what) {
+  Log::Exception((who ? ToText(who) + " " : std::string()) + hook + ": " + what);
 }
 
 Engine& Engine::Current() {
@@ -130,7 +123,7 @@ void Engine::RemoveFrameHook(uint64_t id) {
 
 void Engine::RunFrameHooks() {
   auto hooks = mFrameHooks;
-  for (auto& h : hooks) Guard(nullptr, "frame hook", h.fn);
+  for (auto& h : hooks) CallHook(nullptr, "frame hook", h.fn);
 }
 
 void Engine::ScheduleStart(Component* component) { mPendingStart.emplace_back(component); }
@@ -144,7 +137,7 @@ void Engine::StartPending() {
     if (!c || c->mStarted) continue;
     if (!c->mEnableDelivered) continue;  // started when it is next enabled
     c->mStarted = true;
-    Guard(c, "OnStart", [&] { c->OnStart(); });
+    CallHook(c, "OnStart", [&] { c->OnStart(); });
   }
 }
 
@@ -158,12 +151,12 @@ void Engine::ForEachLive(Fn fn) {
 }
 
 void Engine::UpdateAll(bool late) {
-  ForEachLive([late](Component* c) {
+  ForEachLive([this, late](Component* c) {
     if (!c->mStarted || !c->mEnableDelivered) return;
     if (late)
-      Guard(c, "OnLateUpdate", [c] { c->OnLateUpdate(); });
+      CallHook(c, "OnLateUpdate", [c] { c->OnLateUpdate(); });
     else
-      Guard(c, "OnUpdate", [c] { c->OnUpdate(); });
+      CallHook(c, "OnUpdate", [c] { c->OnUpdate(); });
   });
 }
 
@@ -249,7 +242,7 @@ GameObject* Engine::FindObjectByPath(std::string_view path) const {
 
 void Engine::Destroy(Object* object) {
   if (!object || !object->IsAlive()) return;
-  if (!mInFrame) {
+  if (!mInFrame && mHookDepth == 0) {
     DestroyNow(object);
     return;
   }
@@ -281,10 +274,10 @@ void Engine::DestroyComponent(Component* c, bool detach) {
   c->mDestroying = true;
   if (c->mEnableDelivered) {
     c->mEnableDelivered = false;
-    Guard(c, "OnDisable", [c] { c->OnDisable(); });
+    CallHook(c, "OnDisable", [c] { c->OnDisable(); });
   }
   mTasks->StopAllOf(c);
-  if (c->mCreated) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+  if (c->mCreated) CallHook(c, "OnDestroy", [c] { c->OnDestroy(); });
   CancelInvokes(c, nullptr);
   UnregisterLive(c);
   c->MarkDestroyed();
@@ -309,7 +302,7 @@ void Engine::DestroyObjectTree(GameObject* object) {
       Component* c = n->mComponents[i].get();
       if (c->mEnableDelivered) {
         c->mEnableDelivered = false;
-        Guard(c, "OnDisable", [c] { c->OnDisable(); });
+        CallHook(c, "OnDisable", [c] { c->OnDisable(); });
       }
       mTasks->StopAllOf(c);
     }
@@ -447,7 +440,7 @@ void Engine::PerformSceneLoad() {
     FlushDestroyed();
     mActiveScene = Scene{load.name, it->second.first, true, true};
     SceneBuilder builder = it->second.second;
-    Guard(nullptr, "scene builder", [&] { builder(mActiveScene); });
+    CallHook(nullptr, "scene builder", [&] { builder(mActiveScene); });
     load.op->Complete();
     sceneLoaded.Raise(mActiveScene, LoadSceneMode::Single);
   }
@@ -459,21 +452,21 @@ void Engine::NotifyPause(bool paused) {
   mPaused = paused;
   // The time spent in the background is not a frame: the next frame starts from now.
   if (!paused) mTime.lastClock = mClock->Now();
-  ForEachLive([paused](Component* c) {
-    if (c->mCreated) Guard(c, "OnPause", [&] { c->OnPause(paused); });
+  ForEachLive([this, paused](Component* c) {
+    if (c->mCreated) CallHook(c, "OnPause", [&] { c->OnPause(paused); });
   });
   applicationPaused.Raise(paused);
 }
 
 void Engine::NotifyFocus(bool focused) {
-  ForEachLive([focused](Component* c) {
-    if (c->mCreated) Guard(c, "OnFocus", [&] { c->OnFocus(focused); });
+  ForEachLive([this, focused](Component* c) {
+    if (c->mCreated) CallHook(c, "OnFocus", [&] { c->OnFocus(focused); });
   });
 }
 
 void Engine::NotifyLowMemory() {
-  ForEachLive([](Component* c) {
-    if (c->mCreated) Guard(c, "OnLowMemory", [c] { c->OnLowMemory(); });
+  ForEachLive([this](Component* c) {
+    if (c->mCreated) CallHook(c, "OnLowMemory", [c] { c->OnLowMemory(); });
   });
   lowMemory.Raise();
 }
@@ -481,8 +474,8 @@ void Engine::NotifyLowMemory() {
 void Engine::NotifyQuit() {
   if (mQuitNotified) return;
   mQuitNotified = true;
-  ForEachLive([](Component* c) {
-    if (c->mCreated) Guard(c, "OnQuit", [c] { c->OnQuit(); });
+  ForEachLive([this](Component* c) {
+    if (c->mCreated) CallHook(c, "OnQuit", [c] { c->OnQuit(); });
   });
   quitting.Raise();
   mSettings->Save();

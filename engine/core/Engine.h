@@ -104,6 +104,22 @@ public:
 
   SettingsStore& Settings() { return *mSettings; }
 
+  // Runs one hook or callback of `who`: an error it throws is logged and goes no further. While a
+  // hook runs, a destruction outside a frame waits for the end of the next frame, so no object
+  // disappears under the code that is running it.
+  template <class Fn>
+  void CallHook(const Object* who, const char* hook, Fn&& fn) {
+    ++mHookDepth;
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      LogHookError(who, hook, e.what());
+    } catch (...) {
+      LogHookError(who, hook, "unknown error");
+    }
+    --mHookDepth;
+  }
+
   // Used by components and the Time facade.
   TaskScheduler& Tasks() { return *mTasks; }
   struct TimeState {
@@ -130,6 +146,7 @@ public:
   std::unique_ptr<GameObject> ReleaseRoot(GameObject* root);
 
 private:
+  static void LogHookError(const Object* who, const char* hook, const char* what);
   void RunFrameHooks();
   void StartPending();
   void UpdateAll(bool late);
@@ -184,6 +201,7 @@ private:
   uint64_t mNextHookId = 1;
 
   bool mInFrame = false;
+  int mHookDepth = 0;
   bool mPaused = false;
   bool mQuitNotified = false;
 };

@@ -9,16 +9,6 @@
 namespace engine {
 namespace {
 
-template <class Fn>
-void Guard(const Object* who, const char* hook, Fn&& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    Log::Exception(ToText(who) + " " + hook + ": " + e.what());
-  } catch (...) {
-    Log::Exception(ToText(who) + " " + hook + ": unknown error");
-  }
-}
 
 }  // namespace
 
@@ -128,18 +118,18 @@ void GameObject::UpdateHierarchyActive() {
     if (now) {
       if (!c->mCreated) {
         c->mCreated = true;
-        Guard(c, "OnCreate", [&] { c->OnCreate(); });
+        engine.CallHook(c, "OnCreate", [&] { c->OnCreate(); });
       }
       if (!mActiveInHierarchy) return;  // a hook deactivated the object again
       if (c->IsAlive() && c->mEnabled && !c->mEnableDelivered) {
         c->mEnableDelivered = true;
-        Guard(c, "OnEnable", [&] { c->OnEnable(); });
+        engine.CallHook(c, "OnEnable", [&] { c->OnEnable(); });
         if (!c->mStarted) engine.ScheduleStart(c);
       }
     } else {
       if (c->mEnableDelivered) {
         c->mEnableDelivered = false;
-        Guard(c, "OnDisable", [&] { c->OnDisable(); });
+        engine.CallHook(c, "OnDisable", [&] { c->OnDisable(); });
       }
       engine.Tasks().StopAllOf(c);
     }
@@ -155,10 +145,10 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   engine.RegisterLive(c);
   if (mActiveInHierarchy && !mDestroying) {
     c->mCreated = true;
-    Guard(c, "OnCreate", [&] { c->OnCreate(); });
+    engine.CallHook(c, "OnCreate", [&] { c->OnCreate(); });
     if (c->IsAlive() && c->mEnabled && mActiveInHierarchy && !c->mEnableDelivered) {
       c->mEnableDelivered = true;
-      Guard(c, "OnEnable", [&] { c->OnEnable(); });
+      engine.CallHook(c, "OnEnable", [&] { c->OnEnable(); });
       engine.ScheduleStart(c);
     }
   }

@@ -140,6 +140,23 @@ TEST_F(LifecycleTest, DestroyImmediateAndChildrenGoWithParent) {
   EXPECT_EQ(journal, (std::vector<std::string>{"c.create", "c.enable", "c.disable", "c.destroy"}));
 }
 
+// A component that removes its own object while being created (a second copy of a one-instance
+// component) must not pull the object away from under the call that is adding it.
+TEST_F(LifecycleTest, ObjectDestroyedFromItsCreationHookGoesAtTheEndOfTheNextFrame) {
+  struct SelfRemover : Component {
+    void OnCreate() override { engine::Engine::Current().Destroy(gameObject()); }
+  };
+  GameObject* go = GameObject::Create("dup");
+  engine::Handle<GameObject> handle(go);
+  auto* c = go->AddComponent<SelfRemover>();
+  go->AddComponent<Recorder>("after");
+  EXPECT_TRUE(handle);
+  EXPECT_EQ(c->gameObject(), go);
+  Step();
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(journal.back(), "after.destroy");
+}
+
 TEST_F(LifecycleTest, ErrorInOneComponentDoesNotStopOthers) {
   GameObject* go = GameObject::Create("a");
   go->AddComponent<Thrower>();
