@@ -10,9 +10,15 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AndroidBridge.h"
 #include "engine/platform/HostTransport.h"
+#include "framework/services/hostbridge/HostMessageManager.h"
+#include "game/core/FirstScene.h"
 
 namespace {
+
+// The platform level this desktop host reports, so that the bridge talks to the current plugin class.
+constexpr int32_t kReportedSdkLevel = 33;
 
 struct Options {
   std::filesystem::path dataDir;
@@ -31,21 +37,16 @@ bool ParseOptions(int argc, char** argv, Options& out) {
   out.dataDir = DefaultDataDir();
   out.contentDir = RUMMY_CONTENT_DIR;
   for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    auto value = [&](std::filesystem::path& target) {
-      if (i + 1 >= argc) return false;
-      target = argv[++i];
-      return true;
-    };
-    if (arg == "--data") {
-      if (!value(out.dataDir)) return false;
-    } else if (arg == "--content") {
-      if (!value(out.contentDir)) return false;
-    } else if (arg == "--platform" && i + 1 < argc) {
+    const std::string arg = argv[i];
+    if (i + 1 >= argc) return false;
+    if (arg == "--data")
+      out.dataDir = argv[++i];
+    else if (arg == "--content")
+      out.contentDir = argv[++i];
+    else if (arg == "--platform")
       out.platform = argv[++i];
-    } else {
+    else
       return false;
-    }
   }
   return true;
 }
@@ -65,7 +66,11 @@ int main(int argc, char** argv) {
   config.platform = options.platform;
   auto engine = std::make_unique<engine::Engine>(config);
 
-  engine::SetHostTransport(std::make_shared<app::StdioHostTransport>());
+  // This program is the host: its transport stands for the host's bridge plugin class.
+  engine::AndroidBridge::Install({nullptr, std::nullopt, kReportedSdkLevel});
+  engine::RegisterHostClass(VantrelGames::FlutterWidget::HostMessageManager::kDefaultPluginClass,
+                            std::make_shared<app::StdioHostTransport>());
+
   app::StdinReader input;
   engine->AddFrameHook([&input] {
     const bool ended = input.AtEnd();
@@ -80,10 +85,11 @@ int main(int argc, char** argv) {
     if (ended) engine::Application::Quit();
   });
 
-  engine::Log::Info("rummy-client started; data folder " + options.dataDir.string());
+  PelorinGames::Rummy::RegisterScenes(*engine);
+  engine->LoadScene(PelorinGames::Rummy::kFirstSceneName);
   engine->Run();
   engine->NotifyQuit();
   engine.reset();
-  engine::SetHostTransport(nullptr);
+  engine::UnregisterHostClass(VantrelGames::FlutterWidget::HostMessageManager::kDefaultPluginClass);
   return 0;
 }

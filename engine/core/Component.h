@@ -83,6 +83,7 @@ private:
   bool mStarted = false;
   bool mEnableDelivered = false;
   bool mDestroying = false;
+  bool mDestroyRequested = false;  // going at the end of the frame: no more start or updates
   size_t mLiveIndex = static_cast<size_t>(-1);
   std::vector<Operation> mOperations;
 };

@@ -134,7 +134,7 @@ void Engine::StartPending() {
   pending.swap(mPendingStart);
   for (auto& h : pending) {
     Component* c = h.Get();
-    if (!c || c->mStarted) continue;
+    if (!c || c->mStarted || c->mDestroyRequested) continue;
     if (!c->mEnableDelivered) continue;  // started when it is next enabled
     c->mStarted = true;
     CallHook(c, "OnStart", [&] { c->OnStart(); });
@@ -152,7 +152,7 @@ void Engine::ForEachLive(Fn fn) {
 
 void Engine::UpdateAll(bool late) {
   ForEachLive([this, late](Component* c) {
-    if (!c->mStarted || !c->mEnableDelivered) return;
+    if (!c->mStarted || !c->mEnableDelivered || c->mDestroyRequested) return;
     if (late)
       CallHook(c, "OnLateUpdate", [c] { c->OnLateUpdate(); });
     else
@@ -245,6 +245,14 @@ void Engine::Destroy(Object* object) {
   if (!mInFrame && mHookDepth == 0) {
     DestroyNow(object);
     return;
+  }
+  // Until it goes, what is to be destroyed gets no start and no updates.
+  if (auto* go = dynamic_cast<GameObject*>(object)) {
+    ForEachInTree(go, [](GameObject* n) {
+      for (const auto& c : n->mComponents) c->mDestroyRequested = true;
+    });
+  } else if (auto* c = dynamic_cast<Component*>(object)) {
+    c->mDestroyRequested = true;
   }
   mPendingDestroy.emplace_back(object);
 }

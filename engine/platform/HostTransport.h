@@ -1,8 +1,8 @@
 #pragma once
-// The link to the host app that embeds the client. Outgoing calls go through the one installed
-// transport; incoming calls reach scene objects by name (Engine::SendMessage), as the host's
-// by-name calls do. An embedding host supplies its own transport; `rummy-client` uses standard
-// input and output.
+// The link to the host app that embeds the client. Outgoing calls go to the host's bridge plugin
+// class; incoming calls reach scene objects by name (Engine::SendMessage), as the host's by-name
+// calls do. An embedding host supplies its own transport; `rummy-client` uses standard input and
+// output.
 #include <memory>
 #include <string>
 
@@ -17,8 +17,11 @@ public:
   virtual void OnSceneLoaded(const std::string& sceneName, int buildIndex, bool isLoaded, bool isValid) = 0;
 };
 
-// The installed transport; null when the client runs without a host.
-HostTransport* CurrentHostTransport();
-void SetHostTransport(std::shared_ptr<HostTransport> transport);
+// The host's bridge plugin classes, found by their fully qualified class name as the platform's
+// class lookup would find them. A host registers the classes it provides; a name nobody registered
+// is not found.
+void RegisterHostClass(const std::string& className, std::shared_ptr<HostTransport> transport);
+void UnregisterHostClass(const std::string& className);
+std::shared_ptr<HostTransport> FindHostClass(const std::string& className);
 
 }  // namespace engine

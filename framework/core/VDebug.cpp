@@ -42,31 +42,59 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-bool ParseInt(std::string_view text, int32_t& out) {
+constexpr const char* kNotAFormat = "Input string was not in a correct format.";
+constexpr const char* kOutOfRange = "Value was either too large or too small for an Int32.";
+constexpr const char* kNoText = "Must specify valid information for parsing in the string.";
+
+enum class IntParse { Ok, NotANumber, OutOfRange };
+
+// A decimal 32-bit integer with an optional sign, blanks around it allowed.
+IntParse ParseInt(std::string_view text, int32_t& out) {
   text = Trim(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return IntParse::NotANumber;
   auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && p == text.data() + text.size() && !text.empty();
+  if (ec == std::errc::result_out_of_range) return IntParse::OutOfRange;
+  return ec == std::errc() && p == text.data() + text.size() ? IntParse::Ok : IntParse::NotANumber;
 }
 
-template <class ParseFn>
-void AddEach(std::string_view text, const char* failurePrefix, ParseFn parse) {
+using PieceParser = bool (*)(std::string_view piece, Mask& out, std::string& error);
+
+// Enables the bits of each comma-separated piece in turn. Stops at the first piece that does not
+// parse, keeping the earlier bits; returns that failure's message (empty when all parsed).
+std::string AddEach(std::string_view text, PieceParser parse) {
   size_t start = 0;
   while (true) {
     size_t comma = text.find(',', start);
     std::string_view piece = text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
     Mask m = Mask::None;
     std::string error;
-    if (!parse(piece, m, error)) {
-      // Gate read directly: this also runs while the gate itself is starting.
-      if (int32_t(Priority::High) >= gPriority.load(std::memory_order_relaxed))
-        engine::Log::Error(std::string(failurePrefix) + error);
-      return;
-    }
+    if (!parse(piece, m, error)) return error;
     gMask.fetch_or(int32_t(m));
-    if (comma == std::string_view::npos) return;
+    if (comma == std::string_view::npos) return {};
     start = comma + 1;
   }
+}
+
+bool ParseNumberPiece(std::string_view piece, Mask& out, std::string& error) {
+  int32_t v = 0;
+  switch (ParseInt(piece, v)) {
+    case IntParse::Ok:
+      out = Mask(v);
+      return true;
+    case IntParse::OutOfRange:
+      error = kOutOfRange;
+      return false;
+    case IntParse::NotANumber:
+      break;
+  }
+  error = kNotAFormat;
+  return false;
+}
+
+std::string ReadPreset() {
+  if (!engine::Prefs::HasKey("DebugMask")) return {};
+  return AddEach(engine::Prefs::GetString("DebugMask"), ParseMask);
 }
 
 }  // namespace
@@ -82,20 +110,20 @@ std::string ToString(Mask mask) {
       rest &= ~int32_t(bit);
     }
   }
-  if (rest != 0) {
-    if (!out.empty()) out += ", ";
-    out += std::to_string(rest);
-  }
+  // A bit without a name: the whole value as a number, which reads back the same.
+  if (rest != 0) return std::to_string(int32_t(mask));
   return out;
 }
 
 bool ParseMask(std::string_view text, Mask& out, std::string& error) {
   std::string_view name = Trim(text);
-  int32_t number = 0;
-  if (ParseInt(name, number)) {
-    out = Mask(number);
-    return true;
+  if (name.empty()) {
+    error = kNoText;
+    return false;
   }
+  // A decimal number is accepted as a mask value.
+  if (ParseNumberPiece(name, out, error)) return true;
+  if (error == kOutOfRange) return false;
   if (EqualsIgnoreCase(name, "None")) {
     out = Mask::None;
     return true;
@@ -111,12 +139,16 @@ bool ParseMask(std::string_view text, Mask& out, std::string& error) {
 }
 
 void VDebug::EnsureStarted() {
-  std::call_once(gStarted, [] { LoadStoredPreset(); });
+  // The failure is reported after the start has completed: its log line may come back to the gate.
+  std::string failure;
+  std::call_once(gStarted, [&failure] { failure = ReadPreset(); });
+  if (!failure.empty()) LogError("AddMask:: Failed to Add mask : " + failure, Mask::None, Priority::High);
 }
 
 void VDebug::LoadStoredPreset() {
-  if (engine::Prefs::HasKey("DebugMask"))
-    AddEach(engine::Prefs::GetString("DebugMask"), "AddMask:: Failed to Add mask : ", ParseMask);
+  EnsureStarted();
+  const std::string failure = ReadPreset();
+  if (!failure.empty()) LogError("AddMask:: Failed to Add mask : " + failure, Mask::None, Priority::High);
 }
 
 Priority VDebug::LogPriority() { return Priority(gPriority.load(std::memory_order_relaxed)); }
@@ -162,22 +194,15 @@ void VDebug::AddMask(Mask mask) {
 
 void VDebug::AddMask(std::string_view names) {
   EnsureStarted();
-  AddEach(names, "AddMask:: Failed to Add mask : ", ParseMask);
+  const std::string failure = AddEach(names, ParseMask);
+  if (!failure.empty()) LogError("AddMask:: Failed to Add mask : " + failure, Mask::None, Priority::High);
 }
 
 void VDebug::AddMaskFromArray(std::string_view numbers) {
   EnsureStarted();
   if (numbers.empty()) return;
-  AddEach(numbers, "AddMaskFromArray:: Failed to Add mask : ",
-          [](std::string_view piece, Mask& out, std::string& error) {
-            int32_t v = 0;
-            if (!ParseInt(piece, v)) {
-              error = "Input string was not in a correct format.";
-              return false;
-            }
-            out = Mask(v);
-            return true;
-          });
+  const std::string failure = AddEach(numbers, ParseNumberPiece);
+  if (!failure.empty()) LogError("AddMaskFromArray:: Failed to Add mask : " + failure, Mask::None, Priority::High);
 }
 
 void VDebug::ClearMask() {
@@ -187,6 +212,10 @@ void VDebug::ClearMask() {
 void VDebug::RemoveMask(Mask mask) {
   EnsureStarted();
   gMask.fetch_and(~int32_t(mask));
+}
+
+std::string VDebug::DebugLog::ToString() const {
+  return std::string(engine::ToString(logType)) + ":" + logString + "\n\n" + stack + "\n" + std::string(77, '-');
 }
 
 }  // namespace VantrelGames

@@ -2,15 +2,18 @@
 // The logging gate: every log call names a category (Mask) and a priority; the gate passes it to the
 // engine log or drops it. Exceptions always pass. Threshold and mask are atomics so that lines
 // written on network threads read them safely.
+//
+// A call passes when its priority is at least the threshold (default High) or its category is
+// enabled. On first use the enabled set is preset from the stored setting "DebugMask" (the Mask
+// text form, as the debug-mask panel and the console's save command store it).
 #include <atomic>
 #include <cstdint>
 #include <exception>
 #include <string>
 #include <string_view>
 
-#include <fmt/format.h>
-
 #include "engine/core/Log.h"
+#include "framework/core/TextForm.h"
 
 namespace VantrelGames {
 
@@ -39,7 +42,7 @@ constexpr Mask operator|(Mask a, Mask b) { return Mask(int32_t(a) | int32_t(b));
 constexpr Mask operator&(Mask a, Mask b) { return Mask(int32_t(a) & int32_t(b)); }
 constexpr Mask operator~(Mask a) { return Mask(~int32_t(a)); }
 
-// "Resources, Game"; "None" for no bit.
+// "Resources, Game"; "None" for no bit; the decimal number when a bit has no name.
 std::string ToString(Mask mask);
 // Parses one mask name (any case, blanks around it ignored) or a decimal number. False on failure,
 // with the failure's message in `error`.
@@ -85,15 +88,31 @@ public:
   static void ClearMask();
   static void RemoveMask(Mask mask);
 
-  // Reads the stored "DebugMask" preset into the enabled set. Run once, on first use of the gate.
+  // Reads the stored "DebugMask" preset into the enabled set (AddMask of its text). The gate does
+  // this once, on its first use; a later call adds the stored categories again, which is how a test
+  // stands for a fresh start.
   static void LoadStoredPreset();
+
+  // A log line as a log collector keeps it.
+  struct DebugLog {
+    engine::LogKind logType = engine::LogKind::Log;
+    std::string logString;
+    std::string stack;
+    Mask mask = Mask::None;
+    Priority priority = Priority::Low;
+
+    DebugLog(std::string_view log, std::string_view stackText, Mask inMask, Priority inPriority, engine::LogKind kind)
+        : logType(kind), logString(log), stack(stackText), mask(inMask), priority(inPriority) {}
+    // "<kind>:<text>\n\n<stack>\n" followed by 77 dashes.
+    std::string ToString() const;
+  };
 
 private:
   template <class Range>
   static std::string JoinItems(std::string_view message, const Range& items) {
     std::string out(message);
     for (const auto& item : items) {
-      out += fmt::format("{}", item);
+      out += TextForm::Of(item);
       out += ", ";
     }
     return out;

@@ -33,6 +33,10 @@ struct FrameCase {
   const char* members;
 };
 
+// Test names carry the record name; the case itself is not printed.
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.record; }
+
+
 std::string_view WireId(std::string_view name) {
   for (const auto& e : NetworkCommands::kAll)
     if (e.name == name) return e.id;

@@ -1,0 +1,47 @@
+#pragma once
+// The app's Android side as the client reaches it through the engine's Java bridge: the running
+// activity, the app's own utility class "com.androidutilities.Utilities" and the SDK level.
+//
+// This desktop stand-in has no Java runtime: there is no current activity, the utility class is
+// not there, and reading the SDK level fails with std::runtime_error. A host that embeds the client
+// on a device, or a test, installs what it has with Install. Main thread.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// The static operations of "com.androidutilities.Utilities" that the client calls.
+class AndroidUtilityClass {
+public:
+  virtual ~AndroidUtilityClass() = default;
+  virtual void Init(const std::string& activity) = 0;
+  virtual int64_t GetDeviceTotalMemory() = 0;
+  virtual int64_t GetMemoryInUse() = 0;
+  virtual int64_t GetAvailableMemory() = 0;
+  // Language and region joined by "_", e.g. "en_IN".
+  virtual std::string GetLocale() = 0;
+  virtual bool IsAppInstalled(const std::string& identifierOrAddress) = 0;
+};
+
+class AndroidBridge {
+public:
+  // The utility class; none when the app's Android side does not provide it.
+  static std::shared_ptr<AndroidUtilityClass> FindUtilityClass();
+  // The running activity (the engine player class's "currentActivity"); none without one.
+  static std::optional<std::string> CurrentActivity();
+  // "android.os.Build$VERSION".SDK_INT; throws std::runtime_error without a Java runtime.
+  static int32_t SdkInt();
+
+  struct Installed {
+    std::shared_ptr<AndroidUtilityClass> utilityClass;
+    std::optional<std::string> currentActivity;
+    std::optional<int32_t> sdkInt;
+  };
+  static void Install(Installed installed);
+  // Back to "no Java runtime".
+  static void Reset();
+};
+
+}  // namespace engine

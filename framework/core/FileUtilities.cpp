@@ -1,0 +1,287 @@
+#include "framework/core/FileUtilities.h"
+
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "framework/core/Base64.h"
+#include "framework/core/Digest.h"
+#include "framework/core/TextScramble.h"
+#include "framework/core/Unicode.h"
+#include "framework/core/VDebug.h"
+
+namespace fs = std::filesystem;
+
+namespace VantrelGames {
+namespace {
+
+// Obfuscation constant, not a secret: nothing the program protects depends on it.
+constexpr std::string_view kScrambleKey = "Kt4!pR8#zM2@wQ6$yN9&c";  // 21 characters
+static_assert(kScrambleKey.size() == 21);
+
+void Refuse(std::string_view name) {
+  engine::Log::Error("Refused file name outside the data folder: \"" + std::string(name) + "\"");
+}
+
+fs::path Required(std::string_view name) {
+  auto path = FileUtilities::PathInDataFolder(name);
+  if (!path) throw std::invalid_argument("Refused file name: " + std::string(name));
+  return *path;
+}
+
+[[noreturn]] void ThrowMissing(const fs::path& path) {
+  throw fs::filesystem_error("File not found", path, std::make_error_code(std::errc::no_such_file_or_directory));
+}
+
+std::vector<uint8_t> ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw fs::filesystem_error("Cannot open file", path, std::make_error_code(std::errc::io_error));
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw fs::filesystem_error("Cannot read file", path, std::make_error_code(std::errc::io_error));
+  return bytes;
+}
+
+void WriteAll(const fs::path& path, std::span<const uint8_t> data) {
+  if (path.has_parent_path()) fs::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) throw fs::filesystem_error("Cannot open file for writing", path, std::make_error_code(std::errc::io_error));
+  out.write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
+  out.close();
+  if (!out) throw fs::filesystem_error("Cannot write file", path, std::make_error_code(std::errc::io_error));
+}
+
+// Text by its byte-order mark: UTF-8 (also without one), UTF-16 little or big endian.
+std::string DecodeText(const std::vector<uint8_t>& bytes) {
+  const auto* p = bytes.data();
+  const size_t n = bytes.size();
+  if (n >= 2 && ((p[0] == 0xFF && p[1] == 0xFE) || (p[0] == 0xFE && p[1] == 0xFF))) {
+    const bool little = p[0] == 0xFF;
+    std::u16string units;
+    for (size_t i = 2; i + 1 < n; i += 2) units.push_back(char16_t(little ? p[i] | (p[i + 1] << 8) : (p[i] << 8) | p[i + 1]));
+    return Unicode::FromUtf16(units);
+  }
+  const size_t skip = n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF ? 3 : 0;
+  return Unicode::Sanitize(std::string_view(reinterpret_cast<const char*>(p) + skip, n - skip));
+}
+
+std::span<const uint8_t> AsBytes(std::string_view text) {
+  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+bool WildcardMatch(std::string_view name, std::string_view pattern) {
+  // Iterative matching with one back-tracking point for the last "*".
+  size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+      ++n;
+      ++p;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      starP = p++;
+      starN = n;
+    } else if (starP != std::string_view::npos) {
+      p = starP + 1;
+      n = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+// The extension with its dot, as the last "." of the last path part starts it.
+std::string_view ExtensionWithDot(std::string_view fileName) {
+  const size_t slash = fileName.find_last_of("/\\");
+  const std::string_view base = slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
+  const size_t dot = base.rfind('.');
+  if (dot == std::string_view::npos || dot + 1 == base.size()) return {};
+  return base.substr(dot);
+}
+
+}  // namespace
+
+std::optional<fs::path> FileUtilities::PathInDataFolder(std::string_view name) {
+  const fs::path& folder = engine::Application::PersistentDataPath();
+  if (folder.empty()) {
+    engine::Log::Error("The persistent data folder is not set; refused file name: \"" + std::string(name) + "\"");
+    return std::nullopt;
+  }
+  if (name.empty() || name.front() == '/' || name.find('\0') != std::string_view::npos) {
+    Refuse(name);
+    return std::nullopt;
+  }
+  fs::path path = folder;
+  bool anyPart = false;
+  size_t start = 0;
+  while (start <= name.size()) {
+    const size_t slash = name.find('/', start);
+    const std::string_view part = name.substr(start, slash == std::string_view::npos ? name.npos : slash - start);
+    start = slash == std::string_view::npos ? name.size() + 1 : slash + 1;
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      Refuse(name);
+      return std::nullopt;
+    }
+    path /= std::string(part);
+    anyPart = true;
+  }
+  if (!anyPart) {
+    Refuse(name);
+    return std::nullopt;
+  }
+  return path;
+}
+
+void FileUtilities::WriteToFile(std::string_view fileName, std::span<const uint8_t> data) {
+  try {
+    WriteAll(Required(fileName), data);
+  } catch (const std::exception& e) {
+    VDebug::LogException(e, Priority::High);
+  }
+}
+
+void FileUtilities::WriteToFile(std::string_view fileName, std::span<const uint8_t> data, std::string_view fullPath) {
+  engine::Log::Info("fileName:" + std::string(fileName) + ", fullPath:" + std::string(fullPath));
+  try {
+    WriteAll(Required(std::string(fullPath) + "/" + std::string(fileName)), data);
+  } catch (const std::exception& e) {
+    VDebug::LogException(e, Priority::High);
+  }
+}
+
+void FileUtilities::WriteToFile(std::string_view filePath, std::string_view data) {
+  WriteAll(Required(filePath), AsBytes(data));
+}
+
+std::string FileUtilities::ReadFromFile(std::string_view fileName) {
+  const fs::path path = Required(fileName);
+  if (!fs::is_regular_file(path)) ThrowMissing(path);
+  return DecodeText(ReadAll(path));
+}
+
+bool FileUtilities::FileExists(std::string_view fileName) {
+  const auto path = PathInDataFolder(fileName);
+  std::error_code ec;
+  return path && fs::is_regular_file(*path, ec);
+}
+
+void FileUtilities::Delete(std::string_view fileName) {
+  const auto path = PathInDataFolder(fileName);
+  std::error_code ec;
+  if (path && fs::is_regular_file(*path, ec)) fs::remove(*path);
+}
+
+std::optional<std::vector<uint8_t>> FileUtilities::ReadBytes(std::string_view fileName) {
+  const auto path = PathInDataFolder(fileName);
+  if (!path) return std::nullopt;
+  std::error_code ec;
+  if (!fs::is_regular_file(*path, ec)) {
+    engine::Log::Error("File does not exist: " + std::string(fileName));
+    return std::nullopt;
+  }
+  return ReadAll(*path);
+}
+
+std::optional<std::vector<uint8_t>> FileUtilities::ReadBytesAtPath(const fs::path& ownFile) {
+  std::error_code ec;
+  if (!fs::is_regular_file(ownFile, ec)) {
+    engine::Log::Error("File does not exist: " + ownFile.string());
+    return std::nullopt;
+  }
+  return ReadAll(ownFile);
+}
+
+uint64_t FileUtilities::GetFileSize(std::string_view filePath) { return fs::file_size(Required(filePath)); }
+
+bool FileUtilities::HasBOM(std::string_view inFile) {
+  const fs::path path = Required(inFile);
+  if (!fs::is_regular_file(path)) ThrowMissing(path);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw fs::filesystem_error("Cannot open file", path, std::make_error_code(std::errc::io_error));
+  unsigned char head[3] = {};
+  in.read(reinterpret_cast<char*>(head), 3);
+  return in.gcount() == 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF;
+}
+
+bool FileUtilities::IsDirectory(std::string_view inPath) {
+  const fs::path path = Required(inPath);
+  const fs::file_status status = fs::status(path);
+  if (!fs::exists(status)) ThrowMissing(path);
+  return fs::is_directory(status);
+}
+
+void FileUtilities::CreateDirectoryRecursively(std::string_view path) { fs::create_directories(Required(path)); }
+
+int FileUtilities::CleanDirectory(std::string_view path, std::string_view searchPattern) {
+  const fs::path folder = Required(path);
+  if (!fs::is_directory(folder)) return 0;
+  // "*.*" stands for every file, with or without a dot in its name.
+  const bool everything = searchPattern == "*.*" || searchPattern == "*";
+  std::vector<fs::path> matched;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file() && !entry.is_symlink()) continue;
+    if (everything || WildcardMatch(entry.path().filename().string(), searchPattern)) matched.push_back(entry.path());
+  }
+  for (const auto& file : matched) fs::remove(file);
+  return int(matched.size());
+}
+
+void FileUtilities::DeleteDirectory(std::string_view dirName) {
+  const auto path = PathInDataFolder(dirName);
+  std::error_code ec;
+  if (path && fs::is_directory(fs::symlink_status(*path, ec))) fs::remove_all(*path);
+}
+
+std::string FileUtilities::GetExtension(std::string_view fileName) {
+  const std::string_view ext = ExtensionWithDot(fileName);
+  return ext.empty() ? std::string() : std::string(ext.substr(1));
+}
+
+std::string FileUtilities::GetTimeStamp(std::string_view fileName) {
+  const size_t slash = fileName.find_last_of("/\\");
+  std::string_view base = slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
+  const std::string_view ext = ExtensionWithDot(base);
+  base.remove_suffix(ext.size());
+  const std::time_t now = std::chrono::system_clock::to_time_t(engine::Time::wallClock());
+  std::tm local{};
+  localtime_r(&now, &local);
+  return std::string(base) + "-" + std::to_string(local.tm_mday) + "-" + std::to_string(local.tm_mon + 1) + "-" +
+         std::to_string(local.tm_year + 1900) + "(" + std::to_string(local.tm_hour) + "-" +
+         std::to_string(local.tm_min) + ")" + std::string(ext);
+}
+
+std::string FileUtilities::GetMD5OfText(std::string_view inText) {
+  return Digest::ToHex(Digest::MD5(AsBytes(inText)), false);
+}
+
+std::string FileUtilities::GetMD5OfBytes(std::span<const uint8_t> bytes) {
+  return Digest::ToHex(Digest::MD5(bytes), false);
+}
+
+std::string FileUtilities::GetMD5OfFile(std::string_view fileName) {
+  if (!FileExists(fileName)) return "NA";
+  return GetMD5OfText(ReadFromFile(fileName));
+}
+
+std::string FileUtilities::GenerateSHA256(std::string_view data) {
+  return Digest::ToHex(Digest::SHA256(AsBytes(Unicode::ToAscii(data))), true);
+}
+
+std::string FileUtilities::Encode(std::string_view plainText) { return Base64::Encode(plainText); }
+std::string FileUtilities::Decode(std::string_view base64EncodedData) {
+  return TextScramble::DecodeText(base64EncodedData);
+}
+std::string FileUtilities::EncryptOrDecrypt(std::string_view text) { return TextScramble::Scramble(text, kScrambleKey); }
+std::string FileUtilities::EncryptAndEncode(std::string_view text) {
+  return TextScramble::ScrambleAndEncode(text, kScrambleKey);
+}
+std::string FileUtilities::DecryptAndDecode(std::string_view text) {
+  return TextScramble::DecodeAndUnscramble(text, kScrambleKey);
+}
+
+}  // namespace VantrelGames

@@ -1,0 +1,89 @@
+#pragma once
+// Files of the app: reading, writing and deleting them, their digests, time-stamped names, the
+// UTF-8 byte-order mark test, Base64 texts and text scrambling.
+//
+// Every file or folder name given here is a name inside the persistent data folder
+// (engine::Application::PersistentDataPath()); "/" in a name reaches subfolders. Names are checked
+// before use: an empty name, an absolute one, one with a ".." part or a NUL character is refused,
+// with the engine log error line "Refused file name outside the data folder: " and the name. A
+// refused name acts as a missing file for the operations that report a missing file by their
+// result, and throws std::invalid_argument from those that throw for a missing file. The one
+// read of a full path is ReadBytesAtPath, for files whose path the program made itself (the device
+// log).
+//
+// Texts are written as UTF-8 without a byte-order mark; texts read back are decoded by their
+// byte-order mark (UTF-8 or UTF-16), UTF-8 without one.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace VantrelGames {
+
+class FileUtilities {
+public:
+  // Writes all bytes, replacing the file and making its folder when missing. Never throws: a
+  // failure is logged as an exception and nothing is written.
+  static void WriteToFile(std::string_view fileName, std::span<const uint8_t> data);
+  // The same into the folder `fullPath` (a folder name inside the data folder); logs
+  // "fileName:<fileName>, fullPath:<fullPath>" first.
+  static void WriteToFile(std::string_view fileName, std::span<const uint8_t> data, std::string_view fullPath);
+  // Writes the text; failures throw std::filesystem::filesystem_error.
+  static void WriteToFile(std::string_view filePath, std::string_view data);
+
+  // The whole file as text. A missing file throws std::filesystem::filesystem_error.
+  static std::string ReadFromFile(std::string_view fileName);
+  static bool FileExists(std::string_view fileName);
+  // A missing file is no error.
+  static void Delete(std::string_view fileName);
+  // All the bytes of the file; a missing file logs "File does not exist: " + the name and gives
+  // none. Failures while reading an existing file throw.
+  static std::optional<std::vector<uint8_t>> ReadBytes(std::string_view fileName);
+  // As ReadBytes, for a full path the program made itself (never a name from outside).
+  static std::optional<std::vector<uint8_t>> ReadBytesAtPath(const std::filesystem::path& ownFile);
+
+  // Missing files and folders throw std::filesystem::filesystem_error.
+  static uint64_t GetFileSize(std::string_view filePath);
+  // True when the file starts with EF BB BF.
+  static bool HasBOM(std::string_view inFile);
+  static bool IsDirectory(std::string_view inPath);
+  // An existing folder is no error.
+  static void CreateDirectoryRecursively(std::string_view path);
+  // Deletes the files in the folder and all its subfolders (which stay) whose name matches the
+  // wildcard pattern ("*" any characters, "?" one; "*.*" every file); returns how many. 0 when the
+  // folder does not exist.
+  static int CleanDirectory(std::string_view path, std::string_view searchPattern = "*.*");
+  // Deletes the folder with everything in it; nothing when it does not exist.
+  static void DeleteDirectory(std::string_view dirName);
+
+  // The extension without its dot ("gz" for archive.tar.gz); empty when there is none.
+  static std::string GetExtension(std::string_view fileName);
+  // The name without folder and extension, "-", day, "-", month, "-", year, "(", hour, "-", minute,
+  // ")", then the extension, from the local clock without leading zeros:
+  // DeviceLog.txt at 14:07 on 5 March 2024 gives DeviceLog-5-3-2024(14-7).txt.
+  static std::string GetTimeStamp(std::string_view fileName);
+
+  // 32 lower-case hex digits.
+  static std::string GetMD5OfText(std::string_view inText);
+  static std::string GetMD5OfBytes(std::span<const uint8_t> bytes);
+  // GetMD5OfText of the file read as text; "NA" when there is no such file.
+  static std::string GetMD5OfFile(std::string_view fileName);
+  // 64 upper-case hex digits of the SHA-256 of the text's single-byte form.
+  static std::string GenerateSHA256(std::string_view data);
+
+  // Base64 of the UTF-8 text, and back (Decode throws std::invalid_argument for malformed Base64).
+  static std::string Encode(std::string_view plainText);
+  static std::string Decode(std::string_view base64EncodedData);
+  // Scrambling with this class's key (obfuscation only); its own inverse.
+  static std::string EncryptOrDecrypt(std::string_view text);
+  static std::string EncryptAndEncode(std::string_view text);
+  static std::string DecryptAndDecode(std::string_view text);
+
+  // The checked path of a name inside the data folder; none (logged) for a refused name.
+  static std::optional<std::filesystem::path> PathInDataFolder(std::string_view name);
+};
+
+}  // namespace VantrelGames

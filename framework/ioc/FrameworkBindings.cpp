@@ -1,0 +1,69 @@
+#include "framework/ioc/FrameworkBindings.h"
+
+#include "framework/core/FrameworkEventManager.h"
+#include "framework/ioc/CmdInitFirebase.h"
+#include "framework/ioc/FrameworkSignals.h"
+
+namespace VantrelGames::IOC {
+
+void FrameworkBindings::SetBindings() {
+  BindingManager::SetBindings();
+  BindSignal<SigLoadAssetFromBundle>();
+  BindSignal<SigEngineReady>();
+  BindSignal<SigFrameworkInited>();
+  BindSignal<SigSceneReady>();
+  BindSignal<FlutterWidget::SigOnFlutterMessage>();
+  BindSignal<FlutterWidget::SigSendMessageToFlutter>();
+  BindSignal<FlutterWidget::SigSendLogToFlutter>();
+  BindSignal<SigGetVersionListHash>();
+  BindSignal<SigAppResumedFromBackground>();
+  BindSignal<SigAssetUpdated>();
+  BindSignal<SigCheckForAssetUpdate>();
+  BindSignal<Timer::SigTimerRegister>();
+  BindSignal<Timer::SigTimerUnregister>();
+  BindSignal<Timer::SigTimerUnregisterAll>();
+  BindSignal<Tutorials::SigPlayTutorial>();
+  BindSignal<Tutorials::SigStopTutorial>();
+  BindSignal<Tutorials::SigPauseTutorial>();
+  BindSignal<Tutorials::SigSetTutorialStep>();
+  BindSignal<Tutorials::SigOnTutorialStep>();
+  BindSignal<Tutorials::SigOnTutorialStepSetupDone>();
+  BindSignal<Tutorials::SigTutorialStarted>();
+  BindSignal<Tutorials::SigTutorialComplete>();
+  BindSignal<Tutorials::SigGoToNextStep>();
+  BindSignal<Tutorials::SigOnHandTap>();
+  BindSignal<Tutorials::SigShowMask>();
+  BindSignal<Tutorials::SigDestroyTutorials>();
+  BindModel<Tutorials::TutorialModel>();
+  BindSignal<SigSendMailLog>();
+  BindSignal<SigOnGetPong>();
+  BindSignal<SigOnPingCountUpdate>();
+  BindSignal<SigOnDisconnection>();
+  BindSignal<SigOnReconnect>();
+  BindSignal<SigOnPingSend>();
+  BindSignal<Socket::SigConnectSocket>();
+  BindSignal<Socket::SigSocketConnectionStatus>();
+  BindSignal<Socket::SigDisconnectSocket>();
+  BindSignal<Socket::SigOnSocketMesageReceived>();
+  BindSignal<Socket::SigSendSocketMesage>();
+  BindSignal<Socket::SigOnSocketMessageErrorReceived>();
+  BindSignal<Socket::SigClearSocketIncomingMessage>();
+  BindModel<Socket::WebSocketModel>();
+  BindSignal<SigVibrate>();
+  BindSignal<SigUploadDeviceLogs>();
+  BindSignal<SigAddCrashReportAttribute>();
+  BindSignal<SigSendFrameworkEvent>();
+  // The toast is the framework's own overlay: its two signals are bound here, for every scene.
+  BindSignal<UI::SigShowToast>();
+  BindSignal<UI::SigHideToast>();
+}
+
+void FrameworkBindings::SetFlow() {
+  BindingManager::SetFlow();
+  On<SigEngineReady>().Do<CmdInitFirebase>().Once();
+  On<SigSendFrameworkEvent>().Do<CmdSendFrameworkEvent>();
+  // SigFrameworkInited -> CmdInitTutorialManager, SigLoadAssetFromBundle -> CmdLoadAssetFromBundle and
+  // SigVibrate -> CmdVibrate are wired here as their commands are added.
+}
+
+}  // namespace VantrelGames::IOC

@@ -1,0 +1,127 @@
+#include "framework/ioc/InjectBindings.h"
+
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "framework/core/JsonRecord.h"
+#include "framework/core/VDebug.h"
+#include "framework/ioc/BindingManager.h"
+
+namespace VantrelGames::IOC {
+namespace {
+
+// Calls fn(field) for the owner's fields: those of the most derived class first, then each base
+// class up the chain, each class's fields in declaration order. Fields register base first, so the
+// list holds one run per declaring class, in base-to-derived order; the runs are walked backwards.
+template <class Fn>
+void ForEachField(const std::vector<detail::InjectedField*>& fields, Fn&& fn) {
+  size_t end = fields.size();
+  while (end > 0) {
+    size_t begin = end - 1;
+    const std::type_info& declaring = fields[begin]->DeclaringClass();
+    while (begin > 0 && fields[begin - 1]->DeclaringClass() == declaring) --begin;
+    for (size_t i = begin; i < end; ++i) fn(*fields[i]);
+    end = begin;
+  }
+}
+
+std::string ScenePath(const Injectable& obj) {
+  const auto* component = dynamic_cast<const engine::Component*>(&obj);
+  if (component == nullptr || component->gameObject() == nullptr) return {};
+  return component->gameObject()->Path();
+}
+
+void InjectFrom(Injectable& obj, const BindingTable& bindings, const std::vector<detail::InjectedField*>& fields,
+                const char* missingText) {
+  ForEachField(fields, [&](detail::InjectedField& field) {
+    if (field.Kind() != detail::FieldKind::Binding) return;
+    auto it = bindings.find(std::type_index(field.Type()));
+    if (it != bindings.end()) {
+      field.SetBinding(it->second);
+      return;
+    }
+    engine::Log::Error(fmt::format(fmt::runtime(missingText), Json::DemangledName(field.Type()),
+                                   Json::DemangledName(typeid(obj)), ScenePath(obj)));
+  });
+}
+
+constexpr const char* kMissingFromManager = "Inject 1-> Could not find binding of type : {0} for Type: {1}, Path: {2}";
+constexpr const char* kMissingFromTable = "Inject 2-> Could not find binding of type : {0} for Type: {1}, Path: {2}";
+
+}  // namespace
+
+namespace detail {
+
+InjectedField::InjectedField(Injectable& owner, FieldKind kind, const std::type_info& type,
+                             const std::type_info& declaringClass)
+    : mKind(kind), mType(&type), mDeclaringClass(&declaringClass) {
+  owner.mInjectedFields.push_back(this);
+}
+
+void InjectedField::InjectWhileOwnerIsBuilt(const Injectable& owner) {
+  if (owner.mInjectAsConstructed) InjectBindings::InjectConstructedField(owner, *this);
+}
+
+}  // namespace detail
+
+void Injectable::InjectFieldsAsConstructed() {
+  if (InjectBindings::CurrentBindings() == nullptr) {
+    InjectBindings::ReportNoManager();
+    return;
+  }
+  mInjectAsConstructed = true;
+}
+
+const BindingTable* InjectBindings::CurrentBindings() {
+  BindingManager* manager = BindingManager::Instance();
+  return manager ? manager->_Bindings() : nullptr;
+}
+
+void InjectBindings::ReportNoManager() {
+  VDebug::LogException("BindingManager.Instance is null, Not injecting any dependency", Priority::High);
+}
+
+void InjectBindings::InjectConstructedField(const Injectable& owner, detail::InjectedField& field) {
+  const BindingTable* bindings = CurrentBindings();
+  if (bindings == nullptr) return;  // the manager went away while the object was being built
+  auto it = bindings->find(std::type_index(field.Type()));
+  if (it != bindings->end()) {
+    field.SetBinding(it->second);
+    return;
+  }
+  // While a field is built the object is still of its declaring class: that class is named.
+  engine::Log::Error(fmt::format(fmt::runtime(kMissingFromManager), Json::DemangledName(field.Type()),
+                                 Json::DemangledName(field.DeclaringClass()), ScenePath(owner)));
+}
+
+void InjectBindings::Inject(Injectable& obj) {
+  const BindingTable* bindings = CurrentBindings();
+  if (bindings == nullptr) {
+    ReportNoManager();
+    return;
+  }
+  InjectFrom(obj, *bindings, obj.mInjectedFields, kMissingFromManager);
+}
+
+void InjectBindings::Inject(Injectable& obj, const BindingTable& bindings) {
+  InjectFrom(obj, bindings, obj.mInjectedFields, kMissingFromTable);
+}
+
+void InjectBindings::InjectParameters(Injectable& command, const ValueTable* injectionBindings) {
+  ForEachField(command.mInjectedFields, [&](detail::InjectedField& field) {
+    if (field.Kind() == detail::FieldKind::Binding) return;
+    const void* value = injectionBindings ? injectionBindings->Find(std::type_index(field.Type())) : nullptr;
+    if (value != nullptr) {
+      field.SetValue(value);
+      return;
+    }
+    if (field.Kind() == detail::FieldKind::Parameter)
+      engine::Log::Error(fmt::format("InjectParameters-> Could not find binding of type : {0} for Type: {1}",
+                                     Json::DemangledName(field.Type()), Json::DemangledName(typeid(command))));
+  });
+}
+
+}  // namespace VantrelGames::IOC

@@ -1,0 +1,37 @@
+#pragma once
+// Fills the marked fields of an object (see Injectable.h):
+//   Inject(obj)                    signal and model fields from the current binding manager's table;
+//   Inject(obj, bindings)          the same from a given table;
+//   InjectParameters(obj, values)  value fields from a run's copy of a signal's value table.
+// Fields are visited most derived class first, then each base class up the chain; a field matches
+// only an entry of exactly its declared type. Missing entries are written to the engine log and
+// leave the field as it was; the walk goes on.
+#include "framework/ioc/BindingTable.h"
+#include "framework/ioc/Injectable.h"
+#include "framework/ioc/ValueTable.h"
+
+namespace VantrelGames::IOC {
+
+class InjectBindings {
+public:
+  InjectBindings() = delete;
+
+  static void Inject(Injectable& obj);
+  static void Inject(Injectable& obj, const BindingTable& bindings);
+  // A null table stands for an empty one.
+  static void InjectParameters(Injectable& command, const ValueTable* injectionBindings);
+
+  // The current binding manager's table; null when there is none, it was destroyed, or it has no
+  // binder (before its start step, after its teardown).
+  static const BindingTable* CurrentBindings();
+
+private:
+  friend class detail::InjectedField;
+  friend class Injectable;
+  // Reports that there is no current binding manager.
+  static void ReportNoManager();
+  // A signal or model field of a VGBase, injected as it is constructed.
+  static void InjectConstructedField(const Injectable& owner, detail::InjectedField& field);
+};
+
+}  // namespace VantrelGames::IOC

@@ -1,0 +1,7 @@
+#include "framework/ioc/VGModel.h"
+
+namespace VantrelGames {
+
+VGBase::VGBase() { InjectFieldsAsConstructed(); }
+
+}  // namespace VantrelGames

@@ -1,0 +1,23 @@
+#pragma once
+// Bases of plain (non-component) objects that receive injection. VGBase's construction injects: each
+// signal or model field the object declares is filled from the current binding manager as it is
+// built, so a constructor body already sees them. Models, the shared state objects that a binding
+// manager binds once per class, derive from VGModel.
+//
+//   class TutorialModel : public VGModel {
+//     InjectSignal<SigTutorialComplete> mSigTutorialComplete{this};
+//   };
+//
+// Without a current binding manager the construction reports it once and the fields stay empty.
+#include "framework/ioc/Injectable.h"
+
+namespace VantrelGames {
+
+class VGBase : public IOC::Injectable {
+protected:
+  VGBase();
+};
+
+class VGModel : public VGBase {};
+
+}  // namespace VantrelGames

@@ -1,0 +1,92 @@
+#pragma once
+// The product settings: app name, build number, version per platform and content-delivery paths per
+// environment. They are configuration that ships with the program, the JSON file
+// "settings/ProductSettings.json" in the content folder (engine::Application::ContentPath()), read
+// on first use and kept for the run. A missing or malformed file is logged on each use and
+// answered as the operations below say; GetProductVersion() then answers "1.0".
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/core/JsonRecord.h"
+#include "framework/services/EnvironmentPath.h"
+#include "framework/services/PlatformUtilities.h"
+
+namespace VantrelGames {
+
+class ProductSettings {
+public:
+  struct ProductInfo {
+    PlatformUtilities::Platform Platform = PlatformUtilities::Platform::NONE;
+    // Dotted, "1.0".
+    std::string Version;
+
+    static constexpr auto Fields() {
+      return Json::Fields(Json::Field<Json::StringEnum>("Platform", "Platform", &ProductInfo::Platform),
+                          Json::Field("Version", "Version", &ProductInfo::Version));
+    }
+  };
+
+  // Where the settings are read from, inside the content folder.
+  static constexpr const char* kAssetName = "ProductSettings";
+  static std::filesystem::path AssetFile();
+
+  // Sent as the app field of web-request metadata.
+  std::string _AppName;
+  // The web services' secret.
+  std::string _SecretKey;
+  // Inside the editor, load scenes from bundles too.
+  bool _LoadSceneBundlesInEditor = false;
+  // The social-login simulation (editor only).
+  bool _SimulateFBLogin = false;
+  // Scenes built into the app rather than loaded from bundles.
+  std::vector<std::string> _NonBundledLevels{"Startup"};
+  std::string _BuildNumber = "1";
+  EnvironmentPath _S3Buckets;
+  EnvironmentPath _CDNPaths;
+  std::string ContentFolderInBucket;
+  std::vector<ProductInfo> Products;
+
+  static constexpr auto Fields() {
+    using S = ProductSettings;
+    return Json::Fields(Json::Field("_AppName", "_AppName", &S::_AppName),
+                        Json::Field<Json::Secret>("_SecretKey", "_SecretKey", &S::_SecretKey),
+                        Json::Field("_LoadSceneBundlesInEditor", "_LoadSceneBundlesInEditor", &S::_LoadSceneBundlesInEditor),
+                        Json::Field("_SimulateFBLogin", "_SimulateFBLogin", &S::_SimulateFBLogin),
+                        Json::Field("_NonBundledLevels", "_NonBundledLevels", &S::_NonBundledLevels),
+                        Json::Field("_BuildNumber", "_BuildNumber", &S::_BuildNumber),
+                        Json::Field("_S3Buckets", "_S3Buckets", &S::_S3Buckets),
+                        Json::Field("_CDNPaths", "_CDNPaths", &S::_CDNPaths),
+                        Json::Field("ContentFolderInBucket", "ContentFolderInBucket", &S::ContentFolderInBucket),
+                        Json::Field("Products", "Products", &S::Products));
+  }
+
+  // The loaded settings; loads them (Init) while they are missing. Null when they cannot be read.
+  static ProductSettings* pInstance();
+  // Loads the settings when none are held and caches the current platform's entry; logs an
+  // exception when there are none afterwards.
+  static void Init();
+  // The first Products entry of the current platform; none, logged, when there is none.
+  static const ProductInfo* GetCurrentProductInfo();
+  // The cached entry of the current platform, looked up when not cached yet.
+  static const ProductInfo* pCurrentPlatform();
+  // The current platform's version; "1.0" (logged) without settings or without an entry.
+  static std::string GetProductVersion();
+  // Part `index` of the version split at "."; 0 for a part that is not a number or is not there.
+  static int32_t GetProductVersion(int index);
+  // "v " + version + "-" + build number.
+  static std::string GetVersionInfo();
+  // The delivery base, the content folder and the platform's name, each followed by "/".
+  static std::string GetCDNPath();
+  static std::optional<std::string> S3Bucket();
+  static std::vector<PlatformUtilities::Platform> GetSupportedPlatforms();
+
+private:
+  // The entry of the current platform, filled on load; not part of the file.
+  std::optional<ProductInfo> mCurrentPlatform;
+};
+
+}  // namespace VantrelGames

@@ -1,0 +1,28 @@
+#include "game/core/FirstScene.h"
+
+#include "engine/core/Engine.h"
+#include "framework/core/FrameworkEventManager.h"
+#include "framework/core/LogConsole.h"
+#include "framework/core/MemoryManager.h"
+#include "framework/core/TimerService.h"
+#include "framework/ioc/FrameworkBindings.h"
+#include "framework/services/hostbridge/HostMessageManager.h"
+
+namespace PelorinGames::Rummy {
+namespace {
+
+void BuildFirstScene(const engine::Scene&) {
+  using engine::GameObject;
+  GameObject::Create("FrameworkBindings")->AddComponent<VantrelGames::IOC::FrameworkBindings>();
+  GameObject::Create("FrameworkEventManager")->AddComponent<VantrelGames::FrameworkEventManager>();
+  GameObject::Create("DeviceLog")->AddComponent<VantrelGames::LogConsole>();
+  GameObject::Create("TimerService")->AddComponent<VantrelGames::Timer::TimerService>();
+  GameObject::Create("MemoryManager")->AddComponent<VantrelGames::MemoryManager>();
+  GameObject::Create(kHostBridgeObjectName)->AddComponent<VantrelGames::FlutterWidget::HostMessageManager>();
+}
+
+}  // namespace
+
+void RegisterScenes(engine::Engine& engine) { engine.RegisterScene(kFirstSceneName, BuildFirstScene); }
+
+}  // namespace PelorinGames::Rummy
