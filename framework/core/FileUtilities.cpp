@@ -12,6 +12,7 @@
 #include "framework/core/Base64.h"
 #include "framework/core/Digest.h"
 #include "framework/core/TextScramble.h"
+#include "framework/services/ProductSettings.h"
 #include "framework/core/Unicode.h"
 #include "framework/core/VDebug.h"
 
@@ -21,8 +22,8 @@ namespace VantrelGames {
 namespace {
 
 // Obfuscation constant, not a secret: nothing the program protects depends on it.
-constexpr std::string_view kScrambleKey = "Kt4!pR8#zM2@wQ6$yN9&c";  // 21 characters
-static_assert(kScrambleKey.size() == 21);
+// The scrambling key is a setting of the product, not part of the program.
+std::string ScrambleKey() { return ProductSettings::Key(&ProductSettings::_FileScrambleKey, "_FileScrambleKey"); }
 
 void Refuse(std::string_view name) {
   engine::Log::Error("Refused file name outside the data folder: \"" + std::string(name) + "\"");
@@ -276,12 +277,12 @@ std::string FileUtilities::Encode(std::string_view plainText) { return Base64::E
 std::string FileUtilities::Decode(std::string_view base64EncodedData) {
   return TextScramble::DecodeText(base64EncodedData);
 }
-std::string FileUtilities::EncryptOrDecrypt(std::string_view text) { return TextScramble::Scramble(text, kScrambleKey); }
+std::string FileUtilities::EncryptOrDecrypt(std::string_view text) { return TextScramble::Scramble(text, ScrambleKey()); }
 std::string FileUtilities::EncryptAndEncode(std::string_view text) {
-  return TextScramble::ScrambleAndEncode(text, kScrambleKey);
+  return TextScramble::ScrambleAndEncode(text, ScrambleKey());
 }
 std::string FileUtilities::DecryptAndDecode(std::string_view text) {
-  return TextScramble::DecodeAndUnscramble(text, kScrambleKey);
+  return TextScramble::DecodeAndUnscramble(text, ScrambleKey());
 }
 
 }  // namespace VantrelGames

@@ -28,10 +28,9 @@
 namespace VantrelGames {
 namespace {
 
-// Obfuscation constants, not secrets: nothing the program protects depends on them.
-constexpr std::string_view kScrambleKey = "Vr7#kQ2m!Lp9@xZ4$tW8&nB3*hJ6^dF";  // 31 characters
-constexpr std::string_view kHashSalt = "QwMzTrPlVkNs";                        // 12 letters
-static_assert(kScrambleKey.size() == 31 && kHashSalt.size() == 12);
+// The scrambling key and the hash salt are settings of the product, not part of the program.
+std::string ScrambleKey() { return ProductSettings::Key(&ProductSettings::_TextScrambleKey, "_TextScrambleKey"); }
+std::string HashSalt() { return ProductSettings::Key(&ProductSettings::_TextHashSalt, "_TextHashSalt"); }
 
 constexpr const char* kUniqueIdKey = "UNIQUE_ID";
 constexpr const char* kFirstLaunchKey = "FIRST_LAUNCH_DATE";
@@ -48,7 +47,7 @@ std::string ExtensionOf(std::string_view fileName) {
 }  // namespace
 
 std::string Utilities::HashText(std::string_view text) {
-  const std::string salted = std::string(text) + std::string(kHashSalt);
+  const std::string salted = std::string(text) + HashSalt();
   const auto digest = Digest::SHA1(Digest::Bytes(salted));
   return Base64::Encode(std::span<const uint8_t>(digest));
 }
@@ -65,12 +64,12 @@ std::string Utilities::MD5Hash(std::span<const uint8_t> byteArray) { return Dige
 
 std::string Utilities::Encode(std::string_view plainText) { return Base64::Encode(plainText); }
 std::string Utilities::Decode(std::string_view base64EncodedData) { return TextScramble::DecodeText(base64EncodedData); }
-std::string Utilities::EncryptOrDecrypt(std::string_view text) { return TextScramble::Scramble(text, kScrambleKey); }
+std::string Utilities::EncryptOrDecrypt(std::string_view text) { return TextScramble::Scramble(text, ScrambleKey()); }
 std::string Utilities::EncryptAndEncode(std::string_view text) {
-  return TextScramble::ScrambleAndEncode(text, kScrambleKey);
+  return TextScramble::ScrambleAndEncode(text, ScrambleKey());
 }
 std::string Utilities::DecryptAndDecode(std::string_view text) {
-  return TextScramble::DecodeAndUnscramble(text, kScrambleKey);
+  return TextScramble::DecodeAndUnscramble(text, ScrambleKey());
 }
 
 std::string Utilities::FormatBytes(int64_t bytes) {

@@ -44,6 +44,17 @@ std::filesystem::path ProductSettings::AssetFile() {
   return engine::Application::ContentPath() / "settings" / (std::string(kAssetName) + ".json");
 }
 
+std::string ProductSettings::Key(std::string ProductSettings::*member, const char* name) {
+  const ProductSettings* settings = pInstance();
+  if (settings && !(settings->*member).empty()) return settings->*member;
+  static bool reported = false;
+  if (!reported) {
+    reported = true;
+    VDebug::LogError(std::string("ProductSettings: ") + name + " is not set; texts are not scrambled");
+  }
+  return {};
+}
+
 ProductSettings* ProductSettings::pInstance() {
   if (!H().instance) Init();
   return H().instance.get();

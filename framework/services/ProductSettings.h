@@ -49,6 +49,10 @@ public:
   EnvironmentPath _CDNPaths;
   std::string ContentFolderInBucket;
   std::vector<ProductInfo> Products;
+  // Keys of the texts' scrambling (obfuscation of stored texts) and the salt of text hashes.
+  std::string _TextScrambleKey;
+  std::string _FileScrambleKey;
+  std::string _TextHashSalt;
 
   static constexpr auto Fields() {
     using S = ProductSettings;
@@ -61,8 +65,15 @@ public:
                         Json::Field("_S3Buckets", "_S3Buckets", &S::_S3Buckets),
                         Json::Field("_CDNPaths", "_CDNPaths", &S::_CDNPaths),
                         Json::Field("ContentFolderInBucket", "ContentFolderInBucket", &S::ContentFolderInBucket),
-                        Json::Field("Products", "Products", &S::Products));
+                        Json::Field("Products", "Products", &S::Products),
+                        Json::Field<Json::Secret>("_TextScrambleKey", "_TextScrambleKey", &S::_TextScrambleKey),
+                        Json::Field<Json::Secret>("_FileScrambleKey", "_FileScrambleKey", &S::_FileScrambleKey),
+                        Json::Field<Json::Secret>("_TextHashSalt", "_TextHashSalt", &S::_TextHashSalt));
   }
+
+  // A scrambling key or salt by its settings member; empty, with one error line, when the settings
+  // do not give it.
+  static std::string Key(std::string ProductSettings::*member, const char* name);
 
   // The loaded settings; loads them (Init) while they are missing. Null when they cannot be read.
   static ProductSettings* pInstance();

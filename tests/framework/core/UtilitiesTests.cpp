@@ -27,7 +27,15 @@ using VantrelGames::NumberFormatException;
 using VantrelGames::SleepTimeout;
 using VantrelGames::Utilities;
 
+// The scrambling keys and the salt come from the shipped product settings.
+void UseShippedContent() {
+  engine::Application::Facts facts;
+  facts.contentPath = RUMMY_CONTENT_DIR;
+  engine::Application::Configure(facts);
+}
+
 TEST(Utilities, Digests) {
+  UseShippedContent();
   EXPECT_EQ(Utilities::MD5Hash(""), "D41D8CD98F00B204E9800998ECF8427E");
   EXPECT_EQ(Utilities::GetMd5Hash(""), "d41d8cd98f00b204e9800998ecf8427e");
   EXPECT_EQ(Utilities::GetMd5Hash("The quick brown fox jumps over the lazy dog"), "9e107d9d372bb6826bd81d3542a419d6");
@@ -44,6 +52,7 @@ TEST(Utilities, Digests) {
 }
 
 TEST(Utilities, Base64AndScrambling) {
+  UseShippedContent();
   EXPECT_EQ(Utilities::Encode("hello"), "aGVsbG8=");
   EXPECT_EQ(Utilities::Encode(""), "");
   EXPECT_EQ(Utilities::Decode("aGVsbG8="), "hello");
