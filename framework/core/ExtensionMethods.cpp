@@ -1,5 +1,7 @@
 #include "framework/core/ExtensionMethods.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "framework/core/VDebug.h"
 
 namespace VantrelGames {
@@ -16,6 +18,20 @@ std::optional<std::string> ExtensionMethods::GetJsonNode(std::string_view str, s
     return std::nullopt;
   }
   return it->dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+bool ExtensionMethods::SetActive(engine::Component* obj, bool value) {
+  if (obj && obj->gameObject()) obj->gameObject()->SetActive(value);
+  return value;
+}
+
+void ExtensionMethods::EnableAnimator(engine::GameObject* obj, bool enable, bool recursive, bool includeInactive) {
+  if (!obj) return;
+  if (!recursive) {
+    if (auto* animator = obj->GetComponent<engine::Animator>()) animator->SetEnabled(enable);
+    return;
+  }
+  for (auto* animator : obj->GetComponentsInChildren<engine::Animator>(includeInactive)) animator->SetEnabled(enable);
 }
 
 }  // namespace VantrelGames

@@ -3,14 +3,16 @@
 // (JsonRecord.h describes them): null members left out on writing; absent keys and JSON null leave a
 // member at its starting value; unknown keys are skipped; every failure is logged once, as
 // "JSON Deserialize Exception : ...", and then thrown to the caller as JsonException.
-//
-// The scene-object helpers of this class (showing a component's object, switching animators) belong
-// with the engine's scene objects and are not here.
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "framework/core/JsonRecord.h"
+
+namespace engine {
+class Component;
+class GameObject;
+}  // namespace engine
 
 namespace VantrelGames {
 
@@ -57,6 +59,12 @@ public:
   // its text in the original member order, a string quoted). None, logged, when str holds no object
   // or the object has no such member. Malformed text throws JsonException (after logging).
   static std::optional<std::string> GetJsonNode(std::string_view str, std::string_view nodeName);
+
+  // Shows or hides the component's scene object; returns value. A missing component is ignored.
+  static bool SetActive(engine::Component* obj, bool value);
+  // Switches animation controllers on or off: the object's own controller, or with `recursive`
+  // every controller in the object and its children (hidden children too with `includeInactive`).
+  static void EnableAnimator(engine::GameObject* obj, bool enable, bool recursive, bool includeInactive);
 };
 
 }  // namespace VantrelGames

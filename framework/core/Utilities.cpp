@@ -178,6 +178,18 @@ int Utilities::GetRandomIndex(const std::vector<int32_t>& inArray) {
   return int(inArray.size()) - 1;
 }
 
+engine::Vector3 Utilities::Lerp(engine::Vector3 from, engine::Vector3 to, float time) {
+  return from + (to - from) * time;
+}
+
+engine::AudioType Utilities::GetAudioType(std::string_view fileName) {
+  const std::string extension = Unicode::ToUpper(ExtensionOf(fileName));
+  if (extension == ".WAV") return engine::AudioType::WAV;
+  if (extension == ".MP3") return engine::AudioType::MPEG;
+  if (extension == ".OGG") return engine::AudioType::OGGVORBIS;
+  return engine::AudioType::Unknown;
+}
+
 std::optional<std::string> Utilities::GetMimeType(std::string_view fileName) {
   static constexpr std::pair<std::string_view, std::string_view> kTypes[] = {
       {".png,.jpg,.jpeg", "image/*"}, {".pdf", "application/pdf"}, {".mp4", "video/mp4"},

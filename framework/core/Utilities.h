@@ -18,6 +18,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioType.h"
+#include "engine/math/Vector3.h"
+
 namespace VantrelGames {
 
 enum class MimeTypeId : int32_t { None = 0, Images = 1, Jpeg = 2, Jpg = 3, Png = 4, Pdf = 5, Video = 6, Audio = 7 };
@@ -71,6 +74,10 @@ public:
   static bool IsGuestUser(std::string_view id);
   // Ordinal equality ignoring letter case.
   static bool Equals(std::string_view a, std::string_view b);
+  // from + (to - from) * time per component, not clamped.
+  static engine::Vector3 Lerp(engine::Vector3 from, engine::Vector3 to, float time);
+  // The decoder for a clip by its extension, any case: ".wav", ".mp3", ".ogg"; anything else Unknown.
+  static engine::AudioType GetAudioType(std::string_view fileName);
   // A random index, each picked in proportion to its weight (0 for an empty list or a zero sum).
   static int GetRandomIndex(const std::vector<int32_t>& inArray);
   // By the extension (case kept): "image/*", "application/pdf", "video/mp4", "application/json",

@@ -1,6 +1,6 @@
 #pragma once
 // Settings the product can change without a new build (time-outs, thresholds, patterns, the
-// support address). They are read from the JSON settings file "RemoteSettings.json" shipped in
+// support address). They are read from the JSON settings file "settings/RemoteSettings.json" shipped in
 // the content folder (engine::Application::ContentPath()): one object of setting name to value.
 // A missing or malformed file is logged and leaves every setting at the default its reader gives.
 //
@@ -15,7 +15,8 @@ namespace VantrelGames {
 
 class RemoteSettings {
 public:
-  static constexpr const char* kFileName = "RemoteSettings.json";
+  // Relative to the content folder.
+  static constexpr const char* kFileName = "settings/RemoteSettings.json";
   using Listener = engine::Delegate<void()>;
 
   // Reads the file again and tells the update listeners. False when it could not be read.

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "framework/core/ExtensionMethods.h"
+#include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
 using VantrelGames::ExtensionMethods;
@@ -37,6 +40,42 @@ TEST(GetJsonNode, MalformedTextFailsToTheCallerAfterLogging) {
     EXPECT_THROW((void)ExtensionMethods::GetJsonNode(text, "a"), JsonException);
     EXPECT_EQ(logs.Count("JSON Deserialize Exception : Message : "), 1u);
   }
+}
+
+// root (animator) -> shown (animator) -> hidden (inactive, animator); root -> plain (no animator).
+class SceneHelpers : public testsupport::EngineFixture {
+protected:
+  engine::GameObject* root = engine::GameObject::Create("root");
+  engine::GameObject* shown = engine::GameObject::Create("shown", root);
+  engine::GameObject* hidden = engine::GameObject::Create("hidden", shown);
+  engine::Animator* rootAnimator = root->AddComponent<engine::Animator>();
+  engine::Animator* shownAnimator = shown->AddComponent<engine::Animator>();
+  engine::Animator* hiddenAnimator = hidden->AddComponent<engine::Animator>();
+
+  SceneHelpers() { hidden->SetActive(false); }
+  std::vector<bool> Enabled() const {
+    return {rootAnimator->enabled(), shownAnimator->enabled(), hiddenAnimator->enabled()};
+  }
+};
+
+TEST_F(SceneHelpers, SetActiveShowsOrHidesTheComponentsObject) {
+  EXPECT_FALSE(ExtensionMethods::SetActive(shownAnimator, false));
+  EXPECT_FALSE(shown->activeSelf());
+  EXPECT_TRUE(ExtensionMethods::SetActive(shownAnimator, true));
+  EXPECT_TRUE(shown->activeSelf());
+  EXPECT_TRUE(ExtensionMethods::SetActive(nullptr, true));
+}
+
+TEST_F(SceneHelpers, EnableAnimatorReachesOwnChildrenOrHiddenChildrenAsAsked) {
+  ExtensionMethods::EnableAnimator(root, false, false, false);
+  EXPECT_EQ(Enabled(), (std::vector<bool>{false, true, true}));
+  ExtensionMethods::EnableAnimator(root, false, true, false);
+  EXPECT_EQ(Enabled(), (std::vector<bool>{false, false, true}));
+  ExtensionMethods::EnableAnimator(root, false, true, true);
+  EXPECT_EQ(Enabled(), (std::vector<bool>{false, false, false}));
+  ExtensionMethods::EnableAnimator(engine::GameObject::Create("plain", root), true, false, false);
+  ExtensionMethods::EnableAnimator(nullptr, true, true, true);
+  EXPECT_EQ(Enabled(), (std::vector<bool>{false, false, false}));
 }
 
 }  // namespace

@@ -179,6 +179,23 @@ TEST(Utilities, MimeTypes) {
   EXPECT_FALSE(logs.Contains("Failed to get MimeType for photo.jpeg"));
 }
 
+TEST(Utilities, AudioTypesByExtension) {
+  const std::pair<const char*, engine::AudioType> cases[] = {
+      {"click.wav", engine::AudioType::WAV},   {"theme.MP3", engine::AudioType::MPEG},
+      {"deal.Ogg", engine::AudioType::OGGVORBIS}, {"music.flac", engine::AudioType::Unknown},
+      {"noextension", engine::AudioType::Unknown}, {"folder.wav/clip", engine::AudioType::Unknown},
+  };
+  for (const auto& [file, type] : cases) EXPECT_EQ(Utilities::GetAudioType(file), type) << file;
+}
+
+TEST(Utilities, LerpExtrapolatesOutsideTheUnitRange) {
+  const engine::Vector3 from{1, 2, 3}, to{3, 6, -1};
+  EXPECT_EQ(Utilities::Lerp(from, to, 0.5f), (engine::Vector3{2, 4, 1}));
+  EXPECT_EQ(Utilities::Lerp(from, to, 0.0f), from);
+  EXPECT_EQ(Utilities::Lerp(from, to, 2.0f), (engine::Vector3{5, 10, -5}));
+  EXPECT_EQ(Utilities::Lerp(from, to, -1.0f), (engine::Vector3{-1, -2, 7}));
+}
+
 TEST(Utilities, UniqueKeys) {
   const std::string cached = Utilities::GetUniqueKey();
   EXPECT_EQ(Utilities::GetUniqueKey(true), cached);

@@ -21,7 +21,7 @@ protected:
     facts.persistentDataPath = mDir.Path() / "data";
     facts.contentPath = mDir.Path() / "content";
     engine::Application::Configure(facts);
-    fs::create_directories(facts.contentPath);
+    fs::create_directories(facts.contentPath / "settings");
   }
   ~RemoteSettingsTest() override {
     engine::Application::Configure({});
