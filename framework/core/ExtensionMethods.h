@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/core/JsonConverters.h"
 #include "framework/core/JsonRecord.h"
 
 namespace engine {
@@ -18,8 +19,10 @@ namespace VantrelGames {
 
 class ExtensionMethods {
 public:
-  // JSON text of a record, list, dictionary or value, compact, in declaration order. Writing cannot
-  // fail: invalid UTF-8 in a text becomes U+FFFD, and a non-finite number is written as null.
+  // JSON text of a record, list, dictionary or value, compact, in declaration order. Values cannot
+  // make writing fail: invalid UTF-8 in a text becomes U+FFFD, and a non-finite number is written as
+  // null. A declaration mistake can (a date format the formatter cannot use, a creation-converter
+  // member holding a type its converter does not list): logged, then thrown as JsonException.
   template <class T>
   static std::string ToJson(const T& obj) {
     return Json::Write(obj, Json::WriteMode::Wire);

@@ -8,6 +8,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "framework/core/Base64.h"
 #include "framework/core/Digest.h"
@@ -47,8 +48,8 @@ std::vector<uint8_t> ReadAll(const fs::path& path) {
   return bytes;
 }
 
-void WriteAll(const fs::path& path, std::span<const uint8_t> data) {
-  if (path.has_parent_path()) fs::create_directories(path.parent_path());
+void WriteAll(const fs::path& path, std::span<const uint8_t> data, bool makeFolder = true) {
+  if (makeFolder && path.has_parent_path()) fs::create_directories(path.parent_path());
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) throw fs::filesystem_error("Cannot open file for writing", path, std::make_error_code(std::errc::io_error));
   out.write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
@@ -283,6 +284,27 @@ std::string FileUtilities::EncryptAndEncode(std::string_view text) {
 }
 std::string FileUtilities::DecryptAndDecode(std::string_view text) {
   return TextScramble::DecodeAndUnscramble(text, ScrambleKey());
+}
+
+void FileUtilities::WriteXmlText(std::string_view fileName, std::string_view xml) {
+  const fs::path path = Required(fileName);
+  if (!fs::is_directory(path.parent_path())) ThrowMissing(path.parent_path());
+  WriteAll(path, AsBytes(xml), false);
+}
+
+void FileUtilities::LogDeserializeError(const std::exception& error, std::string_view logForm) {
+  VDebug::LogError("Deserialize error = " + Json::DemangledName(typeid(error)) + ": " + error.what() + " \n " +
+                       std::string(logForm),
+                   Mask::None, Priority::High);
+}
+
+bool FileUtilities::ForgetStoredEntry(std::string_view key, bool rethrow) {
+  if (key.empty()) return rethrow;
+  const std::string name(key);
+  if (RemoveFromCacheHook) RemoveFromCacheHook(name);
+  const bool held = engine::Prefs::HasKey(name);
+  engine::Prefs::DeleteKey(name);
+  return held;
 }
 
 }  // namespace VantrelGames

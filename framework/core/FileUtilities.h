@@ -1,6 +1,6 @@
 #pragma once
 // Files of the app: reading, writing and deleting them, their digests, time-stamped names, the
-// UTF-8 byte-order mark test, Base64 texts and text scrambling.
+// UTF-8 byte-order mark test, Base64 texts, text scrambling, and records as XML text and back.
 //
 // Every file or folder name given here is a name inside the persistent data folder
 // (engine::Application::PersistentDataPath()); "/" in a name reaches subfolders. Names are checked
@@ -14,12 +14,17 @@
 // Texts are written as UTF-8 without a byte-order mark; texts read back are decoded by their
 // byte-order mark (UTF-8 or UTF-16), UTF-8 without one.
 #include <cstdint>
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "framework/core/VDebug.h"
+#include "framework/core/XmlRecord.h"
 
 namespace VantrelGames {
 
@@ -82,8 +87,73 @@ public:
   static std::string EncryptAndEncode(std::string_view text);
   static std::string DecryptAndDecode(std::string_view text);
 
+  // Records as XML text (the form is described in XmlRecord.h). Serialize declares "utf-16", the
+  // encoding in-memory texts have on the platforms the format comes from; SerializeToXMLWithUTF8
+  // declares "utf-8". The texts themselves are UTF-8 either way, and both read back alike.
+  // A value XML cannot hold (a NUL character) throws Xml::XmlException.
+  template <Json::Record T>
+  static std::string Serialize(const T& inData) {
+    return Xml::Write(inData, "utf-16");
+  }
+  template <Json::Record T>
+  static std::string SerializeToXMLWithUTF8(const T& inData) {
+    return Xml::Write(inData, "utf-8");
+  }
+  // Writes the record's XML as the whole file under the data folder; the file's folder must exist.
+  // The file holds UTF-8, so its declaration says "utf-8". Failures throw.
+  template <Json::Record T>
+  static void WriteToXMLFile(const T& inData, std::string_view fileName) {
+    WriteXmlText(fileName, SerializeToXMLWithUTF8(inData));
+  }
+
+  // Logs "Deserialize to String : " + the text (Low), then reads a T from it. Any failure is logged
+  // as "Deserialize error = " + the error + " \n " + the text (High) and gives none.
+  template <Json::Record T>
+  static std::optional<T> Deserialize(std::string_view inData) {
+    if (VDebug::CanLog(Mask::None, Priority::Low))
+      VDebug::Log("Deserialize to String : " + Xml::LogForm<T>(inData), Mask::None, Priority::Low);
+    try {
+      return Xml::Read<T>(inData);
+    } catch (const std::exception& e) {
+      LogDeserializeError(e, Xml::LogForm<T>(inData));
+      return std::nullopt;
+    }
+  }
+
+  // Reads a T from the text; no text logs "Deserialize error inData is null!" and gives none. A
+  // failure is logged as by Deserialize; then, for a non-empty key, the entry is dropped from the
+  // content manager's cache record and from the settings store, and the error is thrown on exactly
+  // when the store held the key. For an empty key it is thrown on when `rethrow` is set. Otherwise
+  // the result is none.
+  template <Json::Record T>
+  static std::optional<T> DeserializeFromXml(std::optional<std::string_view> inData, std::string_view key,
+                                             bool rethrow = false) {
+    if (!inData) {
+      VDebug::LogError("Deserialize error inData is null!", Mask::None, Priority::High);
+      return std::nullopt;
+    }
+    try {
+      return Xml::Read<T>(*inData);
+    } catch (const std::exception& e) {
+      LogDeserializeError(e, Xml::LogForm<T>(*inData));
+      if (ForgetStoredEntry(key, rethrow)) throw;
+      return std::nullopt;
+    }
+  }
+
+  // Set by the content manager: removes a name from its cache record (so that the content is
+  // fetched again). Until it is set, a failed DeserializeFromXml has no cache record to clean.
+  static inline std::function<void(const std::string& key)> RemoveFromCacheHook;
+
   // The checked path of a name inside the data folder; none (logged) for a refused name.
   static std::optional<std::filesystem::path> PathInDataFolder(std::string_view name);
+
+private:
+  static void WriteXmlText(std::string_view fileName, std::string_view xml);
+  static void LogDeserializeError(const std::exception& error, std::string_view logForm);
+  // After a failed read of the entry `key`: drops it from the cache record and the settings store.
+  // True when the error is to be thrown on.
+  static bool ForgetStoredEntry(std::string_view key, bool rethrow);
 };
 
 }  // namespace VantrelGames

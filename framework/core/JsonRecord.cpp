@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "framework/core/DateTimeFormat.h"
 #include "framework/core/VDebug.h"
 
 namespace VantrelGames::Json {
@@ -260,6 +261,63 @@ void ThrowUnknownEnumName(std::string_view enumType) {
 void ThrowNullElement(std::string_view expected) {
   throw ReadError{"Unexpected JSON null where " + std::string(expected) + " was expected.", {}};
 }
+
+// ---------------------------------------------------------------------------------------------
+// ISO 8601 dates
+
+namespace {
+
+constexpr std::string_view kIsoWritePattern = "yyyy'-'MM'-'dd'T'HH':'mm':'ss.FFFFFFFK";
+// What may come before the zone part, longest first.
+constexpr std::string_view kIsoReadPatterns[] = {
+    "yyyy'-'MM'-'dd'T'HH':'mm':'ss.FFFFFFF",
+    "yyyy'-'MM'-'dd'T'HH':'mm':'ss",
+    "yyyy'-'MM'-'dd'T'HH':'mm",
+    "yyyy'-'MM'-'dd",
+};
+
+[[noreturn]] void ThrowNotIsoDate() { throw ReadError{"JSON string is not an ISO 8601 date.", {}}; }
+
+}  // namespace
+
+std::string IsoDate(const DateTime& value) {
+  return DateTimeFormat::Format(value, kIsoWritePattern, DateTimeFormat::Invariant());
+}
+
+DateTime ReadIsoDate(const nlohmann::json& node) {
+  if (!node.is_string()) ThrowKindMismatch(node, Expected<DateTime>());
+  std::string_view text = node.get_ref<const std::string&>();
+
+  // The zone part: "Z", an offset "+hh:mm" / "-hh:mm", or nothing.
+  bool utc = false;
+  std::optional<TimeSpan> offset;
+  if (!text.empty() && text.back() == 'Z') {
+    utc = true;
+    text.remove_suffix(1);
+  } else if (text.size() > 6 && (text[text.size() - 6] == '+' || text[text.size() - 6] == '-') &&
+             text[text.size() - 3] == ':') {
+    DateTime hoursAndMinutes;
+    if (!DateTimeFormat::TryParseExact(text.substr(text.size() - 5), "HH':'mm", hoursAndMinutes)) ThrowNotIsoDate();
+    offset = text[text.size() - 6] == '-' ? -hoursAndMinutes.TimeOfDay() : hoursAndMinutes.TimeOfDay();
+    text.remove_suffix(6);
+  }
+
+  DateTime value;
+  bool read = false;
+  for (std::string_view pattern : kIsoReadPatterns)
+    if ((read = DateTimeFormat::TryParseExact(text, pattern, value))) break;
+  if (!read) ThrowNotIsoDate();
+
+  try {
+    if (utc) return DateTime::FromSinceEpoch(value.SinceEpoch(), DateTimeKind::Utc);
+    if (offset) return DateTime::FromSinceEpoch(value.SinceEpoch() - *offset, DateTimeKind::Utc).ToLocalTime();
+  } catch (const std::out_of_range&) {
+    ThrowNotIsoDate();  // the instant falls outside the calendar
+  }
+  return value;
+}
+
+// ---------------------------------------------------------------------------------------------
 
 void FailRead(const ReadError& error, std::string_view originalObject) {
   std::string path;

@@ -40,9 +40,27 @@
 // or empty.
 //
 // Member types: bool; 8- to 64-bit integers; float; double; enumerations (numbers unless
-// StringEnum); std::string; std::vector<T>; dictionaries with text keys (std::map, std::unordered_map,
-// nlohmann::ordered_map; written in the container's iteration order); nested records; std::optional
-// of any of these; nlohmann::json (kept as it is).
+// StringEnum); std::string; DateTime (ISO 8601 text, below); std::vector<T>; dictionaries with text
+// keys (std::map, std::unordered_map, nlohmann::ordered_map; written in the container's iteration
+// order); nested records; std::optional of any of these; nlohmann::json (kept as it is).
+//
+// Dates are written as "2024-01-05T09:07:03.042Z": a fraction only when the date has one, then "Z"
+// for a UTC date, the UTC offset ("+05:30") for a local one and nothing for an unspecified one.
+// Reading takes that form, also without the fraction, the seconds or the whole time of day; a date
+// with "Z" reads as UTC, one with an offset as the same instant in local time, one without either as
+// unspecified.
+//
+// Converters. A member whose JSON form is not the mapping's own gives a converter as the fourth
+// argument of `Field`, e.g. Json::Field("d", "day", &S::day, Json::DateFormatConverter("dd/MM/yyyy"))
+// (JsonConverters.h has the framework's converters). A converter is a literal type with
+//   using Value = ...;                        the type it reads and writes
+//   static constexpr bool CanWrite();
+//   void WriteJson(JsonWriter&, const Value&) const;        used when CanWrite() is true
+//   void WriteDefault(JsonWriter&, const Value&) const;     used when it is false: the value
+//                                                           written without the converter
+//   R ReadJson(const nlohmann::json&) const;  R assignable to the member; throws detail::ReadError
+// The member may be a Value, a std::optional<Value> or, for a base type, a std::unique_ptr<Value>;
+// an empty optional and a null pointer are left out like any null member.
 //
 // Reading is type-strict: a value of another JSON type, a number that does not fit the member's
 // width (or a fraction for an integer member), an unknown enumeration name, or a JSON null inside a
@@ -57,6 +75,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -69,6 +88,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "framework/core/DateTime.h"
 
 namespace VantrelGames {
 
@@ -85,18 +106,30 @@ inline constexpr int kMaxDepth = 64;
 
 enum FieldMark : unsigned { Secret = 1u, StringEnum = 2u, KeepKeyInLogs = 4u };
 
-template <unsigned Marks, class Owner, class M>
+// The converter of a member that has none: the mapping's own form.
+struct NoConverter {};
+
+template <unsigned Marks, class Owner, class M, class Converter = NoConverter>
 struct FieldDesc {
   using Member = M;
   static constexpr unsigned marks = Marks;
+  static constexpr bool hasConverter = !std::is_same_v<Converter, NoConverter>;
   std::string_view key;
   std::string_view name;
   M Owner::*member;
+  [[no_unique_address]] Converter converter{};
 };
 
 template <unsigned Marks = 0, class Owner, class M>
 constexpr FieldDesc<Marks, Owner, M> Field(std::string_view key, std::string_view name, M Owner::*member) {
   return {key, name, member};
+}
+
+// A member written and read through `converter` (see Converters above).
+template <unsigned Marks = 0, class Owner, class M, class Converter>
+constexpr FieldDesc<Marks, Owner, M, Converter> Field(std::string_view key, std::string_view name, M Owner::*member,
+                                                      Converter converter) {
+  return {key, name, member, converter};
 }
 
 template <class... F>
@@ -182,6 +215,11 @@ template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 
 template <class T>
+struct IsUniquePtr : std::false_type {};
+template <class T>
+struct IsUniquePtr<std::unique_ptr<T>> : std::true_type {};
+
+template <class T>
 concept TextKeyedMap = requires {
   typename T::key_type;
   typename T::mapped_type;
@@ -193,6 +231,17 @@ concept NamedEnum = std::is_enum_v<E> && requires(E e) { JsonEnumNames(e); };
 template <unsigned Marks, class T>
 void WriteValue(JsonWriter& w, const T& value);
 
+// "2024-01-05T09:07:03.042Z"; see Member types above.
+std::string IsoDate(const DateTime& value);
+
+// A member's value through its converter; an optional or pointer member holds a value here.
+template <class C, class M>
+void WriteConverted(JsonWriter& w, const C& converter, const M& value) {
+  if constexpr (IsOptional<M>::value || IsUniquePtr<M>::value) WriteConverted(w, converter, *value);
+  else if constexpr (C::CanWrite()) converter.WriteJson(w, value);
+  else converter.WriteDefault(w, value);
+}
+
 template <Record T>
 void WriteRecord(JsonWriter& w, const T& record) {
   w.BeginObject();
@@ -201,8 +250,8 @@ void WriteRecord(JsonWriter& w, const T& record) {
         auto one = [&](const auto& desc) {
           using D = std::decay_t<decltype(desc)>;
           const auto& v = record.*(desc.member);
-          if constexpr (IsOptional<typename D::Member>::value) {
-            if (!v.has_value()) return;
+          if constexpr (IsOptional<typename D::Member>::value || IsUniquePtr<typename D::Member>::value) {
+            if (!v) return;
           } else if constexpr (std::is_same_v<typename D::Member, nlohmann::json>) {
             if (v.is_null()) return;
           }
@@ -213,7 +262,8 @@ void WriteRecord(JsonWriter& w, const T& record) {
               return;
             }
           }
-          WriteValue<D::marks>(w, v);
+          if constexpr (D::hasConverter) WriteConverted(w, desc.converter, v);
+          else WriteValue<D::marks>(w, v);
         };
         (one(f), ...);
       },
@@ -248,6 +298,8 @@ void WriteValue(JsonWriter& w, const T& value) {
     w.Double(value);
   } else if constexpr (std::is_same_v<T, std::string>) {
     w.String(value);
+  } else if constexpr (std::is_same_v<T, DateTime>) {
+    w.String(IsoDate(value));
   } else if constexpr (std::is_same_v<T, nlohmann::json>) {
     w.RawJson(value);
   } else if constexpr (IsOptional<T>::value) {
@@ -302,6 +354,7 @@ std::string_view Expected() {
   else if constexpr (std::is_same_v<T, float>) return "a 32-bit floating-point number";
   else if constexpr (std::is_same_v<T, double>) return "a 64-bit floating-point number";
   else if constexpr (std::is_same_v<T, std::string>) return "a text";
+  else if constexpr (std::is_same_v<T, DateTime>) return "an ISO 8601 date text";
   else if constexpr (IsOptional<T>::value) return Expected<typename T::value_type>();
   else if constexpr (IsVector<T>::value) return "a list";
   else if constexpr (TextKeyedMap<T>) return "a dictionary";
@@ -336,6 +389,9 @@ I ReadInteger(const nlohmann::json& node) {
 template <unsigned Marks, class T>
 void ReadValue(const nlohmann::json& node, T& out);
 
+// The date in an ISO 8601 text; see Member types above.
+DateTime ReadIsoDate(const nlohmann::json& node);
+
 template <Record T>
 void ReadRecord(const nlohmann::json& node, T& out) {
   if (!node.is_object()) ThrowKindMismatch(node, "an object");
@@ -346,7 +402,13 @@ void ReadRecord(const nlohmann::json& node, T& out) {
           const auto it = node.find(desc.key);
           if (it == node.end() || it->is_null()) return;
           try {
-            ReadValue<D::marks>(*it, out.*(desc.member));
+            if constexpr (D::hasConverter) {
+              static_assert(std::is_assignable_v<typename D::Member&, decltype(desc.converter.ReadJson(*it))>,
+                            "the member's type does not match what its converter reads");
+              out.*(desc.member) = desc.converter.ReadJson(*it);
+            } else {
+              ReadValue<D::marks>(*it, out.*(desc.member));
+            }
           } catch (ReadError& e) {
             e.path.emplace_back(desc.key);
             throw;
@@ -410,6 +472,8 @@ void ReadValue(const nlohmann::json& node, T& out) {
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (!node.is_string()) ThrowKindMismatch(node, Expected<T>());
     out = node.get_ref<const std::string&>();
+  } else if constexpr (std::is_same_v<T, DateTime>) {
+    out = ReadIsoDate(node);
   } else if constexpr (std::is_same_v<T, nlohmann::json>) {
     out = node;
   } else if constexpr (IsOptional<T>::value) {
@@ -495,6 +559,20 @@ T ReadNode(const nlohmann::json& node) {
 template <class T>
 T Read(std::string_view text) {
   return ReadNode<T>(Parse(text, TypeName<T>()));
+}
+
+// Reads a whole text through a converter, e.g. ReadWith<ShapeConverter>(text) for a base type whose
+// concrete type the text chooses. Blank text reaches the converter as JSON null. Failures are logged
+// (OriginalObject: the converter's Value type name) and thrown as JsonException.
+template <class C>
+auto ReadWith(std::string_view text, const C& converter = C{}) {
+  const std::string& type = TypeName<typename C::Value>();
+  const nlohmann::json node = Parse(text, type);
+  try {
+    return converter.ReadJson(node);
+  } catch (const detail::ReadError& e) {
+    detail::FailRead(e, type);
+  }
 }
 
 }  // namespace Json

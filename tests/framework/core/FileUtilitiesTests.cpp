@@ -1,14 +1,19 @@
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/Settings.h"
 #include "framework/core/FileUtilities.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
@@ -227,6 +232,342 @@ TEST_F(FileTimeStamp, NamesCarryDayMonthYearHourAndMinute) {
   EXPECT_EQ(FileUtilities::GetTimeStamp("noext"), "noext-5-3-2024(14-7)");
   Clock().SetWall(sys_days{year{2023} / December / 31} + hours{0} + minutes{0});
   EXPECT_EQ(FileUtilities::GetTimeStamp("a.b"), "a-31-12-2023(0-0).b");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Records as XML
+
+enum class Speed : int32_t { Slow = 0, Fast = 1, Turbo = 7 };
+constexpr auto JsonEnumNames(Speed) {
+  return std::array{std::pair{Speed::Slow, std::string_view("Slow")}, std::pair{Speed::Fast, std::string_view("Fast")}};
+}
+enum class Seat : uint8_t { North, East, South, West };
+
+struct TableSettings {
+  Speed speed = Speed::Slow;
+  Seat seat = Seat::North;
+  bool operator==(const TableSettings&) const = default;
+  static constexpr auto Fields() {
+    using S = TableSettings;
+    return VantrelGames::Json::Fields(VantrelGames::Json::Field("s", "speed", &S::speed),
+                                      VantrelGames::Json::Field("t", "seat", &S::seat));
+  }
+};
+
+struct PlayerSave {
+  int32_t level = 0;
+  int64_t chips = 0;
+  uint8_t avatar = 0;
+  bool music = false;
+  float ratio = 0;
+  double coins = 0;
+  std::string name;
+  std::optional<std::string> nick;
+  std::optional<int32_t> bonus;
+  std::vector<std::string> tags;
+  std::vector<int32_t> scores;
+  std::vector<Speed> speeds;
+  std::vector<TableSettings> history;
+  TableSettings table;
+  std::optional<TableSettings> lastTable;
+  std::string token;
+  bool operator==(const PlayerSave&) const = default;
+  static constexpr auto Fields() {
+    namespace J = VantrelGames::Json;
+    using S = PlayerSave;
+    return J::Fields(J::Field("l", "level", &S::level), J::Field("c", "chips", &S::chips),
+                     J::Field("a", "avatar", &S::avatar), J::Field("m", "music", &S::music),
+                     J::Field("r", "ratio", &S::ratio), J::Field("co", "coins", &S::coins),
+                     J::Field("n", "name", &S::name), J::Field("ni", "nick", &S::nick),
+                     J::Field("b", "bonus", &S::bonus), J::Field("tg", "tags", &S::tags),
+                     J::Field("sc", "scores", &S::scores), J::Field("sp", "speeds", &S::speeds),
+                     J::Field("h", "history", &S::history), J::Field("t", "table", &S::table),
+                     J::Field("lt", "lastTable", &S::lastTable),
+                     J::Field<J::Secret>("at", "token", &S::token));
+  }
+};
+
+// A record that holds itself, so that nesting in the text is not bounded by the type.
+struct Branch {
+  std::vector<Branch> branches;
+  static constexpr auto Fields() { return VantrelGames::Json::Fields(VantrelGames::Json::Field("b", "branches", &Branch::branches)); }
+};
+
+PlayerSave FullSave() {
+  PlayerSave save;
+  save.level = -3;
+  save.chips = std::numeric_limits<int64_t>::max();
+  save.avatar = 255;
+  save.music = true;
+  save.ratio = 0.1f;
+  save.coins = 0.1 + 0.2;
+  save.name = "Ann & <Bob> \"quoted\"";
+  save.nick = "";
+  save.bonus = 0;
+  save.tags = {"new", "", "vip"};
+  save.scores = {1, -2};
+  save.speeds = {Speed::Fast, Speed::Turbo};
+  save.history = {{Speed::Fast, Seat::West}, {}};
+  save.table = {Speed::Turbo, Seat::South};
+  save.lastTable = TableSettings{Speed::Fast, Seat::East};
+  save.token = "tok-123";
+  return save;
+}
+
+using VantrelGames::Priority;
+using VantrelGames::VDebug;
+namespace Xml = VantrelGames::Xml;
+
+class FileUtilitiesXml : public FileUtilitiesTest {
+protected:
+  FileUtilitiesXml() : mStore(mDir.Path() / "settings.db") {
+    engine::Prefs::Attach(&mStore);
+    FileUtilities::RemoveFromCacheHook = [this](const std::string& key) { mUncached.push_back(key); };
+  }
+  ~FileUtilitiesXml() override {
+    FileUtilities::RemoveFromCacheHook = nullptr;
+    engine::Prefs::Attach(nullptr);
+    VDebug::SetLogPriority(Priority::High);
+  }
+
+  std::string LastLog() const {
+    const auto entries = mLogs.Entries();
+    return entries.empty() ? std::string() : entries.back().text;
+  }
+
+  engine::SettingsStore mStore;
+  std::vector<std::string> mUncached;
+};
+
+TEST_F(FileUtilitiesXml, RecordsMakeTheRoundTrip) {
+  const PlayerSave save = FullSave();
+  const std::string xml = FileUtilities::Serialize(save);
+  EXPECT_EQ(FileUtilities::Deserialize<PlayerSave>(xml), save);
+  EXPECT_EQ(FileUtilities::Deserialize<PlayerSave>(FileUtilities::SerializeToXMLWithUTF8(save)), save);
+
+  // Root named after the type, members by their names, list items by their type.
+  for (const char* part : {"\n<PlayerSave>\n", "<level>-3</level>", "<chips>9223372036854775807</chips>",
+                           "<music>true</music>", "<ratio>0.1</ratio>", "<coins>0.30000000000000004</coins>",
+                           "<name>Ann &amp; &lt;Bob&gt; \"quoted\"</name>", "<nick />", "<bonus>0</bonus>",
+                           "<tags>\n    <string>new</string>\n    <string />\n", "<scores>\n    <int>1</int>",
+                           "<speeds>\n    <Speed>Fast</Speed>\n    <Speed>7</Speed>\n  </speeds>",
+                           "<history>\n    <TableSettings>\n      <speed>Fast</speed>\n      <seat>3</seat>",
+                           "<lastTable>", "<token>tok-123</token>"})
+    EXPECT_NE(xml.find(part), std::string::npos) << part << "\n" << xml;
+
+  // Empty optionals leave no element and read back empty.
+  PlayerSave sparse;
+  sparse.tags = {"only"};
+  const std::string sparseXml = FileUtilities::Serialize(sparse);
+  for (const char* absent : {"<nick", "<bonus", "<lastTable"}) EXPECT_EQ(sparseXml.find(absent), std::string::npos) << absent;
+  EXPECT_EQ(FileUtilities::Deserialize<PlayerSave>(sparseXml), sparse);
+  EXPECT_EQ(mLogs.Count("Deserialize error"), 0u);
+}
+
+TEST_F(FileUtilitiesXml, TextsAndNumbersSurviveExactly) {
+  const std::string texts[] = {"   ", " padded\t", "line\r\nbreaks\rand\n", "]]> <![CDATA[", "\x01 control",
+                               "caf\xC3\xA9 \xF0\x9F\x82\xA1"};
+  for (const std::string& text : texts) {
+    PlayerSave save;
+    save.name = text;
+    save.tags = {text};
+    const auto back = FileUtilities::Deserialize<PlayerSave>(FileUtilities::Serialize(save));
+    ASSERT_TRUE(back) << text;
+    EXPECT_EQ(back->name, text);
+    EXPECT_EQ(back->tags, std::vector<std::string>{text});
+  }
+  PlayerSave bad;
+  bad.name = "a\xFF";  // invalid UTF-8 is written as U+FFFD
+  EXPECT_EQ(FileUtilities::Deserialize<PlayerSave>(FileUtilities::Serialize(bad))->name, "a\xEF\xBF\xBD");
+  bad.name = std::string("a\0b", 3);  // XML cannot hold a NUL character
+  EXPECT_THROW(FileUtilities::Serialize(bad), Xml::XmlException);
+
+  const double doubles[] = {5e-324, 1.7976931348623157e308, -0.0, 1e21, 123456.789, std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity()};
+  for (const double d : doubles) {
+    PlayerSave save;
+    save.coins = d;
+    save.ratio = float(d);
+    const auto back = FileUtilities::Deserialize<PlayerSave>(FileUtilities::Serialize(save));
+    ASSERT_TRUE(back) << d;
+    EXPECT_EQ(back->coins, d);
+    EXPECT_EQ(std::signbit(back->coins), std::signbit(d));
+    EXPECT_EQ(back->ratio, float(d));
+  }
+  PlayerSave nan;
+  nan.coins = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_TRUE(std::isnan(FileUtilities::Deserialize<PlayerSave>(FileUtilities::Serialize(nan))->coins));
+}
+
+TEST_F(FileUtilitiesXml, DeclarationsNameTheirEncoding) {
+  const PlayerSave save = FullSave();
+  const std::string utf16 = FileUtilities::Serialize(save);
+  const std::string utf8 = FileUtilities::SerializeToXMLWithUTF8(save);
+  const std::string declaration16 = "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n";
+  const std::string declaration8 = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+  ASSERT_EQ(utf16.rfind(declaration16, 0), 0u) << utf16;
+  ASSERT_EQ(utf8.rfind(declaration8, 0), 0u) << utf8;
+  EXPECT_EQ(utf16.substr(declaration16.size()), utf8.substr(declaration8.size()));
+}
+
+TEST_F(FileUtilitiesXml, ReadingIsLenientAboutFormStrictAboutValues) {
+  // Missing members keep their starting values, unknown elements and items are skipped, names of
+  // enumerations are read in any case and numbers stand for them too.
+  const auto read = FileUtilities::Deserialize<PlayerSave>(
+      "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<PlayerSave><unknown><x/></unknown><music> 1 </music>"
+      "<level>+12</level><speeds><Speed>fast</Speed><int>5</int><Speed>7</Speed></speeds>"
+      "<table><speed>FAST</speed></table><name><![CDATA[<raw>]]></name></PlayerSave>");
+  ASSERT_TRUE(read) << LastLog();
+  EXPECT_TRUE(read->music);
+  EXPECT_EQ(read->level, 12);
+  EXPECT_EQ(read->speeds, (std::vector<Speed>{Speed::Fast, Speed::Turbo}));
+  EXPECT_EQ(read->table.speed, Speed::Fast);
+  EXPECT_EQ(read->name, "<raw>");
+  EXPECT_EQ(read->chips, 0);
+  EXPECT_FALSE(read->nick);
+
+  const struct {
+    const char* text;
+    const char* why;
+  } failures[] = {
+      {"<PlayerSave><level>3</PlayerSave>", "malformed at line 1"},
+      {"", "No document element found"},
+      {"<TableSettings />", "root element <TableSettings> is not the element <PlayerSave>"},
+      {"<PlayerSave /><PlayerSave />", "more than one root element"},
+      {"<PlayerSave><level>three</level></PlayerSave>", "/PlayerSave/level is not a 32-bit integer"},
+      {"<PlayerSave><avatar>256</avatar></PlayerSave>", "/PlayerSave/avatar is not an unsigned 8-bit integer"},
+      {"<PlayerSave><avatar>-1</avatar></PlayerSave>", "/PlayerSave/avatar is not an unsigned 8-bit integer"},
+      {"<PlayerSave><level>1.5</level></PlayerSave>", "/PlayerSave/level is not"},
+      {"<PlayerSave><music>yes</music></PlayerSave>", "/PlayerSave/music is not a boolean"},
+      {"<PlayerSave><coins>inf</coins></PlayerSave>", "/PlayerSave/coins is not"},
+      {"<PlayerSave><ratio>1e39</ratio></PlayerSave>", "/PlayerSave/ratio is not"},
+      {"<PlayerSave><table><speed>Warp</speed></table></PlayerSave>", "/PlayerSave/table/speed is not a value of"},
+      {"<PlayerSave><table><seat>North</seat></table></PlayerSave>", "/PlayerSave/table/seat is not a value of"},
+      {"<PlayerSave><name>a<b/></name></PlayerSave>", "/PlayerSave/name holds an element"},
+  };
+  for (const auto& failure : failures) {
+    mLogs.Clear();
+    EXPECT_EQ(FileUtilities::Deserialize<PlayerSave>(failure.text), std::nullopt) << failure.text;
+    ASSERT_EQ(mLogs.Count("Deserialize error = "), 1u) << failure.text;
+    const std::string line = mLogs.Entries().back().text;
+    EXPECT_EQ(mLogs.Entries().back().kind, engine::LogKind::Error);
+    EXPECT_NE(line.find("XmlException: "), std::string::npos) << line;
+    EXPECT_NE(line.find(failure.why), std::string::npos) << line;
+    EXPECT_NE(line.find(std::string(" \n ") + failure.text), std::string::npos) << line;
+  }
+  EXPECT_EQ(mLogs.Count("Deserialize to String : "), 0u);  // a Low line, below the threshold
+}
+
+TEST_F(FileUtilitiesXml, DeserializeLogsTheTextWithoutSecrets) {
+  VDebug::SetLogPriority(Priority::Low);
+  const std::string xml = FileUtilities::Serialize(FullSave());
+  ASSERT_TRUE(FileUtilities::Deserialize<PlayerSave>(xml));
+  EXPECT_EQ(mLogs.Count("Deserialize to String : <?xml"), 1u);
+  EXPECT_TRUE(mLogs.Contains("<token>***</token>"));
+  EXPECT_TRUE(mLogs.Contains("<name>Ann &amp;"));
+
+  // Also when the text does not parse, and when the tag has attributes.
+  for (const char* text : {"<PlayerSave><token>tok-123</token><level>", "<PlayerSave><token a='1'>tok-123",
+                           "<PlayerSave><token", "<PlayerSave><tokens>x</tokens><token/><token>tok-123</token>"}) {
+    mLogs.Clear();
+    FileUtilities::Deserialize<PlayerSave>(text);
+    FileUtilities::DeserializeFromXml<PlayerSave>(std::string_view(text), "");
+    EXPECT_EQ(mLogs.Count("Deserialize error = "), 2u) << text;
+    EXPECT_EQ(mLogs.Count("tok-123"), 0u) << text;
+  }
+  EXPECT_TRUE(mLogs.Contains("<tokens>x</tokens>"));  // only the secret member is hidden
+}
+
+TEST_F(FileUtilitiesXml, DeserializeFromXmlFailures) {
+  const std::string malformed = "<PlayerSave><level>1</lev>";
+
+  // No text.
+  EXPECT_EQ(FileUtilities::DeserializeFromXml<PlayerSave>(std::nullopt, "save"), std::nullopt);
+  EXPECT_EQ(mLogs.Count("Deserialize error inData is null!"), 1u);
+  EXPECT_TRUE(mUncached.empty());
+
+  // Empty key: logged once, none; thrown on only when asked.
+  mLogs.Clear();
+  EXPECT_EQ(FileUtilities::DeserializeFromXml<PlayerSave>(malformed, ""), std::nullopt);
+  EXPECT_EQ(mLogs.Count("Deserialize error = "), 1u);
+  EXPECT_TRUE(mLogs.Contains(" \n " + malformed, engine::LogKind::Error));
+  EXPECT_THROW(FileUtilities::DeserializeFromXml<PlayerSave>(malformed, "", true), Xml::XmlException);
+  EXPECT_EQ(mLogs.Count("Deserialize error = "), 2u);
+  EXPECT_TRUE(mUncached.empty());
+
+  // A key the store held: deleted, and thrown on whatever `rethrow` says.
+  for (const bool rethrow : {false, true}) {
+    engine::Prefs::SetString("save", malformed);
+    engine::Prefs::SetString("other", "kept");
+    mUncached.clear();
+    EXPECT_THROW(FileUtilities::DeserializeFromXml<PlayerSave>(malformed, "save", rethrow), Xml::XmlException);
+    EXPECT_FALSE(engine::Prefs::HasKey("save"));
+    EXPECT_EQ(engine::Prefs::GetString("other"), "kept");
+    EXPECT_EQ(mUncached, std::vector<std::string>{"save"});
+  }
+
+  // A key the store did not hold: no throw, whatever `rethrow` says; still dropped from the cache.
+  for (const bool rethrow : {false, true}) {
+    mUncached.clear();
+    mLogs.Clear();
+    EXPECT_EQ(FileUtilities::DeserializeFromXml<PlayerSave>(malformed, "never-stored", rethrow), std::nullopt);
+    EXPECT_EQ(mLogs.Count("Deserialize error = "), 1u);
+    EXPECT_EQ(mUncached, std::vector<std::string>{"never-stored"});
+  }
+
+  // Without a content manager there is no cache record to clean; the store is still cleaned.
+  FileUtilities::RemoveFromCacheHook = nullptr;
+  engine::Prefs::SetString("save", malformed);
+  EXPECT_THROW(FileUtilities::DeserializeFromXml<PlayerSave>(malformed, "save"), Xml::XmlException);
+  EXPECT_FALSE(engine::Prefs::HasKey("save"));
+
+  // A good text reads, and its key stays.
+  engine::Prefs::SetString("good", "x");
+  const std::string xml = FileUtilities::Serialize(FullSave());
+  EXPECT_EQ(FileUtilities::DeserializeFromXml<PlayerSave>(xml, "good", true), FullSave());
+  EXPECT_TRUE(engine::Prefs::HasKey("good"));
+}
+
+TEST_F(FileUtilitiesXml, UntrustedTextsAreParsedSafely) {
+  Put(mDir.Path() / "private.txt", "private-content");
+  const std::string entity = "<!DOCTYPE PlayerSave [<!ENTITY x SYSTEM \"file://" + (mDir.Path() / "private.txt").string() +
+                             "\"><!ENTITY y \"expanded\">]><PlayerSave><name>&x;&y;</name></PlayerSave>";
+  // The declarations are skipped; the references stay as they are.
+  const auto read = FileUtilities::Deserialize<PlayerSave>(entity);
+  ASSERT_TRUE(read) << LastLog();
+  EXPECT_EQ(read->name, "&x;&y;");
+
+  // A self-holding record nested beyond the bound fails the read instead of the stack.
+  std::string deep = "<Branch>";
+  for (int i = 0; i < 100000; ++i) deep += "<branches><Branch>";
+  for (int i = 0; i < 100000; ++i) deep += "</Branch></branches>";
+  deep += "</Branch>";
+  EXPECT_EQ(FileUtilities::Deserialize<Branch>(deep), std::nullopt);
+  EXPECT_TRUE(mLogs.Contains("nests deeper than")) << LastLog();
+  std::string shallow = "<Branch><branches><Branch><branches><Branch /></branches></Branch></branches></Branch>";
+  const auto tree = FileUtilities::Deserialize<Branch>(shallow);
+  ASSERT_TRUE(tree);
+  ASSERT_EQ(tree->branches.size(), 1u);
+  EXPECT_EQ(tree->branches[0].branches.size(), 1u);
+}
+
+TEST_F(FileUtilitiesXml, WriteToXMLFileWritesInsideTheDataFolder) {
+  fs::create_directories(Data() / "saves");
+  FileUtilities::WriteToXMLFile(FullSave(), "saves/player.xml");
+  ASSERT_TRUE(fs::is_regular_file(Data() / "saves" / "player.xml"));
+  const std::string text = FileUtilities::ReadFromFile("saves/player.xml");
+  EXPECT_EQ(text, FileUtilities::SerializeToXMLWithUTF8(FullSave()));  // the file holds UTF-8 and says so
+  EXPECT_FALSE(FileUtilities::HasBOM("saves/player.xml"));
+  EXPECT_EQ(FileUtilities::Deserialize<PlayerSave>(text), FullSave());
+
+  FileUtilities::WriteToXMLFile(PlayerSave{}, "saves/player.xml");  // replaces
+  EXPECT_EQ(FileUtilities::Deserialize<PlayerSave>(FileUtilities::ReadFromFile("saves/player.xml")), PlayerSave{});
+
+  // The folder must exist; names outside the data folder are refused.
+  EXPECT_THROW(FileUtilities::WriteToXMLFile(FullSave(), "missing/player.xml"), fs::filesystem_error);
+  EXPECT_FALSE(fs::exists(Data() / "missing"));
+  EXPECT_THROW(FileUtilities::WriteToXMLFile(FullSave(), "../player.xml"), std::invalid_argument);
+  EXPECT_FALSE(fs::exists(mDir.Path() / "player.xml"));
 }
 
 }  // namespace

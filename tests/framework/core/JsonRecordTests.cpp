@@ -3,12 +3,16 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "framework/core/DateTime.h"
 #include "framework/core/ExtensionMethods.h"
+#include "framework/core/JsonConverters.h"
 #include "support/LogCapture.h"
+#include "support/ScopedTimeZone.h"
 
 using VantrelGames::ExtensionMethods;
 using VantrelGames::JsonException;
@@ -382,6 +386,332 @@ TEST(JsonReader, TopLevelListsAndValues) {
   EXPECT_FALSE(ExtensionMethods::TryFromJson(R"({"a":1})", list));
   EXPECT_EQ(list, std::vector<int32_t>{1});
   EXPECT_TRUE(logs.Contains("\n OriginalObject : std::vector<int, std::allocator<int> >"));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Dates and converters
+
+namespace jsontest {
+
+using VantrelGames::DateTime;
+using VantrelGames::DateTimeKind;
+
+struct Diary {
+  DateTime created;
+  std::optional<DateTime> closed;
+  std::optional<std::vector<DateTime>> reminders;
+  DateTime birthDay;
+  std::optional<DateTime> meeting;
+
+  static constexpr auto Fields() {
+    using S = Diary;
+    return Json::Fields(Json::Field("c", "created", &S::created), Json::Field("x", "closed", &S::closed),
+                        Json::Field("r", "reminders", &S::reminders),
+                        Json::Field("b", "birthDay", &S::birthDay, Json::DateFormatConverter("dd/MM/yyyy")),
+                        Json::Field("m", "meeting", &S::meeting, Json::DateFormatConverter("yyyyMMdd hh:mm tt")));
+  }
+};
+
+struct BadFormat {
+  DateTime when;
+  static constexpr auto Fields() {
+    return Json::Fields(Json::Field("w", "when", &BadFormat::when, Json::DateFormatConverter("yyyy 'open")));
+  }
+};
+
+struct Point {
+  int32_t x = 0;
+  int32_t y = 0;
+  static constexpr auto Fields() { return Json::Fields(Json::Field("x", "x", &Point::x), Json::Field("y", "y", &Point::y)); }
+};
+
+struct Shape {
+  virtual ~Shape() = default;
+  std::string kind;
+  std::optional<std::string> label;
+  static constexpr auto Fields() {
+    return Json::Fields(Json::Field("k", "kind", &Shape::kind), Json::Field("l", "label", &Shape::label));
+  }
+};
+
+struct Circle : Shape {
+  int32_t radius = 0;
+  std::optional<Point> centre;
+  static constexpr auto Fields() {
+    return Json::Extend<Shape>(Json::Field("r", "radius", &Circle::radius), Json::Field("o", "centre", &Circle::centre));
+  }
+};
+
+struct Polygon : Shape {
+  std::vector<Point> corners;
+  static constexpr auto Fields() { return Json::Extend<Shape>(Json::Field("c", "corners", &Polygon::corners)); }
+};
+
+// Created for its own kind, but not one of the converter's types.
+struct Blob : Shape {};
+
+// Picks the concrete type by "k"; an unknown kind gives null.
+class ShapeConverter final : public Json::JsonCreationConverter<Shape, Circle, Polygon> {
+public:
+  static inline int createCalls = 0;
+
+protected:
+  std::unique_ptr<Shape> Create(const nlohmann::json& jObject) const override {
+    ++createCalls;
+    const std::string kind = jObject.value("k", "");
+    if (kind == "circle") return std::make_unique<Circle>();
+    if (kind == "polygon") return std::make_unique<Polygon>();
+    if (kind == "blob") return std::make_unique<Blob>();
+    return nullptr;
+  }
+};
+
+struct Drawing {
+  std::string title;
+  std::unique_ptr<Shape> main;
+  std::unique_ptr<Shape> extra;
+
+  static constexpr auto Fields() {
+    using S = Drawing;
+    return Json::Fields(Json::Field("t", "title", &S::title), Json::Field("m", "main", &S::main, ShapeConverter{}),
+                        Json::Field<Json::Secret>("e", "extra", &S::extra, ShapeConverter{}));
+  }
+};
+
+}  // namespace jsontest
+
+namespace {
+
+using jsontest::Diary;
+using jsontest::Drawing;
+using jsontest::ShapeConverter;
+using VantrelGames::DateTime;
+using VantrelGames::DateTimeKind;
+
+// Friday 5 January 2024, 09:07:03.042.
+const DateTime kUtcMorning(2024, 1, 5, 9, 7, 3, 42, DateTimeKind::Utc);
+
+// The one failure log line of a read that must fail.
+std::string FailedReadLog(const std::string& text, auto read) {
+  testsupport::LogCapture logs;
+  EXPECT_THROW(read(text), JsonException) << text;
+  const auto entries = logs.Entries();
+  EXPECT_EQ(entries.size(), 1u) << text;
+  return entries.empty() ? std::string() : entries[0].text;
+}
+
+TEST(JsonDates, WrittenAsIso8601WithTheZoneOfTheirKindAndReadBack) {
+  testsupport::ScopedTimeZone zone("IST-5:30");
+  Diary d;
+  d.created = kUtcMorning;
+  d.closed = DateTime(2024, 2, 29, 23, 59, 59, 0, DateTimeKind::Unspecified);
+  d.reminders = std::vector<DateTime>{DateTime(2024, 1, 6, 8, 0, 0, 500, DateTimeKind::Local)};
+  const std::string text = ExtensionMethods::ToJson(d);
+  EXPECT_EQ(text, R"({"c":"2024-01-05T09:07:03.042Z","x":"2024-02-29T23:59:59",)"
+                  R"("r":["2024-01-06T08:00:00.5+05:30"],"b":"01/01/0001"})");
+
+  const Diary back = ExtensionMethods::FromJson<Diary>(text);
+  EXPECT_EQ(back.created, d.created);
+  EXPECT_EQ(back.created.Kind(), DateTimeKind::Utc);
+  EXPECT_EQ(back.closed, d.closed);
+  EXPECT_EQ(back.closed->Kind(), DateTimeKind::Unspecified);
+  ASSERT_TRUE(back.reminders.has_value());
+  EXPECT_EQ(back.reminders->at(0), d.reminders->at(0));
+  EXPECT_EQ(back.reminders->at(0).Kind(), DateTimeKind::Local);
+  EXPECT_EQ(ExtensionMethods::ToJson(back), text);
+}
+
+TEST(JsonDates, ReadsTheShorterIsoFormsAndOffsets) {
+  testsupport::ScopedTimeZone zone("UTC0");
+  const struct {
+    const char* text;
+    DateTime expected;
+    DateTimeKind kind;
+  } cases[] = {
+      {"2024-01-05T09:07:03.0420000Z", kUtcMorning, DateTimeKind::Utc},
+      {"2024-01-05T09:07:03.042", DateTime(2024, 1, 5, 9, 7, 3, 42), DateTimeKind::Unspecified},
+      {"2024-01-05T09:07:03", DateTime(2024, 1, 5, 9, 7, 3), DateTimeKind::Unspecified},
+      {"2024-01-05T09:07", DateTime(2024, 1, 5, 9, 7), DateTimeKind::Unspecified},
+      {"2024-01-05", DateTime(2024, 1, 5), DateTimeKind::Unspecified},
+      {"2024-01-05Z", DateTime(2024, 1, 5), DateTimeKind::Utc},
+      // An offset gives the same instant in local time (UTC here).
+      {"2024-01-05T09:07:03+02:00", DateTime(2024, 1, 5, 7, 7, 3), DateTimeKind::Local},
+      {"2024-01-05T23:30:00-01:30", DateTime(2024, 1, 6, 1, 0, 0), DateTimeKind::Local},
+  };
+  for (const auto& c : cases) {
+    const auto d = ExtensionMethods::FromJson<Diary>(std::string(R"({"x":")") + c.text + "\"}");
+    ASSERT_TRUE(d.closed.has_value()) << c.text;
+    EXPECT_EQ(*d.closed, c.expected) << c.text;
+    EXPECT_EQ(d.closed->Kind(), c.kind) << c.text;
+  }
+}
+
+TEST(JsonDates, MalformedDatesFailTheReadWithOneLogWithoutTheirText) {
+  const struct {
+    const char* text;
+    const char* path;
+  } cases[] = {
+      {R"({"c":"2024-13-05T00:00:00"})", "c"},   // month 13
+      {R"({"c":"2023-02-29"})", "c"},            // not a leap year
+      {R"({"c":"2024-01-05T24:00:00"})", "c"},
+      {R"({"c":"2024-01-05 09:07:03"})", "c"},   // space for T
+      {R"({"c":"05/01/2024"})", "c"},
+      {R"({"c":"2024-01-05T09:07:03+2"})", "c"},
+      {R"({"c":"2024-01-05T09:07:03+25:00"})", "c"},
+      {R"({"c":"2024-01-05T09:07:03.12345678Z"})", "c"},  // more than 7 fraction digits
+      {R"({"c":"0001-01-01T00:00:00+01:00"})", "c"},     // before the calendar in UTC
+      {R"({"c":""})", "c"},
+      {R"({"c":20240105})", "c"},
+      {R"({"r":["2024-01-05",null]})", "r[1]"},
+      {R"({"r":["2024-01-05","Jan 5"]})", "r[1]"},
+      {R"({"b":"2024-01-05"})", "b"},        // not in the member's format
+      {R"({"b":"31/02/2024"})", "b"},
+      {R"({"m":"20240105 09:07"})", "m"},
+      {R"({"b":5})", "b"},
+  };
+  for (const auto& c : cases) {
+    const std::string line = FailedReadLog(c.text, [](const std::string& t) { (void)ExtensionMethods::FromJson<Diary>(t); });
+    EXPECT_NE(line.find("JSON Deserialize Exception : Message : "), std::string::npos) << line;
+    EXPECT_NE(line.find(std::string("\n Path : ") + c.path + "\n"), std::string::npos) << c.text << "\n" << line;
+    EXPECT_NE(line.find("\n OriginalObject : jsontest::Diary"), std::string::npos) << line;
+    // The member's value, without its quotes, is not in the log.
+    std::string value = std::string(c.text).substr(std::string(c.text).find(':') + 1);
+    value = value.substr(0, value.size() - 1);
+    if (value.front() == '"') value = value.substr(1, value.size() - 2);
+    if (value.size() > 2) {
+      EXPECT_EQ(line.find(value), std::string::npos) << line;
+    }
+  }
+}
+
+TEST(JsonDates, DateFormatConverterWritesAndReadsItsOwnFormat) {
+  Diary d;
+  d.birthDay = DateTime(1990, 7, 4);
+  d.meeting = DateTime(2024, 1, 5, 21, 7, 0);
+  const std::string text = ExtensionMethods::ToJson(d);
+  EXPECT_NE(text.find(R"("b":"04/07/1990","m":"20240105 09:07 PM")"), std::string::npos) << text;
+  const Diary back = ExtensionMethods::FromJson<Diary>(text);
+  EXPECT_EQ(back.birthDay, d.birthDay);
+  EXPECT_EQ(back.meeting, d.meeting);
+  // A null meeting is left out and leaves the member as it is on reading.
+  d.meeting.reset();
+  EXPECT_EQ(ExtensionMethods::ToJson(d).find(R"("m")"), std::string::npos);
+  EXPECT_FALSE(ExtensionMethods::FromJson<Diary>(R"({"m":null})").meeting.has_value());
+
+  // The converter on its own, with a standard pattern of the program's culture.
+  constexpr Json::DateFormatConverter shortDate("d");
+  static_assert(shortDate.Format() == "d");
+  EXPECT_EQ(Json::ReadWith(R"("7/4/1990")", shortDate), d.birthDay);
+}
+
+TEST(JsonDates, UnusableDateFormatFailsTheWriteWithOneLog) {
+  testsupport::LogCapture logs;
+  EXPECT_THROW((void)ExtensionMethods::ToJson(jsontest::BadFormat{}), JsonException);
+  ASSERT_EQ(logs.Entries().size(), 1u);
+  EXPECT_NE(logs.Entries()[0].text.find("JSON Deserialize Exception : Message : "), std::string::npos);
+  EXPECT_TRUE(logs.Contains("(date format 'yyyy 'open')"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Concrete types chosen from the content
+
+constexpr const char* kDrawing =
+    R"({"t":"plan","m":{"k":"circle","l":"sun","r":5,"o":{"x":1,"y":-2}},)"
+    R"("e":{"k":"polygon","c":[{"x":0,"y":0},{"x":3,"y":4}]}})";
+
+TEST(JsonCreationConverter, CreatesTheConcreteTypeAndFillsItByItsOwnKeys) {
+  const Drawing d = ExtensionMethods::FromJson<Drawing>(kDrawing);
+  EXPECT_EQ(d.title, "plan");
+  const auto* circle = dynamic_cast<const jsontest::Circle*>(d.main.get());
+  ASSERT_NE(circle, nullptr);
+  EXPECT_EQ(circle->kind, "circle");
+  EXPECT_EQ(circle->label, "sun");
+  EXPECT_EQ(circle->radius, 5);
+  ASSERT_TRUE(circle->centre.has_value());
+  EXPECT_EQ(circle->centre->y, -2);
+  const auto* polygon = dynamic_cast<const jsontest::Polygon*>(d.extra.get());
+  ASSERT_NE(polygon, nullptr);
+  ASSERT_EQ(polygon->corners.size(), 2u);
+  EXPECT_EQ(polygon->corners[1].x, 3);
+  EXPECT_EQ(polygon->corners[1].y, 4);
+  EXPECT_FALSE(polygon->label.has_value());
+
+  // Written back without the converter, by each value's concrete mapping; Secret still applies.
+  EXPECT_EQ(ExtensionMethods::ToJson(d), kDrawing);
+  EXPECT_EQ(ExtensionMethods::ToLogString(d), R"({"t":"plan","m":{"k":"circle","l":"sun","r":5,"o":{"x":1,"y":-2}},"e":"***"})");
+  EXPECT_EQ(ExtensionMethods::ToJson(Drawing{}), R"({"t":""})");
+}
+
+TEST(JsonCreationConverter, NullNeverReachesCreateAndCreateReturningNullGivesNull) {
+  ShapeConverter::createCalls = 0;
+  EXPECT_EQ(Json::ReadWith<ShapeConverter>("null"), nullptr);
+  EXPECT_EQ(Json::ReadWith<ShapeConverter>(""), nullptr);
+  const Drawing d = ExtensionMethods::FromJson<Drawing>(R"({"m":null,"e":null})");
+  EXPECT_EQ(d.main, nullptr);
+  EXPECT_EQ(ShapeConverter::createCalls, 0);
+
+  testsupport::LogCapture logs;
+  EXPECT_EQ(Json::ReadWith<ShapeConverter>(R"({"k":"star","r":1})"), nullptr);
+  const Drawing unknown = ExtensionMethods::FromJson<Drawing>(R"({"m":{"k":"star"},"e":{"k":"circle"}})");
+  EXPECT_EQ(unknown.main, nullptr);
+  EXPECT_NE(dynamic_cast<const jsontest::Circle*>(unknown.extra.get()), nullptr);
+  EXPECT_EQ(ShapeConverter::createCalls, 3);
+  EXPECT_TRUE(logs.Entries().empty());
+}
+
+TEST(JsonCreationConverter, ReadsAWholeTextAsTheConcreteType) {
+  const std::unique_ptr<jsontest::Shape> shape = Json::ReadWith<ShapeConverter>(R"({"k":"polygon","c":[{"x":7}]})");
+  const auto* polygon = dynamic_cast<const jsontest::Polygon*>(shape.get());
+  ASSERT_NE(polygon, nullptr);
+  ASSERT_EQ(polygon->corners.size(), 1u);
+  EXPECT_EQ(polygon->corners[0].x, 7);
+  EXPECT_EQ(ExtensionMethods::ToJson(*polygon), R"({"k":"polygon","c":[{"x":7,"y":0}]})");
+}
+
+TEST(JsonCreationConverter, BadContentFailsWithOneLogAndTheMembersPath) {
+  const struct {
+    const char* text;
+    const char* path;
+    const char* member;
+  } cases[] = {
+      {R"({"m":[1]})", "m", "m"},                                          // not an object
+      {R"({"m":"circle"})", "m", "m"},
+      {R"({"m":{"k":"circle","r":"big"}})", "m.r", "r"},                   // the concrete type's member
+      {R"({"e":{"k":"polygon","c":[{"x":1},{"y":true}]}})", "e.c[1].y", "y"},
+      {R"({"m":{"k":"blob"}})", "m", "m"},                                 // not one of the converter's types
+  };
+  for (const auto& c : cases) {
+    const std::string line = FailedReadLog(c.text, [](const std::string& t) { (void)ExtensionMethods::FromJson<Drawing>(t); });
+    EXPECT_NE(line.find(std::string("\n Path : ") + c.path + "\n Member : " + c.member +
+                        "\n OriginalObject : jsontest::Drawing"),
+              std::string::npos)
+        << c.text << "\n" << line;
+  }
+  const std::string top = FailedReadLog("[]", [](const std::string& t) { (void)Json::ReadWith<ShapeConverter>(t); });
+  EXPECT_NE(top.find("\n OriginalObject : jsontest::Shape"), std::string::npos) << top;
+  EXPECT_NE(FailedReadLog(R"({"k":"blob"})", [](const std::string& t) { (void)Json::ReadWith<ShapeConverter>(t); })
+                .find("Create returned a jsontest::Blob"),
+            std::string::npos);
+}
+
+TEST(JsonCreationConverter, OnlyReads) {
+  static_assert(ShapeConverter::CanRead() && !ShapeConverter::CanWrite());
+  static_assert(ShapeConverter::CanConvert<jsontest::Shape>() && ShapeConverter::CanConvert<jsontest::Circle>());
+  static_assert(!ShapeConverter::CanConvert<jsontest::Point>());
+
+  testsupport::LogCapture logs;
+  Json::JsonWriter w(Json::WriteMode::Wire);
+  EXPECT_THROW(ShapeConverter{}.WriteJson(w, jsontest::Circle{}), JsonException);
+  EXPECT_TRUE(logs.Contains("Message : The method or operation is not implemented"));
+
+  // A value of a type the converter does not list cannot be written by a concrete mapping.
+  logs.Clear();
+  Drawing d;
+  d.main = std::make_unique<jsontest::Blob>();
+  EXPECT_THROW((void)ExtensionMethods::ToJson(d), JsonException);
+  EXPECT_TRUE(logs.Contains("The type jsontest::Blob is not one of the converter's types."));
 }
 
 }  // namespace
