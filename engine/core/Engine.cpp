@@ -113,7 +113,7 @@ void Engine::Run() {
 
 uint64_t Engine::AddFrameHook(FrameHook hook) {
   uint64_t id = mNextHookId++;
-  mFrameHooks.push_back(HookEntry{id, std::move(hook)});
+  mFrameHooks.push_back(HookEntry{id, std::make_shared<FrameHook>(std::move(hook))});
   return id;
 }
 
@@ -122,8 +122,12 @@ void Engine::RemoveFrameHook(uint64_t id) {
 }
 
 void Engine::RunFrameHooks() {
-  auto hooks = mFrameHooks;
-  for (auto& h : hooks) CallHook(nullptr, "frame hook", h.fn);
+  if (mFrameHooks.empty()) return;
+  // A hook may add or remove hooks: this frame runs the ones present when it began.
+  mRunningHooks.clear();
+  for (const HookEntry& h : mFrameHooks) mRunningHooks.push_back(h.fn);
+  for (const auto& fn : mRunningHooks) CallHook(nullptr, "frame hook", *fn);
+  mRunningHooks.clear();
 }
 
 void Engine::ScheduleStart(Component* component) { mPendingStart.emplace_back(component); }

@@ -195,9 +195,12 @@ private:
 
   struct HookEntry {
     uint64_t id;
-    FrameHook fn;
+    std::shared_ptr<FrameHook> fn;
   };
   std::vector<HookEntry> mFrameHooks;
+  // The hooks of the running frame; reused so that a frame allocates nothing for them. Shared
+  // ownership keeps a hook alive while it runs, also when it removes itself.
+  std::vector<std::shared_ptr<FrameHook>> mRunningHooks;
   uint64_t mNextHookId = 1;
 
   bool mInFrame = false;

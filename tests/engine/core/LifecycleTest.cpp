@@ -292,6 +292,22 @@ TEST_F(LifecycleTest, SceneLoadRequestedInsideFrameHappensAtItsEnd) {
   EXPECT_EQ(journal.back(), "go.destroy");
 }
 
+TEST_F(LifecycleTest, FrameHooksMayRemoveThemselvesAndAddOthers) {
+  std::vector<std::string> calls;
+  uint64_t self = 0;
+  self = E().AddFrameHook([&, text = std::string("first")] {
+    E().RemoveFrameHook(self);
+    calls.push_back(text);  // still alive after removing itself
+    E().AddFrameHook([&] { calls.push_back("added"); });
+  });
+  E().AddFrameHook([&] { throw std::runtime_error("hook failed"); });
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+  EXPECT_TRUE(mLogs.Contains("hook failed"));
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "added"}));
+}
+
 TEST_F(LifecycleTest, ApplicationNoticesReachComponentsAndEvents) {
   struct Notes : Component {
     std::vector<std::string> seen;
