@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AndroidBridge.h"
 #include "engine/platform/HostTransport.h"
-#include "framework/services/hostbridge/HostMessageManager.h"
+#include "framework/hostbridge/HostMessageManager.h"
 #include "game/core/FirstScene.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "framework/core/ExtensionMethods.h"
+#include "framework/data/ExtensionMethods.h"
 #include "game/protocol/FrameReader.h"
 #include "game/protocol/records/DealRecords.h"
 #include "game/protocol/records/GameStateRecords.h"

@@ -11,7 +11,7 @@
 
 #include <fmt/format.h>
 
-#include "framework/core/JsonRecord.h"
+#include "framework/core/TypeTraits.h"
 #include "framework/core/NumberFormat.h"
 
 namespace VantrelGames {

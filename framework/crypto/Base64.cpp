@@ -1,4 +1,4 @@
-#include "framework/core/Base64.h"
+#include "framework/crypto/Base64.h"
 
 #include <stdexcept>
 

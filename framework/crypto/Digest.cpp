@@ -1,4 +1,4 @@
-#include "framework/core/Digest.h"
+#include "framework/crypto/Digest.h"
 
 #include <openssl/evp.h>
 

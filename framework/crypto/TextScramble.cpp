@@ -1,7 +1,7 @@
-#include "framework/core/TextScramble.h"
+#include "framework/crypto/TextScramble.h"
 
-#include "framework/core/Base64.h"
-#include "framework/core/Unicode.h"
+#include "framework/crypto/Base64.h"
+#include "framework/text/Unicode.h"
 
 namespace VantrelGames {
 

@@ -1,4 +1,4 @@
-#include "framework/core/ExtensionMethods.h"
+#include "framework/data/ExtensionMethods.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"

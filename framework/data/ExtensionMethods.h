@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "framework/core/JsonConverters.h"
-#include "framework/core/JsonRecord.h"
+#include "framework/data/JsonConverters.h"
+#include "framework/data/JsonRecord.h"
 
 namespace engine {
 class Component;

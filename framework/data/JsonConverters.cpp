@@ -1,8 +1,8 @@
-#include "framework/core/JsonConverters.h"
+#include "framework/data/JsonConverters.h"
 
 #include <string>
 
-#include "framework/core/DateTimeFormat.h"
+#include "framework/text/DateTimeFormat.h"
 
 namespace VantrelGames::Json {
 

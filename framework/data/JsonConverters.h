@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/core/DateTime.h"
-#include "framework/core/JsonRecord.h"
+#include "framework/data/JsonRecord.h"
 
 namespace VantrelGames::Json {
 

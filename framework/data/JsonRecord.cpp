@@ -1,11 +1,11 @@
-#include "framework/core/JsonRecord.h"
+#include "framework/data/JsonRecord.h"
 
 #include <cctype>
 #include <cxxabi.h>
 #include <cstdlib>
 #include <memory>
 
-#include "framework/core/DateTimeFormat.h"
+#include "framework/text/DateTimeFormat.h"
 #include "framework/core/VDebug.h"
 
 namespace VantrelGames::Json {
@@ -97,13 +97,6 @@ J ParseBounded(std::string_view text, std::string_view originalObject) {
 }
 
 }  // namespace
-
-std::string DemangledName(const std::type_info& type) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                              std::free);
-  return status == 0 && name ? std::string(name.get()) : std::string(type.name());
-}
 
 // ---------------------------------------------------------------------------------------------
 // JsonWriter

@@ -90,6 +90,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/core/DateTime.h"
+#include "framework/core/TypeTraits.h"
 
 namespace VantrelGames {
 
@@ -154,13 +155,6 @@ void ForEachField(Fn&& fn) {
   std::apply([&](const auto&... f) { (fn(f.key, f.name, f.marks), ...); }, kFieldsOf<T>);
 }
 
-// "PelorinGames::Rummy::SM_INIT" for the type; used in failure logs.
-std::string DemangledName(const std::type_info& type);
-template <class T>
-const std::string& TypeName() {
-  static const std::string name = DemangledName(typeid(T));
-  return name;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Writer
@@ -203,11 +197,6 @@ private:
 };
 
 namespace detail {
-
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
 
 template <class T>
 struct IsVector : std::false_type {};

@@ -11,7 +11,7 @@
 
 #include <fmt/format.h>
 
-#include "framework/core/JsonRecord.h"
+#include "framework/data/JsonRecord.h"
 #include "framework/core/TextForm.h"
 
 namespace VantrelGames {

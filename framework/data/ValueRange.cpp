@@ -1,4 +1,4 @@
-#include "framework/core/ValueRange.h"
+#include "framework/data/ValueRange.h"
 
 #include <fmt/format.h>
 

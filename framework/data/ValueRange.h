@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/core/JsonRecord.h"
+#include "framework/data/JsonRecord.h"
 
 namespace VantrelGames {
 

@@ -1,11 +1,11 @@
-#include "framework/core/XmlRecord.h"
+#include "framework/data/XmlRecord.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <sstream>
 
-#include "framework/core/Unicode.h"
+#include "framework/text/Unicode.h"
 
 namespace VantrelGames::Xml::detail {
 namespace {

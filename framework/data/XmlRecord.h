@@ -45,7 +45,7 @@
 
 #include <pugixml.hpp>
 
-#include "framework/core/JsonRecord.h"
+#include "framework/data/JsonRecord.h"
 
 namespace VantrelGames::Xml {
 

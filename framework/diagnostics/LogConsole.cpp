@@ -1,4 +1,4 @@
-#include "framework/core/LogConsole.h"
+#include "framework/diagnostics/LogConsole.h"
 
 #include <cxxabi.h>
 
@@ -15,7 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/platform/DeviceInfo.h"
-#include "framework/core/FileUtilities.h"
+#include "framework/files/FileUtilities.h"
 #include "engine/core/Engine.h"
 #include "framework/core/TextForm.h"
 #include "framework/core/VDebug.h"

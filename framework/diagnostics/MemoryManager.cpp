@@ -1,4 +1,4 @@
-#include "framework/core/MemoryManager.h"
+#include "framework/diagnostics/MemoryManager.h"
 
 #include "engine/core/Engine.h"
 #include "framework/core/VDebug.h"

@@ -1,4 +1,4 @@
-#include "framework/core/ShowTouches.h"
+#include "framework/diagnostics/ShowTouches.h"
 
 #include "engine/core/Engine.h"
 

@@ -1,4 +1,4 @@
-#include "framework/core/FileUtilities.h"
+#include "framework/files/FileUtilities.h"
 
 #include <ctime>
 #include <fstream>
@@ -10,11 +10,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
-#include "framework/core/Base64.h"
-#include "framework/core/Digest.h"
-#include "framework/core/TextScramble.h"
+#include "framework/crypto/Base64.h"
+#include "framework/crypto/Digest.h"
+#include "framework/crypto/TextScramble.h"
 #include "framework/services/ProductSettings.h"
-#include "framework/core/Unicode.h"
+#include "framework/text/Unicode.h"
 #include "framework/core/VDebug.h"
 
 namespace fs = std::filesystem;

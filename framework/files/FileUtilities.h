@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "framework/core/VDebug.h"
-#include "framework/core/XmlRecord.h"
+#include "framework/data/XmlRecord.h"
 
 namespace VantrelGames {
 

@@ -1,12 +1,12 @@
-#include "framework/services/hostbridge/HostMessageManager.h"
+#include "framework/hostbridge/HostMessageManager.h"
 
 #include "engine/core/Engine.h"
 #include "engine/platform/AndroidBridge.h"
 #include "framework/core/DateTime.h"
-#include "framework/core/DateTimeFormat.h"
-#include "framework/core/ExtensionMethods.h"
+#include "framework/text/DateTimeFormat.h"
+#include "framework/data/ExtensionMethods.h"
 #include "framework/core/VDebug.h"
-#include "framework/services/hostbridge/HostMessageRedaction.h"
+#include "framework/hostbridge/HostMessageRedaction.h"
 
 namespace VantrelGames::FlutterWidget {
 namespace {

@@ -19,9 +19,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/HostTransport.h"
-#include "framework/core/ComponentBases.h"
+#include "framework/ioc/ComponentBases.h"
 #include "framework/ioc/FrameworkSignals.h"
-#include "framework/services/hostbridge/FlutterMessage.h"
+#include "framework/data/FlutterMessage.h"
 
 namespace VantrelGames::FlutterWidget {
 

@@ -1,4 +1,4 @@
-#include "framework/services/hostbridge/HostMessageRedaction.h"
+#include "framework/hostbridge/HostMessageRedaction.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/core/JsonRecord.h"
+#include "framework/data/JsonRecord.h"
 
 namespace VantrelGames::FlutterWidget {
 namespace {

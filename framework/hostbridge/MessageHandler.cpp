@@ -1,6 +1,6 @@
-#include "framework/services/hostbridge/MessageHandler.h"
+#include "framework/hostbridge/MessageHandler.h"
 
-#include "framework/core/JsonRecord.h"
+#include "framework/data/JsonRecord.h"
 #include "framework/core/VDebug.h"
 
 namespace VantrelGames::FlutterWidget {

@@ -8,7 +8,6 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/core/VDebug.h"
-#include "framework/ioc/FrameworkBindings.h"
 
 namespace VantrelGames::IOC {
 namespace {
@@ -24,17 +23,17 @@ std::string Demangled(std::type_index type) {
 }  // namespace
 
 engine::Handle<BindingManager> BindingManager::sInstance;
-engine::Handle<FrameworkBindings> BindingManager::mFrameworkBindings;
+engine::Handle<BindingManager> BindingManager::mFrameworkBindings;
 
 CommandBinder& BindingManager::Binder() {
   if (!mCommandBinder) throw std::logic_error(ToText(this) + " has no binder (not started, or torn down)");
   return *mCommandBinder;
 }
 
-FrameworkBindings* BindingManager::FrameworkInstance() { return mFrameworkBindings.Get(); }
+BindingManager* BindingManager::FrameworkInstance() { return mFrameworkBindings.Get(); }
 
 void BindingManager::OnCreated() {
-  if (auto* framework = dynamic_cast<FrameworkBindings*>(this)) mFrameworkBindings = framework;
+  if (IsFrameworkManager()) mFrameworkBindings = this;
   // Current before binding: the models created while binding inject from this manager's table.
   sInstance = this;
   mCommandBinder = std::make_unique<CommandBinder>();
@@ -52,7 +51,7 @@ void BindingManager::OnTeardown() {
 }
 
 void BindingManager::AddRoot() {
-  FrameworkBindings* framework = mFrameworkBindings.Get();
+  BindingManager* framework = mFrameworkBindings.Get();
   if (framework == nullptr || framework == this || framework->_Bindings() == nullptr) {
     VDebug::LogException("AddRoot: the framework's binding manager has not started", Priority::High);
     return;

@@ -26,7 +26,6 @@
 
 namespace VantrelGames::IOC {
 
-class FrameworkBindings;
 
 class BindingManager : public engine::Component {
 public:
@@ -83,13 +82,17 @@ protected:
   void AddRoot();
 
   // The framework's manager, recorded when it starts.
-  static FrameworkBindings* FrameworkInstance();
+  static BindingManager* FrameworkInstance();
+
+protected:
+  // True for the framework's own manager (FrameworkBindings), whose table later managers share.
+  virtual bool IsFrameworkManager() const { return false; }
 
 private:
   CommandBinder& Binder();
 
   static engine::Handle<BindingManager> sInstance;
-  static engine::Handle<FrameworkBindings> mFrameworkBindings;
+  static engine::Handle<BindingManager> mFrameworkBindings;
   std::unique_ptr<CommandBinder> mCommandBinder;
 };
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
-#include "framework/core/JsonRecord.h"
+#include "framework/data/JsonRecord.h"
 #include "framework/core/VDebug.h"
 
 namespace VantrelGames::IOC {

@@ -1,4 +1,4 @@
-#include "framework/core/ComponentBases.h"
+#include "framework/ioc/ComponentBases.h"
 
 #include "framework/ioc/InjectBindings.h"
 

@@ -19,7 +19,7 @@
 #include "engine/core/Object.h"
 #include "framework/ioc/Signal.h"
 #include "framework/ioc/VGModel.h"
-#include "framework/services/hostbridge/FlutterMessage.h"
+#include "framework/data/FlutterMessage.h"
 
 namespace VantrelGames {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
-#include "framework/core/JsonRecord.h"
+#include "framework/data/JsonRecord.h"
 #include "framework/core/VDebug.h"
 #include "framework/ioc/BindingManager.h"
 

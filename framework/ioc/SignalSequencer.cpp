@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
-#include "framework/core/JsonRecord.h"
+#include "framework/data/JsonRecord.h"
 #include "framework/core/VDebug.h"
 #include "framework/ioc/InjectBindings.h"
 #include "framework/ioc/Signal.h"

@@ -1,4 +1,4 @@
-#include "framework/core/DespawnPooledObject.h"
+#include "framework/pools/DespawnPooledObject.h"
 
 namespace VantrelGames::Pooling {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "framework/core/Pool.h"
+#include "framework/pools/Pool.h"
 
 namespace VantrelGames::Pooling {
 

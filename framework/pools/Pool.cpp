@@ -1,10 +1,10 @@
-#include "framework/core/Pool.h"
+#include "framework/pools/Pool.h"
 
 #include <fmt/format.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "framework/core/PoolManager.h"
+#include "framework/pools/PoolManager.h"
 #include "framework/core/VDebug.h"
 
 namespace VantrelGames::Pooling {

@@ -1,4 +1,4 @@
-#include "framework/core/PoolManager.h"
+#include "framework/pools/PoolManager.h"
 
 #include <unordered_map>
 

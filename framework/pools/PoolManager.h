@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "framework/core/Pool.h"
+#include "framework/pools/Pool.h"
 
 namespace VantrelGames::Pooling {
 

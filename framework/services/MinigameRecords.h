@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "framework/core/JsonRecord.h"
+#include "framework/data/JsonRecord.h"
 
 namespace PelorinGames {
 

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Application.h"
-#include "framework/core/ExtensionMethods.h"
+#include "framework/data/ExtensionMethods.h"
 #include "framework/core/NumberFormat.h"
 #include "framework/core/TextForm.h"
 #include "framework/core/VDebug.h"

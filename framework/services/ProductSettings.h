@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/JsonRecord.h"
+#include "framework/data/JsonRecord.h"
 #include "framework/services/EnvironmentPath.h"
 #include "framework/services/PlatformUtilities.h"
 

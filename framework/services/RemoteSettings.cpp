@@ -11,7 +11,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "framework/core/JsonRecord.h"
+#include "framework/data/JsonRecord.h"
 
 namespace VantrelGames {
 namespace {

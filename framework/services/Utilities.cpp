@@ -1,4 +1,4 @@
-#include "framework/core/Utilities.h"
+#include "framework/services/Utilities.h"
 
 #include <openssl/rand.h>
 
@@ -14,12 +14,12 @@
 #include "engine/core/Time.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/UrlOpener.h"
-#include "framework/core/Base64.h"
-#include "framework/core/Digest.h"
+#include "framework/crypto/Base64.h"
+#include "framework/crypto/Digest.h"
 #include "framework/core/NumberFormat.h"
-#include "framework/core/StringExtensions.h"
-#include "framework/core/TextScramble.h"
-#include "framework/core/Unicode.h"
+#include "framework/text/StringExtensions.h"
+#include "framework/crypto/TextScramble.h"
+#include "framework/text/Unicode.h"
 #include "framework/core/VDebug.h"
 #include "framework/services/MobileUtilities.h"
 #include "framework/services/ProductSettings.h"

@@ -1,7 +1,7 @@
-#include "framework/ioc/FrameworkBindings.h"
+#include "framework/startup/FrameworkBindings.h"
 
-#include "framework/core/FrameworkEventManager.h"
-#include "framework/ioc/CmdInitFirebase.h"
+#include "framework/startup/FrameworkEventManager.h"
+#include "framework/startup/CmdInitFirebase.h"
 #include "framework/ioc/FrameworkSignals.h"
 
 namespace VantrelGames::IOC {

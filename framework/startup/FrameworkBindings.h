@@ -13,6 +13,7 @@ public:
   FrameworkBindings() { _PersistAcrossScenes = true; }
 
 protected:
+  bool IsFrameworkManager() const override { return true; }
   void SetBindings() override;
   void SetFlow() override;
 };

@@ -1,4 +1,4 @@
-#include "framework/core/FrameworkEventManager.h"
+#include "framework/startup/FrameworkEventManager.h"
 
 #include "engine/core/Engine.h"
 #include "framework/core/VDebug.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "framework/core/ComponentBases.h"
+#include "framework/ioc/ComponentBases.h"
 #include "framework/ioc/Command.h"
 #include "framework/ioc/FrameworkSignals.h"
 

@@ -1,4 +1,4 @@
-#include "framework/core/DateTimeFormat.h"
+#include "framework/text/DateTimeFormat.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
-#include "framework/core/EnumExtensions.h"
+#include "framework/text/EnumExtensions.h"
 
-#include "framework/core/Unicode.h"
+#include "framework/text/Unicode.h"
 
 namespace VantrelGames {
 

@@ -1,10 +1,10 @@
-#include "framework/core/LevenshteinDistanceExtensions.h"
+#include "framework/text/LevenshteinDistanceExtensions.h"
 
 #include <algorithm>
 #include <vector>
 #include <string>
 
-#include "framework/core/Unicode.h"
+#include "framework/text/Unicode.h"
 
 namespace VantrelGames::FuzzyStrings {
 

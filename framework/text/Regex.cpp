@@ -1,4 +1,4 @@
-#include "framework/core/Regex.h"
+#include "framework/text/Regex.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>

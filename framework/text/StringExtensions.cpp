@@ -1,4 +1,4 @@
-#include "framework/core/StringExtensions.h"
+#include "framework/text/StringExtensions.h"
 
 #include <zlib.h>
 
@@ -6,9 +6,9 @@
 #include <random>
 #include <stdexcept>
 
-#include "framework/core/LevenshteinDistanceExtensions.h"
-#include "framework/core/Regex.h"
-#include "framework/core/Unicode.h"
+#include "framework/text/LevenshteinDistanceExtensions.h"
+#include "framework/text/Regex.h"
+#include "framework/text/Unicode.h"
 
 namespace VantrelGames {
 namespace {

@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/core/JsonRecord.h"
+#include "framework/core/TypeTraits.h"
 #include "framework/core/NumberFormat.h"
 #include "framework/core/TextForm.h"
 #include "framework/core/VDebug.h"

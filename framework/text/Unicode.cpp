@@ -1,4 +1,4 @@
-#include "framework/core/Unicode.h"
+#include "framework/text/Unicode.h"
 
 #include <locale.h>
 #include <wctype.h>

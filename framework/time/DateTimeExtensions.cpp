@@ -1,10 +1,10 @@
-#include "framework/core/DateTimeExtensions.h"
+#include "framework/time/DateTimeExtensions.h"
 
 #include <fmt/format.h>
 
-#include "framework/core/DateTimeFormat.h"
+#include "framework/text/DateTimeFormat.h"
 #include "framework/core/NumberFormat.h"
-#include "framework/core/TimeUtilities.h"
+#include "framework/time/TimeUtilities.h"
 
 namespace VantrelGames {
 namespace {

@@ -1,7 +1,7 @@
-#include "framework/core/ServerTime.h"
+#include "framework/time/ServerTime.h"
 
-#include "framework/core/TimeUpdater.h"
-#include "framework/core/TimeUtilities.h"
+#include "framework/time/TimeUpdater.h"
+#include "framework/time/TimeUtilities.h"
 
 namespace VantrelGames::Timer {
 

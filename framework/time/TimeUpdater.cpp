@@ -1,4 +1,4 @@
-#include "framework/core/TimeUpdater.h"
+#include "framework/time/TimeUpdater.h"
 
 #include <fmt/format.h>
 

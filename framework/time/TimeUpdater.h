@@ -9,7 +9,7 @@
 #include <chrono>
 #include <optional>
 
-#include "framework/core/ComponentBases.h"
+#include "framework/ioc/ComponentBases.h"
 #include "framework/ioc/FrameworkSignals.h"
 
 namespace VantrelGames::Timer {

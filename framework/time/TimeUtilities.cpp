@@ -1,11 +1,11 @@
-#include "framework/core/TimeUtilities.h"
+#include "framework/time/TimeUtilities.h"
 
 #include <cmath>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
-#include "framework/core/DateTimeFormat.h"
+#include "framework/text/DateTimeFormat.h"
 #include "framework/core/NumberFormat.h"
 
 namespace VantrelGames {

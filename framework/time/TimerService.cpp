@@ -1,4 +1,4 @@
-#include "framework/core/TimerService.h"
+#include "framework/time/TimerService.h"
 
 #include <algorithm>
 

@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/core/ComponentBases.h"
+#include "framework/ioc/ComponentBases.h"
 #include "framework/ioc/FrameworkSignals.h"
 
 namespace VantrelGames::Timer {

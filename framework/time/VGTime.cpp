@@ -1,4 +1,4 @@
-#include "framework/core/VGTime.h"
+#include "framework/time/VGTime.h"
 
 #include <algorithm>
 #include <cctype>

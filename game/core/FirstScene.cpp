@@ -1,12 +1,12 @@
 #include "game/core/FirstScene.h"
 
 #include "engine/core/Engine.h"
-#include "framework/core/FrameworkEventManager.h"
-#include "framework/core/LogConsole.h"
-#include "framework/core/MemoryManager.h"
-#include "framework/core/TimerService.h"
-#include "framework/ioc/FrameworkBindings.h"
-#include "framework/services/hostbridge/HostMessageManager.h"
+#include "framework/startup/FrameworkEventManager.h"
+#include "framework/diagnostics/LogConsole.h"
+#include "framework/diagnostics/MemoryManager.h"
+#include "framework/time/TimerService.h"
+#include "framework/startup/FrameworkBindings.h"
+#include "framework/hostbridge/HostMessageManager.h"
 
 namespace PelorinGames::Rummy {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/core/ExtensionMethods.h"
+#include "framework/data/ExtensionMethods.h"
 #include "game/protocol/QelPacket.h"
 
 namespace PelorinGames::Networking {

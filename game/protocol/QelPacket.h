@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/core/JsonRecord.h"
+#include "framework/data/JsonRecord.h"
 
 namespace PelorinGames::Rummy {
 

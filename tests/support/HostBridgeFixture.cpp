@@ -1,7 +1,7 @@
 #include "support/HostBridgeFixture.h"
 
 #include "engine/platform/AndroidBridge.h"
-#include "framework/ioc/FrameworkBindings.h"
+#include "framework/startup/FrameworkBindings.h"
 
 namespace testsupport {
 

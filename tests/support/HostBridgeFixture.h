@@ -7,7 +7,7 @@
 
 #include "engine/platform/HostTransport.h"
 #include "framework/ioc/BindingManager.h"
-#include "framework/services/hostbridge/HostMessageManager.h"
+#include "framework/hostbridge/HostMessageManager.h"
 #include "support/EngineFixture.h"
 
 namespace testsupport {

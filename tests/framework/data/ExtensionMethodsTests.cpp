@@ -4,7 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "framework/core/ExtensionMethods.h"
+#include "framework/data/ExtensionMethods.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "framework/core/DateTime.h"
-#include "framework/core/ExtensionMethods.h"
-#include "framework/core/JsonConverters.h"
+#include "framework/data/ExtensionMethods.h"
+#include "framework/data/JsonConverters.h"
 #include "support/LogCapture.h"
 #include "support/ScopedTimeZone.h"
 

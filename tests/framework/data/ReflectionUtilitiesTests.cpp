@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/core/ReflectionUtilities.h"
+#include "framework/data/ReflectionUtilities.h"
 
 namespace reflecttest {
 

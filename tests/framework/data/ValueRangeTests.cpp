@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
-#include "framework/core/ExtensionMethods.h"
-#include "framework/core/ValueRange.h"
+#include "framework/data/ExtensionMethods.h"
+#include "framework/data/ValueRange.h"
 
 namespace {
 

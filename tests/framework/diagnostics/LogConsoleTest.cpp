@@ -14,7 +14,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DeviceInfo.h"
-#include "framework/core/LogConsole.h"
+#include "framework/diagnostics/LogConsole.h"
 #include "framework/core/VDebug.h"
 #include "support/EngineFixture.h"
 

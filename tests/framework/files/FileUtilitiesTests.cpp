@@ -14,7 +14,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Settings.h"
-#include "framework/core/FileUtilities.h"
+#include "framework/files/FileUtilities.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/AndroidBridge.h"
-#include "framework/core/ExtensionMethods.h"
+#include "framework/data/ExtensionMethods.h"
 #include "framework/ioc/FrameworkSignals.h"
-#include "framework/services/hostbridge/HostMessageManager.h"
+#include "framework/hostbridge/HostMessageManager.h"
 #include "support/HostBridgeFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/services/hostbridge/HostMessageRedaction.h"
+#include "framework/hostbridge/HostMessageRedaction.h"
 
 namespace {
 

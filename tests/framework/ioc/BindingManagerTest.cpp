@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "framework/core/ComponentBases.h"
+#include "framework/ioc/ComponentBases.h"
 #include "framework/core/VDebug.h"
-#include "framework/ioc/FrameworkBindings.h"
+#include "framework/startup/FrameworkBindings.h"
 #include "framework/ioc/FrameworkSignals.h"
 #include "support/EngineFixture.h"
 #include "tests/framework/ioc/IocTestKit.h"

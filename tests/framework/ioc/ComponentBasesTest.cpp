@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "framework/core/ComponentBases.h"
+#include "framework/ioc/ComponentBases.h"
 #include "framework/ioc/Signal.h"
 #include "support/EngineFixture.h"
 #include "tests/framework/ioc/IocTestKit.h"

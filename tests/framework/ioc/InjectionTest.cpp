@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "framework/core/ComponentBases.h"
+#include "framework/ioc/ComponentBases.h"
 #include "framework/ioc/InjectBindings.h"
 #include "framework/ioc/VGModel.h"
 #include "support/EngineFixture.h"

@@ -13,7 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/ioc/BindingManager.h"
 #include "framework/ioc/Command.h"
-#include "framework/ioc/FrameworkBindings.h"
+#include "framework/startup/FrameworkBindings.h"
 #include "framework/ioc/Injectable.h"
 #include "framework/ioc/Signal.h"
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "framework/core/DespawnPooledObject.h"
-#include "framework/core/PoolManager.h"
+#include "framework/pools/DespawnPooledObject.h"
+#include "framework/pools/PoolManager.h"
 #include "framework/core/VDebug.h"
 #include "support/EngineFixture.h"
 

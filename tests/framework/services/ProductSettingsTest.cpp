@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
-#include "framework/core/ExtensionMethods.h"
+#include "framework/data/ExtensionMethods.h"
 #include "framework/services/PlatformUtilities.h"
 #include "framework/services/PlatformVars.h"
 #include "framework/services/ProductSettings.h"

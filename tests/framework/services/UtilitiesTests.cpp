@@ -14,7 +14,7 @@
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/UrlOpener.h"
 #include "framework/core/NumberFormat.h"
-#include "framework/core/Utilities.h"
+#include "framework/services/Utilities.h"
 #include "framework/core/VDebug.h"
 #include "framework/services/RemoteSettings.h"
 #include "support/EngineFixture.h"

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/core/FrameworkEventManager.h"
-#include "framework/core/MemoryManager.h"
-#include "framework/core/ShowTouches.h"
+#include "framework/startup/FrameworkEventManager.h"
+#include "framework/diagnostics/MemoryManager.h"
+#include "framework/diagnostics/ShowTouches.h"
 #include "support/HostBridgeFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/core/DateTimeFormat.h"
+#include "framework/text/DateTimeFormat.h"
 #include "support/EngineFixture.h"
 #include "support/ScopedTimeZone.h"
 

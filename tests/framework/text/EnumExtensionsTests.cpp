@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/core/EnumExtensions.h"
+#include "framework/text/EnumExtensions.h"
 
 namespace enumtest {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/core/LevenshteinDistanceExtensions.h"
+#include "framework/text/LevenshteinDistanceExtensions.h"
 
 namespace {
 

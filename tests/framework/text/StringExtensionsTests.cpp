@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/core/StringExtensions.h"
-#include "framework/core/Unicode.h"
+#include "framework/text/StringExtensions.h"
+#include "framework/text/Unicode.h"
 #include "support/LogCapture.h"
 
 namespace strtest {

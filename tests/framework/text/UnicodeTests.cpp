@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/core/Unicode.h"
+#include "framework/text/Unicode.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/core/DateTimeExtensions.h"
-#include "framework/core/DateTimeFormat.h"
+#include "framework/time/DateTimeExtensions.h"
+#include "framework/text/DateTimeFormat.h"
 #include "support/EngineFixture.h"
 #include "support/ScopedTimeZone.h"
 

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "framework/core/ServerTime.h"
-#include "framework/core/TimeUpdater.h"
-#include "framework/ioc/FrameworkBindings.h"
+#include "framework/time/ServerTime.h"
+#include "framework/time/TimeUpdater.h"
+#include "framework/startup/FrameworkBindings.h"
 #include "framework/ioc/InjectBindings.h"
 #include "support/EngineFixture.h"
 

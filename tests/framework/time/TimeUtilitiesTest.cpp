@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/core/TimeUtilities.h"
+#include "framework/time/TimeUtilities.h"
 #include "support/EngineFixture.h"
 #include "support/ScopedTimeZone.h"
 

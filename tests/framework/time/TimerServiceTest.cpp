@@ -7,8 +7,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "framework/core/TimerService.h"
-#include "framework/ioc/FrameworkBindings.h"
+#include "framework/time/TimerService.h"
+#include "framework/startup/FrameworkBindings.h"
 #include "framework/ioc/InjectBindings.h"
 #include "support/EngineFixture.h"
 

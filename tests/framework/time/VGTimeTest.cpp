@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/core/VGTime.h"
+#include "framework/time/VGTime.h"
 #include "support/EngineFixture.h"
 #include "support/ScopedTimeZone.h"
 

@@ -1,4 +1,4 @@
-#include "framework/services/UITextureDownloader.h"
+#include "framework/ui/UITextureDownloader.h"
 
 #include <chrono>
 #include <filesystem>
@@ -14,7 +14,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Texture.h"
-#include "framework/core/FileUtilities.h"
+#include "framework/files/FileUtilities.h"
 #include "support/EngineFixture.h"
 #include "support/HttpTestServer.h"
 

@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/core/ExtensionMethods.h"
+#include "framework/data/ExtensionMethods.h"
 #include "game/protocol/FrameReader.h"
 #include "game/protocol/NetworkCommands.h"
 #include "game/protocol/QelPacket.h"

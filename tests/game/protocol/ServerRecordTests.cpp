@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "framework/core/ExtensionMethods.h"
+#include "framework/data/ExtensionMethods.h"
 #include "game/protocol/NetworkCommands.h"
 #include "game/protocol/RecordCatalogue.h"
 #include "game/protocol/records/ConnectionRecords.h"
