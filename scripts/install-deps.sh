@@ -15,6 +15,9 @@ packages=(
   libpugixml-dev
   libzip-dev
   libstb-dev libexif-dev
+  libcairo2-dev libpango1.0-dev fonts-noto-core fonts-dejavu-core
+  libsdl2-dev libsdl2-mixer-dev xvfb xauth
+  openssl
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 
