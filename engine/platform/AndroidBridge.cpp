@@ -15,6 +15,10 @@ std::shared_ptr<AndroidUtilityClass> AndroidBridge::FindUtilityClass() { return 
 
 std::optional<std::string> AndroidBridge::CurrentActivity() { return S().currentActivity; }
 
+std::shared_ptr<AndroidActivity> AndroidBridge::CurrentActivityMethods() {
+  return S().currentActivity ? S().activityMethods : nullptr;
+}
+
 int32_t AndroidBridge::SdkInt() {
   if (!S().sdkInt) throw std::runtime_error("android.os.Build$VERSION: no Java runtime on this platform");
   return *S().sdkInt;

@@ -9,8 +9,21 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace engine {
+
+// A Java argument as the client passes it: an int or a text.
+using JavaArgument = std::variant<int32_t, std::string>;
+
+// The running activity's own methods that the client calls by name.
+class AndroidActivity {
+public:
+  virtual ~AndroidActivity() = default;
+  // Calls the named method with the arguments in order and gives its boolean result.
+  virtual bool CallBool(const std::string& method, const std::vector<JavaArgument>& arguments) = 0;
+};
 
 // The static operations of "com.androidutilities.Utilities" that the client calls.
 class AndroidUtilityClass {
@@ -31,6 +44,8 @@ public:
   static std::shared_ptr<AndroidUtilityClass> FindUtilityClass();
   // The running activity (the engine player class's "currentActivity"); none without one.
   static std::optional<std::string> CurrentActivity();
+  // The running activity's methods; none without an activity.
+  static std::shared_ptr<AndroidActivity> CurrentActivityMethods();
   // "android.os.Build$VERSION".SDK_INT; throws std::runtime_error without a Java runtime.
   static int32_t SdkInt();
 
@@ -38,6 +53,7 @@ public:
     std::shared_ptr<AndroidUtilityClass> utilityClass;
     std::optional<std::string> currentActivity;
     std::optional<int32_t> sdkInt;
+    std::shared_ptr<AndroidActivity> activityMethods;
   };
   static void Install(Installed installed);
   // Back to "no Java runtime".

@@ -63,6 +63,9 @@ class SigAddCrashReportAttribute : public IOC::Signal<std::string, std::string> 
 using SigAddBacktraceAttribute = SigAddCrashReportAttribute;
 // A start-up milestone, sent to the host as a "FrameworkEvent" message.
 class SigSendFrameworkEvent : public IOC::Signal<std::string> {};
+// Offered for a game to bind: show the rate-us prompt; remote configuration loaded (or not).
+class SigShowRateUs : public IOC::Signal<bool> {};
+class SigRemoteConfigLoaded : public IOC::Signal<bool> {};
 
 }  // namespace VantrelGames
 
