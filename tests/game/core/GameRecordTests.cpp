@@ -9,6 +9,7 @@
 #include "framework/data/ExtensionMethods.h"
 #include "game/core/DevelopmentData.h"
 #include "game/core/DevelopmentLobbyRecords.h"
+#include "game/core/HostRecords.h"
 #include "game/core/SupportCaseRecords.h"
 
 namespace PelorinGames::Rummy {
@@ -28,6 +29,40 @@ TEST(GameRecordsTest, SupportCaseRequestLeavesNullMembersOutAndHidesTheAddressIn
   const auto reply = ExtensionMethods::FromJson<ContactUsRespData>(R"({"success":true,"caseid":"C-9","message":"ok"})");
   EXPECT_TRUE(reply.success);
   EXPECT_EQ(reply.caseid, "C-9");
+}
+
+TEST(GameRecordsTest, HostRecordsReadAsDeclaredAndMaskThePlayersDataInLogs) {
+  const auto init = ExtensionMethods::FromJson<InitData>(
+      R"({"playerId":48213377,"userName":"Asha","email":"asha@example.test","authToken":"tok-77",)"
+      R"("latitude":"12.97","longitude":"77.59","isMultiTableEnabled":true,"maxTableLimit":3})");
+  EXPECT_EQ(init.playerId, 48213377);
+  EXPECT_EQ(init.authToken, "tok-77");
+  EXPECT_EQ(init.maxTableLimit, 3);
+  const std::string logged = ExtensionMethods::ToLogString(init);
+  for (const char* hidden : {"asha@example.test", "tok-77", "12.97", "77.59"})
+    EXPECT_EQ(logged.find(hidden), std::string::npos) << hidden;
+  EXPECT_NE(logged.find("Asha"), std::string::npos);
+
+  const auto start = ExtensionMethods::FromJson<GameStartData>(
+      R"({"tableInstanceId":9000000001,"serverURL":"wss://gs.example.test/","gameIP":"10.1.2.3:9000","numPlayers":6,)"
+      R"("gameVariant":4,"isCashGame":true})");
+  EXPECT_EQ(start.tableInstanceId, 9000000001);
+  EXPECT_EQ(start.gameVariant, GameVariant::KNOCK_OUT);
+  EXPECT_TRUE(start.isCashGame);
+
+  const auto categories = ExtensionMethods::FromJson<ProblemCategory>(
+      R"({"problemCategory":[{"id":1,"category":"Cards","subIssues":["Wrong deal"]},{"id":2,"isGameType":false}]})");
+  ASSERT_EQ(categories.problemCategory->size(), 2u);
+  EXPECT_TRUE((*categories.problemCategory)[0].isGameType);
+  EXPECT_FALSE((*categories.problemCategory)[1].isGameType);
+
+  FlutterUIMeta show;
+  show.name = "AddChips";
+  EXPECT_EQ(ExtensionMethods::ToJson(show), R"({"name":"AddChips"})");
+
+  // A number that does not fit its member fails the read instead of wrapping.
+  InitData out;
+  EXPECT_FALSE(ExtensionMethods::TryFromJson(R"({"maxTableLimit":4294967298})", out));
 }
 
 TEST(GameRecordsTest, LobbyTableReadsItsNestedConfiguration) {
