@@ -17,12 +17,16 @@ namespace engine {
 // A Java argument as the client passes it: an int or a text.
 using JavaArgument = std::variant<int32_t, std::string>;
 
+class AndroidVibrator;
+
 // The running activity's own methods that the client calls by name.
 class AndroidActivity {
 public:
   virtual ~AndroidActivity() = default;
   // Calls the named method with the arguments in order and gives its boolean result.
   virtual bool CallBool(const std::string& method, const std::vector<JavaArgument>& arguments) = 0;
+  // getSystemService("vibrator"); none on a device without one.
+  virtual std::shared_ptr<AndroidVibrator> GetVibratorService() { return nullptr; }
 };
 
 // The static operations of "com.androidutilities.Utilities" that the client calls.
@@ -40,6 +44,9 @@ public:
 
 class AndroidBridge {
 public:
+  // The engine's Java player class, whose static "currentActivity" is the app's activity.
+  static constexpr const char* kPlayerClass = "engine.player.EnginePlayerActivity";
+
   // The utility class; none when the app's Android side does not provide it.
   static std::shared_ptr<AndroidUtilityClass> FindUtilityClass();
   // The running activity (the engine player class's "currentActivity"); none without one.

@@ -2,6 +2,7 @@
 
 #include "framework/startup/FrameworkEventManager.h"
 #include "framework/startup/CmdInitFirebase.h"
+#include "framework/services/Vibration.h"
 #include "framework/ioc/FrameworkSignals.h"
 
 namespace VantrelGames::IOC {
@@ -62,8 +63,9 @@ void FrameworkBindings::SetFlow() {
   BindingManager::SetFlow();
   On<SigEngineReady>().Do<CmdInitFirebase>().Once();
   On<SigSendFrameworkEvent>().Do<CmdSendFrameworkEvent>();
-  // SigFrameworkInited -> CmdInitTutorialManager, SigLoadAssetFromBundle -> CmdLoadAssetFromBundle and
-  // SigVibrate -> CmdVibrate are wired here as their commands are added.
+  On<SigVibrate>().Do<CmdVibrate>();
+  // SigFrameworkInited -> CmdInitTutorialManager and SigLoadAssetFromBundle -> CmdLoadAssetFromBundle
+  // are wired here as their commands are added.
 }
 
 }  // namespace VantrelGames::IOC
