@@ -1,5 +1,6 @@
 #include "framework/files/FileUtilities.h"
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -30,11 +31,110 @@ void Refuse(std::string_view name) {
   engine::Log::Error("Refused file name outside the data folder: \"" + std::string(name) + "\"");
 }
 
-fs::path Required(std::string_view name) {
-  auto path = FileUtilities::PathInDataFolder(name);
-  if (!path) throw std::invalid_argument("Refused file name: " + std::string(name));
+fs::path WithoutTrailingSlash(const fs::path& path) {
+  return path.has_filename() || !path.has_relative_path() ? path : path.parent_path();
+}
+
+// Whether `path` lies inside `folder` (both free of "." and ".." parts), the folder itself excluded.
+bool Inside(const fs::path& path, const fs::path& folder) {
+  const fs::path rest = path.lexically_relative(folder);
+  return !rest.empty() && rest != "." && *rest.begin() != "..";
+}
+
+// Where `parts`, taken from `folder`, lead once every symbolic link on the way is followed; none
+// when the way leaves the folder at its end or the links loop.
+std::optional<fs::path> Follow(const fs::path& folder, std::vector<fs::path> parts) {
+  constexpr int kMaxLinks = 40;
+  int links = 0;
+  fs::path at = folder;
+  std::reverse(parts.begin(), parts.end());  // a stack: the next part at the back
+  while (!parts.empty()) {
+    const fs::path part = std::move(parts.back());
+    parts.pop_back();
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      at = at.parent_path();
+      continue;
+    }
+    fs::path next = at / part;
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(next, ec))) {
+      at = std::move(next);
+      continue;
+    }
+    if (++links > kMaxLinks) return std::nullopt;
+    const fs::path target = fs::read_symlink(next, ec);
+    if (ec) return std::nullopt;
+    if (target.is_absolute()) at = target.root_path();
+    const fs::path relative = target.relative_path();
+    const std::vector<fs::path> targetParts(relative.begin(), relative.end());
+    parts.insert(parts.end(), targetParts.rbegin(), targetParts.rend());
+  }
+  if (!Inside(at, folder)) return std::nullopt;
+  return at;
+}
+
+enum class NameKind { InFolder, FullPath };
+
+// The path a caller's name stands for: a name inside the data folder ("/" reaching subfolders), or
+// for a full path also an absolute path inside it. Links are followed, and whatever ends outside
+// the folder (by "..", an absolute path or a link) is refused with a log line.
+std::optional<fs::path> Confine(std::string_view name, NameKind kind) {
+  const fs::path& configured = engine::Application::PersistentDataPath();
+  if (configured.empty()) {
+    engine::Log::Error("The persistent data folder is not set; refused file name: \"" + std::string(name) + "\"");
+    return std::nullopt;
+  }
+  if (name.empty() || name.find('\0') != std::string_view::npos ||
+      (name.front() == '/' && kind != NameKind::FullPath)) {
+    Refuse(name);
+    return std::nullopt;
+  }
+  std::error_code ec;
+  const fs::path plainFolder = WithoutTrailingSlash(configured.lexically_normal());
+  const fs::path folder = WithoutTrailingSlash(fs::weakly_canonical(configured, ec));
+  if (ec) {
+    Refuse(name);
+    return std::nullopt;
+  }
+  const fs::path given{std::string(name)};
+  std::vector<fs::path> parts;
+  for (const fs::path& part : given.relative_path()) {
+    if (part == "..") {
+      Refuse(name);
+      return std::nullopt;
+    }
+    if (!part.empty() && part != ".") parts.push_back(part);
+  }
+  if (given.is_absolute()) {
+    // Inside the folder as configured or as it resolves (it may itself lie behind a link).
+    const fs::path plain = given.lexically_normal();
+    const fs::path base = Inside(plain, plainFolder) ? plainFolder : folder;
+    if (!Inside(plain, base)) {
+      Refuse(name);
+      return std::nullopt;
+    }
+    const fs::path rest = plain.lexically_relative(base);
+    parts.assign(rest.begin(), rest.end());
+  }
+  std::optional<fs::path> path = parts.empty() ? std::nullopt : Follow(folder, std::move(parts));
+  if (!path) Refuse(name);
+  return path;
+}
+
+// A refused name acts as a path that is not there: reads raise the not-found error, writes the
+// permission error, as the file system would.
+fs::path Checked(std::string_view name, NameKind kind, std::errc refusal) {
+  auto path = Confine(name, kind);
+  if (!path) throw fs::filesystem_error("Refused file name", fs::path(std::string(name)), std::make_error_code(refusal));
   return *path;
 }
+
+fs::path ForReading(std::string_view name, NameKind kind) {
+  return Checked(name, kind, std::errc::no_such_file_or_directory);
+}
+
+fs::path ForWriting(std::string_view name, NameKind kind) { return Checked(name, kind, std::errc::permission_denied); }
 
 [[noreturn]] void ThrowMissing(const fs::path& path) {
   throw fs::filesystem_error("File not found", path, std::make_error_code(std::errc::no_such_file_or_directory));
@@ -108,40 +208,12 @@ std::string_view ExtensionWithDot(std::string_view fileName) {
 }  // namespace
 
 std::optional<fs::path> FileUtilities::PathInDataFolder(std::string_view name) {
-  const fs::path& folder = engine::Application::PersistentDataPath();
-  if (folder.empty()) {
-    engine::Log::Error("The persistent data folder is not set; refused file name: \"" + std::string(name) + "\"");
-    return std::nullopt;
-  }
-  if (name.empty() || name.front() == '/' || name.find('\0') != std::string_view::npos) {
-    Refuse(name);
-    return std::nullopt;
-  }
-  fs::path path = folder;
-  bool anyPart = false;
-  size_t start = 0;
-  while (start <= name.size()) {
-    const size_t slash = name.find('/', start);
-    const std::string_view part = name.substr(start, slash == std::string_view::npos ? name.npos : slash - start);
-    start = slash == std::string_view::npos ? name.size() + 1 : slash + 1;
-    if (part.empty() || part == ".") continue;
-    if (part == "..") {
-      Refuse(name);
-      return std::nullopt;
-    }
-    path /= std::string(part);
-    anyPart = true;
-  }
-  if (!anyPart) {
-    Refuse(name);
-    return std::nullopt;
-  }
-  return path;
+  return Confine(name, NameKind::InFolder);
 }
 
 void FileUtilities::WriteToFile(std::string_view fileName, std::span<const uint8_t> data) {
   try {
-    WriteAll(Required(fileName), data);
+    WriteAll(ForWriting(fileName, NameKind::InFolder), data);
   } catch (const std::exception& e) {
     VDebug::LogException(e, Priority::High);
   }
@@ -150,18 +222,18 @@ void FileUtilities::WriteToFile(std::string_view fileName, std::span<const uint8
 void FileUtilities::WriteToFile(std::string_view fileName, std::span<const uint8_t> data, std::string_view fullPath) {
   engine::Log::Info("fileName:" + std::string(fileName) + ", fullPath:" + std::string(fullPath));
   try {
-    WriteAll(Required(std::string(fullPath) + "/" + std::string(fileName)), data);
+    WriteAll(ForWriting(std::string(fullPath) + "/" + std::string(fileName), NameKind::FullPath), data);
   } catch (const std::exception& e) {
     VDebug::LogException(e, Priority::High);
   }
 }
 
 void FileUtilities::WriteToFile(std::string_view filePath, std::string_view data) {
-  WriteAll(Required(filePath), AsBytes(data));
+  WriteAll(ForWriting(filePath, NameKind::FullPath), AsBytes(data));
 }
 
 std::string FileUtilities::ReadFromFile(std::string_view fileName) {
-  const fs::path path = Required(fileName);
+  const fs::path path = ForReading(fileName, NameKind::InFolder);
   if (!fs::is_regular_file(path)) ThrowMissing(path);
   return DecodeText(ReadAll(path));
 }
@@ -198,10 +270,12 @@ std::optional<std::vector<uint8_t>> FileUtilities::ReadBytesAtPath(const fs::pat
   return ReadAll(ownFile);
 }
 
-uint64_t FileUtilities::GetFileSize(std::string_view filePath) { return fs::file_size(Required(filePath)); }
+uint64_t FileUtilities::GetFileSize(std::string_view filePath) {
+  return fs::file_size(ForReading(filePath, NameKind::FullPath));
+}
 
 bool FileUtilities::HasBOM(std::string_view inFile) {
-  const fs::path path = Required(inFile);
+  const fs::path path = ForReading(inFile, NameKind::FullPath);
   if (!fs::is_regular_file(path)) ThrowMissing(path);
   std::ifstream in(path, std::ios::binary);
   if (!in) throw fs::filesystem_error("Cannot open file", path, std::make_error_code(std::errc::io_error));
@@ -211,22 +285,26 @@ bool FileUtilities::HasBOM(std::string_view inFile) {
 }
 
 bool FileUtilities::IsDirectory(std::string_view inPath) {
-  const fs::path path = Required(inPath);
+  const fs::path path = ForReading(inPath, NameKind::FullPath);
   const fs::file_status status = fs::status(path);
   if (!fs::exists(status)) ThrowMissing(path);
   return fs::is_directory(status);
 }
 
-void FileUtilities::CreateDirectoryRecursively(std::string_view path) { fs::create_directories(Required(path)); }
+void FileUtilities::CreateDirectoryRecursively(std::string_view path) {
+  fs::create_directories(ForWriting(path, NameKind::FullPath));
+}
 
 int FileUtilities::CleanDirectory(std::string_view path, std::string_view searchPattern) {
-  const fs::path folder = Required(path);
-  if (!fs::is_directory(folder)) return 0;
+  const auto folder = Confine(path, NameKind::FullPath);
+  if (!folder || !fs::is_directory(*folder)) return 0;
   // "*.*" stands for every file, with or without a dot in its name.
   const bool everything = searchPattern == "*.*" || searchPattern == "*";
   std::vector<fs::path> matched;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file() && !entry.is_symlink()) continue;
+  // The walk never follows a link: a link to a folder stays as folders do, any other link is
+  // removed as an entry of its own, never its target.
+  for (const auto& entry : fs::recursive_directory_iterator(*folder)) {
+    if (entry.is_directory() || (!entry.is_regular_file() && !entry.is_symlink())) continue;
     if (everything || WildcardMatch(entry.path().filename().string(), searchPattern)) matched.push_back(entry.path());
   }
   for (const auto& file : matched) fs::remove(file);
@@ -234,7 +312,7 @@ int FileUtilities::CleanDirectory(std::string_view path, std::string_view search
 }
 
 void FileUtilities::DeleteDirectory(std::string_view dirName) {
-  const auto path = PathInDataFolder(dirName);
+  const auto path = Confine(dirName, NameKind::FullPath);
   std::error_code ec;
   if (path && fs::is_directory(fs::symlink_status(*path, ec))) fs::remove_all(*path);
 }
@@ -266,8 +344,10 @@ std::string FileUtilities::GetMD5OfBytes(std::span<const uint8_t> bytes) {
 }
 
 std::string FileUtilities::GetMD5OfFile(std::string_view fileName) {
-  if (!FileExists(fileName)) return "NA";
-  return GetMD5OfText(ReadFromFile(fileName));
+  const auto path = Confine(fileName, NameKind::FullPath);
+  std::error_code ec;
+  if (!path || !fs::is_regular_file(*path, ec)) return "NA";
+  return GetMD5OfText(DecodeText(ReadAll(*path)));
 }
 
 std::string FileUtilities::GenerateSHA256(std::string_view data) {
@@ -287,7 +367,7 @@ std::string FileUtilities::DecryptAndDecode(std::string_view text) {
 }
 
 void FileUtilities::WriteXmlText(std::string_view fileName, std::string_view xml) {
-  const fs::path path = Required(fileName);
+  const fs::path path = ForWriting(fileName, NameKind::InFolder);
   if (!fs::is_directory(path.parent_path())) ThrowMissing(path.parent_path());
   WriteAll(path, AsBytes(xml), false);
 }

@@ -3,13 +3,18 @@
 // UTF-8 byte-order mark test, Base64 texts, text scrambling, and records as XML text and back.
 //
 // Every file or folder name given here is a name inside the persistent data folder
-// (engine::Application::PersistentDataPath()); "/" in a name reaches subfolders. Names are checked
-// before use: an empty name, an absolute one, one with a ".." part or a NUL character is refused,
-// with the engine log error line "Refused file name outside the data folder: " and the name. A
-// refused name acts as a missing file for the operations that report a missing file by their
-// result, and throws std::invalid_argument from those that throw for a missing file. The one
-// read of a full path is ReadBytesAtPath, for files whose path the program made itself (the device
-// log).
+// (engine::Application::PersistentDataPath()); "/" in a name reaches subfolders. The operations on
+// full paths (the text WriteToFile, the folder of the three-argument WriteToFile, GetFileSize,
+// HasBOM, IsDirectory, CreateDirectoryRecursively, CleanDirectory, DeleteDirectory, GetMD5OfFile)
+// also take an absolute path inside the folder. Names are checked before use, with symbolic links
+// followed: an empty name, one with a ".." part or a NUL character, an absolute path elsewhere (or
+// for the name operations any absolute path), and a name that a link leads out of the folder are
+// refused, with the engine log error line "Refused file name outside the data folder: " and the
+// name. A refused name acts as a path that is not there: the operations that report a missing path
+// by their result give that result (CleanDirectory 0, FileExists false, ...), those that raise the
+// file system's error for it raise it (not found for reads, permission denied for writes). The one
+// read of any full path is ReadBytesAtPath, for files whose path the program made itself (the
+// device log).
 //
 // Texts are written as UTF-8 without a byte-order mark; texts read back are decoded by their
 // byte-order mark (UTF-8 or UTF-16), UTF-8 without one.
@@ -59,7 +64,7 @@ public:
   static void CreateDirectoryRecursively(std::string_view path);
   // Deletes the files in the folder and all its subfolders (which stay) whose name matches the
   // wildcard pattern ("*" any characters, "?" one; "*.*" every file); returns how many. 0 when the
-  // folder does not exist.
+  // folder does not exist. Links are not walked: one to a folder stays, any other is removed itself.
   static int CleanDirectory(std::string_view path, std::string_view searchPattern = "*.*");
   // Deletes the folder with everything in it; nothing when it does not exist.
   static void DeleteDirectory(std::string_view dirName);
@@ -145,7 +150,7 @@ public:
   // fetched again). Until it is set, a failed DeserializeFromXml has no cache record to clean.
   static inline std::function<void(const std::string& key)> RemoveFromCacheHook;
 
-  // The checked path of a name inside the data folder; none (logged) for a refused name.
+  // The checked path of a name inside the data folder, links followed; none (logged) for a refused name.
   static std::optional<std::filesystem::path> PathInDataFolder(std::string_view name);
 
 private:

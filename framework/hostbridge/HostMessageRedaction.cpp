@@ -12,6 +12,8 @@
 namespace VantrelGames::FlutterWidget {
 namespace {
 
+using Node = nlohmann::ordered_json;
+
 std::string Lower(std::string_view s) {
   std::string out(s);
   std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -30,36 +32,82 @@ KeySet& Keys() {
 
 constexpr const char* kHidden = "***";
 
-// Parses text that may be JSON without logging a failure (a plain word is not an error here).
-bool TryParse(std::string_view text, nlohmann::ordered_json& out) {
-  if (text.empty()) return false;
-  const char first = text.front();
-  if (first != '{' && first != '[') return false;
-  if (!Json::DepthWithin(text)) return false;
-  out = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
-  return !out.is_discarded();
+std::string Withheld(std::string_view what, size_t bytes) {
+  return "<" + std::string(what) + ", " + std::to_string(bytes) + " bytes>";
 }
 
-void Redact(nlohmann::ordered_json& node, int depth) {
-  if (depth > Json::kMaxDepth) return;
+std::string DeeperThanLimit(size_t bytes) {
+  return Withheld("nested deeper than " + std::to_string(Json::kMaxDepth) + " levels", bytes);
+}
+
+std::string Dump(const Node& node) { return node.dump(-1, ' ', false, Node::error_handler_t::replace); }
+
+// The text after the blanks the reader skips before a value.
+std::string_view AfterBlanks(std::string_view text) {
+  size_t at = 0;
+  while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+  return text.substr(at);
+}
+
+bool IsBlank(std::string_view text) { return AfterBlanks(text).empty(); }
+
+// A text the reader would take as an object or an array, blanks before it included.
+bool LooksLikeJson(std::string_view text) {
+  const std::string_view rest = AfterBlanks(text);
+  return !rest.empty() && (rest.front() == '{' || rest.front() == '[');
+}
+
+enum class ParseResult { Read, TooDeep, Unreadable };
+
+// Parses a text the way the reader does, without logging a failure (the caller reports it).
+ParseResult TryParse(std::string_view text, int maxDepth, Node& out) {
+  if (maxDepth < 1 || !Json::DepthWithin(text, maxDepth)) return ParseResult::TooDeep;
+  out = Node::parse(text.begin(), text.end(), nullptr, false);
+  return out.is_discarded() ? ParseResult::Unreadable : ParseResult::Read;
+}
+
+void Redact(Node& node, int depth);
+
+// The loggable form of a text that is itself JSON for whoever reads it. A text that cannot be read
+// (or nests past the depth limit, counting the levels around it) is given by its length only.
+std::string RedactJsonText(std::string_view text, int depth) {
+  Node inner;
+  switch (TryParse(text, Json::kMaxDepth - depth, inner)) {
+    case ParseResult::TooDeep: return DeeperThanLimit(text.size());
+    case ParseResult::Unreadable: return Withheld("text that is not JSON", text.size());
+    case ParseResult::Read: break;
+  }
+  Redact(inner, depth + 1);
+  return Dump(inner);
+}
+
+void Redact(Node& node, int depth) {
+  if (depth > Json::kMaxDepth) {
+    node = DeeperThanLimit(Dump(node).size());
+    return;
+  }
   if (node.is_object()) {
     for (auto it = node.begin(); it != node.end(); ++it) {
       if (HostMessageRedaction::IsSensitiveKey(it.key())) {
         if (!it.value().is_null()) it.value() = kHidden;
-      } else if (it.value().is_string()) {
-        // A member may itself carry a JSON text (the bridge's data member does).
-        nlohmann::ordered_json inner;
-        if (TryParse(it.value().get_ref<const std::string&>(), inner)) {
-          Redact(inner, depth + 1);
-          it.value() = inner.dump();
-        }
       } else {
         Redact(it.value(), depth + 1);
       }
     }
   } else if (node.is_array()) {
     for (auto& item : node) Redact(item, depth + 1);
+  } else if (node.is_string()) {
+    // A text may itself carry JSON (the bridge's data member does); a plain text stays.
+    const std::string& text = node.get_ref<const std::string&>();
+    if (LooksLikeJson(text)) node = RedactJsonText(text, depth);
   }
+}
+
+// The loggable form of a data text: whatever the reader accepts is redacted, whatever it refuses
+// is given by its length only.
+std::string RedactDataText(std::string_view data, int depth) {
+  if (IsBlank(data)) return std::string(data);
+  return RedactJsonText(data, depth);
 }
 
 }  // namespace
@@ -74,22 +122,22 @@ bool HostMessageRedaction::IsSensitiveKey(std::string_view key) {
   return Keys().keys.count(Lower(key)) > 0;
 }
 
-std::string HostMessageRedaction::RedactData(std::string_view data) {
-  nlohmann::ordered_json node;
-  if (!TryParse(data, node)) {
-    // A plain word is kept; text that looks like JSON but cannot be read cannot be checked.
-    const bool looksLikeJson = !data.empty() && (data.front() == '{' || data.front() == '[');
-    return looksLikeJson ? "<unreadable JSON, " + std::to_string(data.size()) + " bytes>" : std::string(data);
-  }
-  Redact(node, 0);
-  return node.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
+std::string HostMessageRedaction::RedactData(std::string_view data) { return RedactDataText(data, 0); }
 
 std::string HostMessageRedaction::RedactMessageJson(std::string_view json) {
-  nlohmann::ordered_json node;
-  if (!TryParse(json, node)) return "<message that is not a JSON object, " + std::to_string(json.size()) + " bytes>";
-  Redact(node, 0);
-  return node.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  Node node;
+  if (TryParse(json, Json::kMaxDepth, node) != ParseResult::Read || !node.is_object())
+    return "<message that is not a JSON object, " + std::to_string(json.size()) + " bytes>";
+  for (auto it = node.begin(); it != node.end(); ++it) {
+    if (IsSensitiveKey(it.key())) {
+      if (!it.value().is_null()) it.value() = kHidden;
+    } else if (it.key() == "data" && it.value().is_string()) {
+      it.value() = RedactDataText(it.value().get_ref<const std::string&>(), 1);
+    } else {
+      Redact(it.value(), 1);
+    }
+  }
+  return Dump(node);
 }
 
 }  // namespace VantrelGames::FlutterWidget

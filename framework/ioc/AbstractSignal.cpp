@@ -1,5 +1,7 @@
 #include "framework/ioc/AbstractSignal.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
@@ -17,11 +19,22 @@ void AbstractSignal::AddReferencedListener(const ReferencedListener& handler) {
 
 void AbstractSignal::RemoveReferencedListener(const ReferencedListener& handler) {
   for (size_t i = onTriggerReferenced.size(); i-- > 0;) {
-    if (onTriggerReferenced[i] == handler) {
+    if (onTriggerReferenced[i].IsEmpty() || !(onTriggerReferenced[i] == handler)) continue;
+    if (mHookWalks > 0) {
+      // A walk is under way: the entry is emptied now and taken out when the walk ends, so that the
+      // walk's position still names the entry after it.
+      onTriggerReferenced[i] = ReferencedListener();
+      mHookRemovedDuringWalk = true;
+    } else {
       onTriggerReferenced.erase(onTriggerReferenced.begin() + static_cast<std::ptrdiff_t>(i));
-      return;
     }
+    return;
   }
+}
+
+size_t AbstractSignal::ReferencedListenerCount() const {
+  return size_t(std::count_if(onTriggerReferenced.begin(), onTriggerReferenced.end(),
+                              [](const ReferencedListener& hook) { return !hook.IsEmpty(); }));
 }
 
 AbstractSignal& AbstractSignal::EnableDebugLogs() {
@@ -37,7 +50,17 @@ AbstractSignal& AbstractSignal::DisableDebugLogs() {
 bool AbstractSignal::DebugLogsOn() const { return mDebugLogs || VDebug::CanLog(Mask::IOC); }
 
 void AbstractSignal::OnDispatch() {
-  // By index: a hook may attach or detach binders while the hook runs.
+  // By index: a hook may attach binders (appended, run in this walk too) or detach them (emptied
+  // during the walk, taken out after the outermost one) while the hook runs.
+  struct WalkScope {
+    AbstractSignal& signal;
+    explicit WalkScope(AbstractSignal& s) : signal(s) { ++signal.mHookWalks; }
+    ~WalkScope() {
+      if (--signal.mHookWalks > 0 || !signal.mHookRemovedDuringWalk) return;
+      signal.mHookRemovedDuringWalk = false;
+      std::erase_if(signal.onTriggerReferenced, [](const ReferencedListener& hook) { return hook.IsEmpty(); });
+    }
+  } walk(*this);
   for (size_t i = 0; i < onTriggerReferenced.size(); ++i) {
     const ReferencedListener hook = onTriggerReferenced[i];
     if (!hook.IsEmpty()) hook(*this);

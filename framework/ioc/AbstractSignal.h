@@ -30,7 +30,7 @@ public:
   // Appends to the after-dispatch hook; removal takes off the most recent equal entry.
   void AddReferencedListener(const ReferencedListener& handler);
   void RemoveReferencedListener(const ReferencedListener& handler);
-  size_t ReferencedListenerCount() const { return onTriggerReferenced.size(); }
+  size_t ReferencedListenerCount() const;
 
   // While muted, a dispatch does nothing at all.
   void Mute() { mIsMuted = true; }
@@ -76,6 +76,8 @@ private:
   bool mNoPooling = false;
   bool mDebugLogs = false;
   std::vector<ReferencedListener> onTriggerReferenced;
+  int mHookWalks = 0;  // walks of the hook under way (dispatches nest)
+  bool mHookRemovedDuringWalk = false;
 };
 
 }  // namespace VantrelGames::IOC

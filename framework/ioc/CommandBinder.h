@@ -21,6 +21,7 @@
 #include "framework/ioc/AbstractSignal.h"
 #include "framework/ioc/BindingTable.h"
 #include "framework/ioc/Command.h"
+#include "framework/ioc/InjectBindings.h"
 #include "framework/ioc/Signal.h"
 #include "framework/ioc/SignalSequencer.h"
 
@@ -145,7 +146,9 @@ private:
   std::shared_ptr<T> Bind() {
     const std::type_index key(typeid(T));
     mBindings.erase(key);
-    std::shared_ptr<T> instance = std::make_shared<T>();
+    std::shared_ptr<T> instance;
+    if constexpr (std::derived_from<T, Injectable>) instance = InjectBindings::Construct<T>();
+    else instance = std::make_shared<T>();
     mBindings[key] = instance;
     return instance;
   }

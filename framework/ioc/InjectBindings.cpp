@@ -1,6 +1,7 @@
 #include "framework/ioc/InjectBindings.h"
 
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -34,6 +35,18 @@ std::string ScenePath(const Injectable& obj) {
   return component->gameObject()->Path();
 }
 
+constexpr const char* kMissingFromManager = "Inject 1-> Could not find binding of type : {0} for Type: {1}, Path: {2}";
+constexpr const char* kMissingFromTable = "Inject 2-> Could not find binding of type : {0} for Type: {1}, Path: {2}";
+
+void ReportMissing(const char* missingText, const detail::InjectedField& field, const std::type_info& objectClass,
+                   const Injectable& obj) {
+  engine::Log::Error(fmt::format(fmt::runtime(missingText), Json::DemangledName(field.Type()),
+                                 Json::DemangledName(objectClass), ScenePath(obj)));
+}
+
+// Set by InjectBindings::BeginConstruction, taken by the next Injectable built on the thread.
+thread_local bool tReportNextWhenBuilt = false;
+
 void InjectFrom(Injectable& obj, const BindingTable& bindings, const std::vector<detail::InjectedField*>& fields,
                 const char* missingText) {
   ForEachField(fields, [&](detail::InjectedField& field) {
@@ -43,13 +56,9 @@ void InjectFrom(Injectable& obj, const BindingTable& bindings, const std::vector
       field.SetBinding(it->second);
       return;
     }
-    engine::Log::Error(fmt::format(fmt::runtime(missingText), Json::DemangledName(field.Type()),
-                                   Json::DemangledName(typeid(obj)), ScenePath(obj)));
+    ReportMissing(missingText, field, typeid(obj), obj);
   });
 }
-
-constexpr const char* kMissingFromManager = "Inject 1-> Could not find binding of type : {0} for Type: {1}, Path: {2}";
-constexpr const char* kMissingFromTable = "Inject 2-> Could not find binding of type : {0} for Type: {1}, Path: {2}";
 
 }  // namespace
 
@@ -61,11 +70,23 @@ InjectedField::InjectedField(Injectable& owner, FieldKind kind, const std::type_
   owner.mInjectedFields.push_back(this);
 }
 
-void InjectedField::InjectWhileOwnerIsBuilt(const Injectable& owner) {
+void InjectedField::InjectWhileOwnerIsBuilt(Injectable& owner) {
   if (owner.mInjectAsConstructed) InjectBindings::InjectConstructedField(owner, *this);
 }
 
 }  // namespace detail
+
+Injectable::Injectable() : mReportWhenBuilt(std::exchange(tReportNextWhenBuilt, false)) {}
+
+void InjectBindings::BeginConstruction() { tReportNextWhenBuilt = true; }
+
+void InjectBindings::EndConstruction(Injectable* built) {
+  tReportNextWhenBuilt = false;
+  if (built == nullptr) return;
+  built->mReportWhenBuilt = false;
+  for (const detail::InjectedField* field : std::exchange(built->mMissingWhileBuilt, {}))
+    ReportMissing(kMissingFromManager, *field, typeid(*built), *built);
+}
 
 void Injectable::InjectFieldsAsConstructed() {
   if (InjectBindings::CurrentBindings() == nullptr) {
@@ -84,7 +105,7 @@ void InjectBindings::ReportNoManager() {
   VDebug::LogException("BindingManager.Instance is null, Not injecting any dependency", Priority::High);
 }
 
-void InjectBindings::InjectConstructedField(const Injectable& owner, detail::InjectedField& field) {
+void InjectBindings::InjectConstructedField(Injectable& owner, detail::InjectedField& field) {
   const BindingTable* bindings = CurrentBindings();
   if (bindings == nullptr) return;  // the manager went away while the object was being built
   auto it = bindings->find(std::type_index(field.Type()));
@@ -92,9 +113,12 @@ void InjectBindings::InjectConstructedField(const Injectable& owner, detail::Inj
     field.SetBinding(it->second);
     return;
   }
-  // While a field is built the object is still of its declaring class: that class is named.
-  engine::Log::Error(fmt::format(fmt::runtime(kMissingFromManager), Json::DemangledName(field.Type()),
-                                 Json::DemangledName(field.DeclaringClass()), ScenePath(owner)));
+  if (owner.mReportWhenBuilt) {
+    owner.mMissingWhileBuilt.push_back(&field);
+    return;
+  }
+  // Built in place, the object is still of the field's declaring class: that class is all there is.
+  ReportMissing(kMissingFromManager, field, field.DeclaringClass(), owner);
 }
 
 void InjectBindings::Inject(Injectable& obj) {

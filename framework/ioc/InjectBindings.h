@@ -6,6 +6,9 @@
 // Fields are visited most derived class first, then each base class up the chain; a field matches
 // only an entry of exactly its declared type. Missing entries are written to the engine log and
 // leave the field as it was; the walk goes on.
+#include <concepts>
+#include <memory>
+
 #include "framework/ioc/BindingTable.h"
 #include "framework/ioc/Injectable.h"
 #include "framework/ioc/ValueTable.h"
@@ -25,13 +28,35 @@ public:
   // binder (before its start step, after its teardown).
   static const BindingTable* CurrentBindings();
 
+  // Builds a T whose signal and model fields inject as it is constructed (a VGBase, a model) and,
+  // once it is complete, reports the fields that found nothing under T, the object's own class
+  // (while a base class is being built, the object is not yet a T). Binders build models this way.
+  template <class T>
+    requires std::derived_from<T, Injectable>
+  static std::shared_ptr<T> Construct() {
+    BeginConstruction();
+    std::shared_ptr<T> object;
+    try {
+      object = std::make_shared<T>();
+    } catch (...) {
+      EndConstruction(nullptr);
+      throw;
+    }
+    EndConstruction(object.get());
+    return object;
+  }
+
 private:
   friend class detail::InjectedField;
   friend class Injectable;
+  // The next Injectable to be built on this thread keeps its missing-field reports until
+  // EndConstruction(it) (null when the construction failed).
+  static void BeginConstruction();
+  static void EndConstruction(Injectable* built);
   // Reports that there is no current binding manager.
   static void ReportNoManager();
   // A signal or model field of a VGBase, injected as it is constructed.
-  static void InjectConstructedField(const Injectable& owner, detail::InjectedField& field);
+  static void InjectConstructedField(Injectable& owner, detail::InjectedField& field);
 };
 
 }  // namespace VantrelGames::IOC

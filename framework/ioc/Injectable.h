@@ -52,7 +52,7 @@ protected:
   virtual ~InjectedField() = default;
   // Called by a signal or model field once it is fully built: injects it at once when its owner is a
   // VGBase under construction.
-  void InjectWhileOwnerIsBuilt(const Injectable& owner);
+  void InjectWhileOwnerIsBuilt(Injectable& owner);
 
 private:
   FieldKind mKind;
@@ -70,7 +70,7 @@ public:
   virtual ~Injectable() = default;
 
 protected:
-  Injectable() = default;
+  Injectable();
   // From here on, each signal or model field injects itself from the current binding manager as it
   // is constructed (VGBase). Without a current manager this reports once and leaves the fields empty.
   void InjectFieldsAsConstructed();
@@ -80,6 +80,10 @@ private:
   friend class InjectBindings;
   std::vector<detail::InjectedField*> mInjectedFields;
   bool mInjectAsConstructed = false;
+  // Built by InjectBindings::Construct: fields that find nothing while the object is built are
+  // kept here and reported once the object is complete, under the object's own class.
+  bool mReportWhenBuilt = false;
+  std::vector<detail::InjectedField*> mMissingWhileBuilt;
 };
 
 template <class Owner>

@@ -9,6 +9,9 @@
 //   };
 //
 // Without a current binding manager the construction reports it once and the fields stay empty.
+// A field that finds nothing is reported under the object's class when the object is built by
+// IOC::InjectBindings::Construct<T>() (as binders build models); built in place, only the field's
+// declaring class is known while it is built, and that is named.
 #include "framework/ioc/Injectable.h"
 
 namespace VantrelGames {

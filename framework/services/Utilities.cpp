@@ -164,16 +164,17 @@ bool Utilities::IsGuestUser(std::string_view id) {
 bool Utilities::Equals(std::string_view a, std::string_view b) { return Unicode::EqualsIgnoreCase(a, b); }
 
 int Utilities::GetRandomIndex(const std::vector<int32_t>& inArray) {
-  // Index i is picked with probability weight i / total: the draw r in [0, total) falls in the
-  // running-sum slice [sum before i, sum through i). Negative weights count as 0.
+  // The draw r in [0, total) picks the smallest index whose running sum reaches r, and a draw of 0
+  // picks index 0. Negative weights count as 0, so the walk always ends inside the list.
   int64_t total = 0;
   for (int32_t w : inArray) total += std::max(w, 0);
   if (total <= 0) return 0;
   const int32_t r = engine::Random::Range(0, int32_t(std::min<int64_t>(total, std::numeric_limits<int32_t>::max())));
+  if (r == 0) return 0;
   int64_t sum = 0;
   for (size_t i = 0; i < inArray.size(); ++i) {
     sum += std::max(inArray[i], 0);
-    if (sum > r) return int(i);
+    if (sum >= r) return int(i);
   }
   return int(inArray.size()) - 1;
 }

@@ -86,10 +86,14 @@ TEST_F(FileUtilitiesTest, HostileNamesAreLoggedAndRefused) {
     FileUtilities::Delete(name);
     FileUtilities::DeleteDirectory(name);
     EXPECT_EQ(FileUtilities::GetMD5OfFile(name), "NA") << name;
-    EXPECT_THROW(FileUtilities::ReadFromFile(name), std::invalid_argument) << name;
-    EXPECT_THROW(FileUtilities::WriteToFile(name, std::string_view("text")), std::invalid_argument) << name;
-    EXPECT_THROW(FileUtilities::CleanDirectory(name), std::invalid_argument) << name;
-    EXPECT_THROW(FileUtilities::GetFileSize(name), std::invalid_argument) << name;
+    // A refused name acts as one that is not there: the file system's own errors, or 0 for CleanDirectory.
+    EXPECT_THROW(FileUtilities::ReadFromFile(name), fs::filesystem_error) << name;
+    EXPECT_THROW(FileUtilities::WriteToFile(name, std::string_view("text")), fs::filesystem_error) << name;
+    EXPECT_THROW(FileUtilities::CreateDirectoryRecursively(name), fs::filesystem_error) << name;
+    EXPECT_EQ(FileUtilities::CleanDirectory(name), 0) << name;
+    EXPECT_THROW(FileUtilities::GetFileSize(name), fs::filesystem_error) << name;
+    EXPECT_THROW(FileUtilities::HasBOM(name), fs::filesystem_error) << name;
+    EXPECT_THROW(FileUtilities::IsDirectory(name), fs::filesystem_error) << name;
     EXPECT_TRUE(mLogs.Contains("Refused file name outside the data folder", engine::LogKind::Error)) << name;
   }
   // Nothing outside the data folder was touched, and nothing inside was lost.
@@ -98,6 +102,91 @@ TEST_F(FileUtilitiesTest, HostileNamesAreLoggedAndRefused) {
   EXPECT_TRUE(fs::is_regular_file(Data() / "inside.txt"));
   EXPECT_FALSE(fs::exists(mDir.Path() / "y"));
   EXPECT_FALSE(fs::exists("/etc/passwd/y"));
+}
+
+// The operations on full paths take an absolute path inside the data folder like a name in it.
+TEST_F(FileUtilitiesTest, FullPathsInsideTheDataFolderAreTaken) {
+  const std::string dir = (Data() / "logs" / "old").string();
+  FileUtilities::CreateDirectoryRecursively(dir);
+  EXPECT_TRUE(FileUtilities::IsDirectory(dir));
+  FileUtilities::WriteToFile(dir + "/a.txt", std::string_view("\xEF\xBB\xBFhi"));
+  FileUtilities::WriteToFile("b.txt", BytesOf("bee"), dir);
+  EXPECT_TRUE(FileUtilities::HasBOM(dir + "/a.txt"));
+  EXPECT_EQ(FileUtilities::GetFileSize(dir + "/b.txt"), 3u);
+  EXPECT_EQ(FileUtilities::GetMD5OfFile(dir + "/a.txt"), FileUtilities::GetMD5OfText("hi"));
+  EXPECT_EQ(FileUtilities::CleanDirectory((Data() / "logs").string() + "/", "*.txt"), 2);
+  FileUtilities::DeleteDirectory(Data().string() + "/./logs");
+  EXPECT_FALSE(fs::exists(Data() / "logs"));
+  EXPECT_FALSE(mLogs.Contains("Refused file name"));
+
+  // Outside it (the data folder itself included): a log line and the result of a missing path.
+  Put(mDir.Path() / "outside" / "keep.txt", "keep");
+  for (const fs::path& folder : {mDir.Path() / "outside", Data(), Data() / ".." / "outside"}) {
+    mLogs.Clear();
+    EXPECT_EQ(FileUtilities::CleanDirectory(folder.string()), 0) << folder;
+    EXPECT_THROW(FileUtilities::IsDirectory(folder.string()), fs::filesystem_error) << folder;
+    EXPECT_TRUE(mLogs.Contains("Refused file name outside the data folder", engine::LogKind::Error)) << folder;
+  }
+  EXPECT_TRUE(fs::exists(Data()));
+  for (const fs::path& outside : {mDir.Path() / "outside", Data() / ".." / "outside"}) {
+    mLogs.Clear();
+    EXPECT_THROW(FileUtilities::GetFileSize((outside / "keep.txt").string()), fs::filesystem_error) << outside;
+    EXPECT_THROW(FileUtilities::WriteToFile((outside / "keep.txt").string(), std::string_view("x")),
+                 fs::filesystem_error)
+        << outside;
+    EXPECT_EQ(FileUtilities::GetMD5OfFile((outside / "keep.txt").string()), "NA") << outside;
+    EXPECT_TRUE(mLogs.Contains("Refused file name outside the data folder", engine::LogKind::Error)) << outside;
+  }
+  std::ifstream kept(mDir.Path() / "outside" / "keep.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep");
+}
+
+// Links the data folder holds are followed only while they stay inside it.
+TEST_F(FileUtilitiesTest, LinksOutOfTheDataFolderAreNotFollowed) {
+  const fs::path outside = mDir.Path() / "outside";
+  Put(outside / "secret.txt", "outside");
+  fs::create_directory_symlink(outside, Data() / "outdir");
+  fs::create_symlink(outside / "secret.txt", Data() / "outfile");
+  fs::create_symlink(outside / "new.txt", Data() / "dangling");
+  fs::create_directory_symlink("../outside", Data() / "up");
+  fs::create_symlink("loop", Data() / "loop");
+  Put(Data() / "box" / "own.txt", "own");
+  fs::create_directory_symlink(outside, Data() / "box" / "dirlink");
+  fs::create_symlink(outside / "secret.txt", Data() / "box" / "filelink.txt");
+
+  for (const char* name : {"outfile", "outdir/secret.txt", "dangling", "up/secret.txt", "up/../up/new.txt"}) {
+    mLogs.Clear();
+    FileUtilities::WriteToFile(name, BytesOf("overwritten"));
+    FileUtilities::WriteToFile("secret.txt", BytesOf("overwritten"), std::string(name) + "/..");
+    EXPECT_THROW(FileUtilities::WriteToFile(name, std::string_view("overwritten")), fs::filesystem_error) << name;
+    EXPECT_THROW(FileUtilities::ReadFromFile(name), fs::filesystem_error) << name;
+    EXPECT_EQ(FileUtilities::ReadBytes(name), std::nullopt) << name;
+    EXPECT_FALSE(FileUtilities::FileExists(name)) << name;
+    EXPECT_EQ(FileUtilities::GetMD5OfFile(name), "NA") << name;
+    FileUtilities::Delete(name);
+    EXPECT_TRUE(mLogs.Contains("Refused file name outside the data folder", engine::LogKind::Error)) << name;
+  }
+  for (const char* folder : {"outdir", "up", "outdir/made", "loop"}) {
+    EXPECT_EQ(FileUtilities::CleanDirectory(folder), 0) << folder;
+    EXPECT_THROW(FileUtilities::CreateDirectoryRecursively(std::string(folder) + "/made"), fs::filesystem_error)
+        << folder;
+    FileUtilities::DeleteDirectory(folder);
+  }
+  // Cleaning a folder inside removes its own files and its links as entries, never what they lead to.
+  EXPECT_EQ(FileUtilities::CleanDirectory("box"), 2);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(Data() / "box" / "filelink.txt")));
+  EXPECT_TRUE(fs::is_symlink(Data() / "box" / "dirlink"));
+
+  std::ifstream secret(outside / "secret.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(secret), {}), "outside");
+  EXPECT_EQ(std::vector<fs::directory_entry>(fs::directory_iterator(outside), {}).size(), 1u);
+
+  // A link that stays inside the folder is followed.
+  fs::create_directories(Data() / "real");
+  fs::create_directory_symlink("real", Data() / "alias");
+  FileUtilities::WriteToFile("alias/f.txt", BytesOf("in"));
+  EXPECT_EQ(FileUtilities::ReadBytes("real/f.txt"), BytesOf("in"));
+  EXPECT_TRUE(FileUtilities::IsDirectory((Data() / "alias").string()));
 }
 
 TEST_F(FileUtilitiesTest, WithoutADataFolderEveryNameIsRefused) {
@@ -566,7 +655,7 @@ TEST_F(FileUtilitiesXml, WriteToXMLFileWritesInsideTheDataFolder) {
   // The folder must exist; names outside the data folder are refused.
   EXPECT_THROW(FileUtilities::WriteToXMLFile(FullSave(), "missing/player.xml"), fs::filesystem_error);
   EXPECT_FALSE(fs::exists(Data() / "missing"));
-  EXPECT_THROW(FileUtilities::WriteToXMLFile(FullSave(), "../player.xml"), std::invalid_argument);
+  EXPECT_THROW(FileUtilities::WriteToXMLFile(FullSave(), "../player.xml"), fs::filesystem_error);
   EXPECT_FALSE(fs::exists(mDir.Path() / "player.xml"));
 }
 

@@ -1,10 +1,14 @@
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/AndroidBridge.h"
 #include "framework/data/ExtensionMethods.h"
+#include "framework/diagnostics/LogConsole.h"
 #include "framework/ioc/FrameworkSignals.h"
 #include "framework/hostbridge/HostMessageManager.h"
 #include "support/HostBridgeFixture.h"
@@ -16,6 +20,7 @@ using VantrelGames::FlutterWidget::HostMessageManager;
 using VantrelGames::FlutterWidget::SigOnFlutterMessage;
 using VantrelGames::FlutterWidget::SigSendLogToFlutter;
 using VantrelGames::FlutterWidget::SigSendMessageToFlutter;
+using VantrelGames::LogConsole;
 
 // Hears what the host sends, and can answer from inside the dispatch.
 struct Receiver {
@@ -68,7 +73,9 @@ TEST_F(HostMessageManagerTest, LogMessagesAreSentWithoutTheLocalLine) {
   Bound<SigSendMessageToFlutter>()->Dispatch(FlutterMessage("GameEnd", "x"));
   EXPECT_EQ(host->messages.size(), 2u);
   EXPECT_EQ(mLogs.Count(" : SendMessageToFlutter: "), 1u);
-  EXPECT_TRUE(mLogs.Contains(" : SendMessageToFlutter: GameEnd \"{\"type\":\"GameEnd\",\"data\":\"x\"}\""));
+  // Data that is not JSON is shown by its length only: it cannot be checked for secrets.
+  EXPECT_TRUE(mLogs.Contains(
+      " : SendMessageToFlutter: GameEnd \"{\"type\":\"GameEnd\",\"data\":\"<text that is not JSON, 1 bytes>\"}\""));
 }
 
 TEST_F(HostMessageManagerTest, SceneLoadsAreReportedFromTheFirstFrameOn) {
@@ -135,6 +142,44 @@ TEST_F(HostMessageManagerTest, TokensAndAddressesNeverReachALogLine) {
   EXPECT_TRUE(mLogs.Contains(R"(\"playerId\":42)"));  // the rest stays readable
   // The host itself still receives the real message.
   EXPECT_NE(host->messages.back().find("tok-SECRET"), std::string::npos);
+}
+
+// Every form of "Init" data the reader accepts is redacted, and every form it refuses is shown by
+// its length: in the engine's log lines and in the device log file that copies them.
+TEST_F(HostMessageManagerTest, InitDataInAnyFormNeverReachesTheLogsInClear) {
+  engine::GameObject* go = engine::GameObject::Create("LogConsole");
+  go->SetActive(false);
+  LogConsole* console = go->AddComponent<LogConsole>();
+  console->_ShowLog = true;
+  go->SetActive(true);
+  Step();
+  const std::string fields = R"("playerId":42,"authToken":"tok-SECRET","email":"me@example.com")";
+  const std::string deep = std::string(40, '[') + nlohmann::json(std::string(30, '[') + "{" + fields + "}" +
+                                                                 std::string(30, ']')).dump() +
+                           std::string(40, ']');
+  const std::string datas[] = {
+      " {" + fields + "}",             // a leading blank
+      "\n{" + fields + "}\r\n",         // line ends around it
+      "{" + fields,                    // not readable
+      "authToken=tok-SECRET&email=me@example.com",
+      deep,                            // nested past the depth limit
+  };
+  for (const std::string& data : datas)
+    SendFromHost(nlohmann::json({{"type", "Init"}, {"data", data}}).dump());
+  SendFromHost(" \n" + nlohmann::json({{"type", "Init"}, {"data", "{" + fields + "}"}}).dump());
+  ASSERT_FALSE(mLogs.Entries().empty());
+  for (const auto& e : mLogs.Entries()) {
+    EXPECT_EQ(e.text.find("tok-SECRET"), std::string::npos) << e.text;
+    EXPECT_EQ(e.text.find("me@example.com"), std::string::npos) << e.text;
+  }
+  EXPECT_TRUE(mLogs.Contains(R"(\"playerId\":42)"));
+  EXPECT_TRUE(mLogs.Contains("<text that is not JSON, " + std::to_string(datas[2].size()) + " bytes>"));
+  EXPECT_TRUE(mLogs.Contains("nested deeper than 64 levels"));
+  std::ifstream in(LogConsole::FilePath(), std::ios::binary);
+  const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(file.find("MessageFromFlutter"), std::string::npos);
+  EXPECT_EQ(file.find("tok-SECRET"), std::string::npos);
+  EXPECT_EQ(file.find("me@example.com"), std::string::npos);
 }
 
 TEST_F(HostMessageManagerTest, ASecondBridgeRemovesItselfAndTheFirstKeepsWorking) {

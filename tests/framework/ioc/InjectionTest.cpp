@@ -195,6 +195,22 @@ TEST_F(InjectionTest, AModelIsInjectedAsItIsBuiltFromTheClassesBoundBeforeIt) {
                              engine::LogKind::Error));
 }
 
+// A model whose field is declared by its base class: the report names the model's own class.
+class TableLobbyModel : public LobbyModel {};
+
+TEST_F(InjectionTest, AFieldMissingWhileAModelIsBuiltIsReportedUnderTheModelsClass) {
+  std::shared_ptr<TableLobbyModel> model;
+  StartBindings([&model](TestBindings& b) {
+    b.BindSignal<SigTwo>();
+    model = b.BindModel<TableLobbyModel>();
+  });
+  EXPECT_TRUE(model->mSawSignalWhenBuilt);
+  EXPECT_EQ(mLogs.Count("Inject 1-> Could not find binding of type : ioctest::SigFollow for Type: "
+                        "ioctest::inject::TableLobbyModel, Path: "),
+            1u);
+  EXPECT_FALSE(mLogs.Contains("for Type: ioctest::inject::LobbyModel"));
+}
+
 TEST_F(InjectionTest, APlainObjectBuiltWithoutABindingManagerReportsOnce) {
   LobbyModel model;
   EXPECT_FALSE(model.mSigTwo);

@@ -168,6 +168,48 @@ TEST(SignalDispatch, ChangesToTheListDuringADispatchTakeEffectFromTheNextOne) {
   EXPECT_EQ(calls, (std::vector<std::string>{"rewire", "late"}));
 }
 
+// A binder's hook entry that detaches itself, or another entry, while the hook runs (a binder
+// destroyed from inside a flow), also from inside a nested dispatch.
+struct Detacher {
+  std::vector<std::string>* out;
+  std::string name;
+  AbstractSignal* signal = nullptr;
+  std::vector<Detacher*> detach;  // entries taken off when this one runs
+  bool nest = false;
+  void OnSignal(AbstractSignal& s) {
+    out->push_back(name);
+    if (nest) {
+      nest = false;
+      static_cast<SigBare&>(s).Dispatch();
+    }
+    for (Detacher* d : detach) signal->RemoveReferencedListener({d, &Detacher::OnSignal});
+    detach.clear();
+  }
+};
+
+TEST(SignalDispatch, HookEntriesDetachedWhileTheHookRunsSkipNoOther) {
+  std::vector<std::string> calls;
+  SigBare bare;
+  Detacher a{&calls, "a", &bare}, b{&calls, "b", &bare}, c{&calls, "c", &bare}, d{&calls, "d", &bare};
+  for (Detacher* each : {&a, &b, &c, &d}) bare.AddReferencedListener({each, &Detacher::OnSignal});
+  a.detach = {&a};      // itself: b after it still runs
+  b.detach = {&c};      // a later one: that one no longer runs
+  bare.Dispatch();
+  EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "d"}));
+  EXPECT_EQ(bare.ReferencedListenerCount(), 2u);
+
+  calls.clear();
+  b.nest = true;  // the nested walk takes d off; the outer one goes on without skipping
+  b.detach = {&b};
+  d.detach = {&d};
+  bare.Dispatch();
+  EXPECT_EQ(calls, (std::vector<std::string>{"b", "b", "d"}));
+  EXPECT_EQ(bare.ReferencedListenerCount(), 0u);
+  calls.clear();
+  bare.Dispatch();
+  EXPECT_TRUE(calls.empty());
+}
+
 TEST(SignalDispatch, EmptyEntriesAndFreeFunctionsAreNeverCalled) {
   static int freeCalls = 0;
   SigBare bare;

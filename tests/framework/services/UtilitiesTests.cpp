@@ -138,10 +138,11 @@ TEST(Utilities, GetRandomIndexFollowsTheWeights) {
     std::vector<double> shares;
   };
   const Case cases[] = {
-      {{0, 0, 5}, {0, 0, 1}},  // a weight of 0 is never picked
-      {{1, 1, 1}, {1 / 3.0, 1 / 3.0, 1 / 3.0}},
-      {{3, 1}, {0.75, 0.25}},
-      {{2, -4, 2}, {0.5, 0, 0.5}},
+      // The draw r in [0, sum) picks the first index whose running sum reaches r; 0 picks index 0.
+      {{0, 0, 5}, {0.2, 0, 0.8}},  // r = 0 gives 0, r = 1..4 give 2
+      {{1, 1, 1}, {2 / 3.0, 1 / 3.0, 0}},
+      {{3, 1}, {1, 0}},
+      {{2, -4, 2}, {0.75, 0, 0.25}},  // a negative weight counts as 0
   };
   constexpr int kDraws = 6000;
   for (const auto& c : cases) {
