@@ -37,6 +37,7 @@ struct AudioDevice::State {
   bool tried = false;
   bool ready = false;
   bool canPlay = false;
+  bool playOnSilent = false;
   int frequency = kWantedFrequency;
   int bytesPerFrame = 4;
   int outputChannels = 2;
@@ -106,7 +107,9 @@ bool AudioDevice::Ready() {
   return true;
 }
 
-bool AudioDevice::CanPlay() { return Ready() && mState->canPlay; }
+bool AudioDevice::CanPlay() { return Ready() && (mState->canPlay || mState->playOnSilent); }
+
+void AudioDevice::SetPlayOnSilentDriver(bool play) { mState->playOnSilent = play; }
 
 std::optional<AudioDevice::Decoded> AudioDevice::Decode(std::span<const uint8_t> bytes, std::string& error) {
   if (!Ready()) {

@@ -27,6 +27,9 @@ public:
   bool Ready();
   // Whether sound reaches a real output.
   bool CanPlay();
+  // Tests: drive mixer channels on the silent stand-in too, so that the playback path runs
+  // without making a sound.
+  void SetPlayOnSilentDriver(bool play);
 
   struct Decoded {
     std::shared_ptr<DecodedSound> sound;

@@ -137,6 +137,8 @@ void AudioSource::SetTime(float seconds) {
   FollowOnDevice(true);
 }
 
+bool AudioSource::isSounding() const { return AudioDevice::Instance().IsSounding(mVoice); }
+
 float AudioSource::outputGain() const {
   Settle();
   if (mState != State::Playing) return 0;

@@ -53,6 +53,9 @@ public:
   // Moves the position (clamped into the clip); kept for the next Play when stopped.
   void SetTime(float seconds);
 
+  // Whether the sound device is playing it now (paused counts); always false without a device.
+  bool isSounding() const;
+
   // What a listener hears of it: its volume times the gain of its mixer groups; 0 when not
   // playing or not yet started.
   float outputGain() const;

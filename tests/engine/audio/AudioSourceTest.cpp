@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "support/EngineFixture.h"
+#include "WavBytes.h"
 
 namespace {
 
@@ -122,6 +123,34 @@ TEST_F(AudioSourceTest, GameTimeScaleAppliesToSources) {
   engine::Time::setTimeScale(0.5f);
   Quarters(2);
   EXPECT_FLOAT_EQ(source->time(), 0.25f);
+}
+
+// The device path, run on the silent driver: the mixer channel follows the source's state.
+TEST_F(AudioSourceTest, DeviceFollowsPlayPauseSeekAndStop) {
+  auto& device = engine::AudioDevice::Instance();
+  device.SetPlayOnSilentDriver(true);
+  auto clip = AudioClip::Decode("tone", audiotest::Wav(8000, 1, 8000), engine::AudioType::WAV);
+  ASSERT_NE(clip, nullptr);
+  source->SetClip(clip);
+  source->SetLoop(true);
+  source->Play();
+  EXPECT_TRUE(source->isSounding());
+  source->Pause();
+  EXPECT_TRUE(source->isSounding());  // paused on the channel, not stopped
+  source->UnPause();
+  source->SetTime(0.5f);  // starts the channel again from there
+  Quarters(1);
+  EXPECT_TRUE(source->isSounding());
+  source->Stop();
+  EXPECT_FALSE(source->isSounding());
+
+  // Samples that go while a channel reads them stop that channel first.
+  source->SetClip(nullptr);
+  const auto voice = device.Start(clip->Sound(), 0.25, true, 1.0f);
+  EXPECT_TRUE(device.IsSounding(voice));
+  clip.reset();
+  EXPECT_FALSE(device.IsSounding(voice));
+  device.SetPlayOnSilentDriver(false);
 }
 
 }  // namespace
