@@ -1,0 +1,138 @@
+// Cost of a frame that runs tweens and keyframe animations, and the heap allocations it makes
+// (none are expected once everything is running). The sizes double from row to row, so the time
+// per frame should double with them.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+
+#include "engine/anim/AnimationCurve.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/Tween.h"
+#include "engine/anim/TweenManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/math/Vector3.h"
+
+namespace {
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+// Every allocation is counted; the replacements pair malloc with free, which GCC cannot see.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+// A node moved by a keyframed curve, the way a keyframe track moves it: every frame the curve is
+// read at the track's time and the value is put on the node.
+struct KeyframeTrack : engine::Component {
+  engine::AnimationCurve curve{{{0, 0, 0, 0}, {0.3f, 1.2f, 1, 1}, {0.7f, 0.9f, -1, -1}, {1, 1, 0, 0}}};
+  engine::Vector3 position;
+  float time = 0;
+  void OnUpdate() override {
+    time += 1.0f / 30;
+    if (time > 1) time -= 1;
+    position.x = curve.Evaluate(time) * 100;
+  }
+};
+
+struct Box : engine::Component {
+  engine::Vector3 position;
+  float alpha = 1;
+  engine::Vector3 GetPosition() const { return position; }
+  void SetPosition(engine::Vector3 p) { position = p; }
+  float GetAlpha() const { return alpha; }
+  void SetAlpha(float a) { alpha = a; }
+};
+
+struct BenchEngine {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / "rummy-bench-anim";
+  std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+  std::unique_ptr<engine::Engine> engine;
+  BenchEngine() {
+    engine::Log::SetConsoleOutput(false);
+    engine::EngineConfig config;
+    config.persistentDataPath = dir;
+    config.clock = clock;
+    engine = std::make_unique<engine::Engine>(config);
+  }
+  ~BenchEngine() {
+    engine.reset();
+    std::filesystem::remove_all(dir);
+  }
+};
+
+std::shared_ptr<engine::AnimatorStateMachine> LoopingMachine() {
+  auto m = std::make_shared<engine::AnimatorStateMachine>();
+  auto clip = std::make_shared<engine::AnimationClip>(engine::AnimationClip{"pulse", 1, true, {}});
+  m->states = {{"Pulse", clip}};
+  return m;
+}
+
+// `tweens` endless tweens (half moves, half fades, some inside sequences) and `animations` nodes
+// with a keyframed curve and a playing animator.
+void Populate(int tweens, int animations) {
+  for (int i = 0; i < tweens; ++i) {
+    auto* box = engine::GameObject::Create("box")->AddComponent<Box>();
+    if (i % 2 == 0) {
+      engine::Tween::Move(engine::Delegate<engine::Vector3()>(box, &Box::GetPosition),
+                          engine::Delegate<void(engine::Vector3)>(box, &Box::SetPosition), {100, 50, 0}, 0.5f + 0.01f * i)
+          .SetEase(engine::Ease::InOutSine)
+          .SetLoops(-1, engine::LoopType::Yoyo);
+    } else {
+      engine::Tween::Fade(engine::Delegate<float()>(box, &Box::GetAlpha), engine::Delegate<void(float)>(box, &Box::SetAlpha),
+                          0, 0.5f + 0.01f * i)
+          .SetEase(engine::Ease::OutBounce)
+          .SetLoops(-1, engine::LoopType::Restart);
+    }
+  }
+  const auto machine = LoopingMachine();
+  for (int i = 0; i < animations; ++i) {
+    auto* node = engine::GameObject::Create("card");
+    node->AddComponent<KeyframeTrack>();
+    node->AddComponent<engine::Animator>()->SetStateMachine(machine);
+  }
+}
+
+void BM_FrameWithTweensAndKeyframes(benchmark::State& state) {
+  BenchEngine b;
+  const int tweens = int(state.range(0));
+  const int animations = int(state.range(1));
+  Populate(tweens, animations);
+  b.engine->Step(1.0 / 30);  // first frame: starts and first steps
+  const long before = gAllocations.load();
+  for (auto _ : state) b.engine->Step(1.0 / 30);
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(double(gAllocations.load() - before) / double(state.iterations()));
+  state.counters["running_tweens"] = double(engine::Tween::ActiveCount());
+  state.SetComplexityN(tweens + animations);
+}
+BENCHMARK(BM_FrameWithTweensAndKeyframes)->Args({100, 20})->Args({200, 40})->Args({400, 80})->Complexity(benchmark::oN);
+
+// The tween step alone, without the rest of the frame.
+void BM_TweenStep(benchmark::State& state) {
+  BenchEngine b;
+  Populate(int(state.range(0)), 0);
+  b.engine->Step(1.0 / 30);
+  auto& manager = engine::TweenManager::Instance();
+  const long before = gAllocations.load();
+  for (auto _ : state) manager.Update(1.0f / 30);
+  state.counters["allocs_per_step"] = benchmark::Counter(double(gAllocations.load() - before) / double(state.iterations()));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_TweenStep)->Arg(100)->Arg(200)->Arg(400)->Complexity(benchmark::oN);
+
+}  // namespace
+
+BENCHMARK_MAIN();
