@@ -34,8 +34,6 @@ AbstractSignal& AbstractSignal::DisableDebugLogs() {
   return *this;
 }
 
-bool AbstractSignal::DebugLogsOn() const { return mDebugLogs || VDebug::CanLog(Mask::IOC); }
-
 void AbstractSignal::OnDispatch() {
   // By index: a hook may attach or detach binders while the hook runs.
   for (size_t i = 0; i < onTriggerReferenced.size(); ++i) {
