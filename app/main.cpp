@@ -6,19 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "app/Client.h"
 #include "app/StdioHost.h"
-#include "engine/core/Application.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/platform/AndroidBridge.h"
-#include "engine/platform/HostTransport.h"
-#include "framework/hostbridge/HostMessageManager.h"
-#include "game/core/FirstScene.h"
 
 namespace {
-
-// The platform level this desktop host reports, so that the bridge talks to the current plugin class.
-constexpr int32_t kReportedSdkLevel = 33;
 
 struct Options {
   std::filesystem::path dataDir;
@@ -64,32 +55,8 @@ int main(int argc, char** argv) {
   config.persistentDataPath = options.dataDir;
   config.contentPath = options.contentDir;
   config.platform = options.platform;
-  auto engine = std::make_unique<engine::Engine>(config);
-
-  // This program is the host: its transport stands for the host's bridge plugin class.
-  engine::AndroidBridge::Install({nullptr, std::nullopt, kReportedSdkLevel});
-  engine::RegisterHostClass(VantrelGames::FlutterWidget::HostMessageManager::kDefaultPluginClass,
-                            std::make_shared<app::StdioHostTransport>());
-
   app::StdinReader input;
-  engine->AddFrameHook([&input] {
-    const bool ended = input.AtEnd();
-    for (const std::string& line : input.Take()) {
-      auto call = app::ParseHostLine(line);
-      if (!call) {
-        if (!line.empty()) engine::Log::Warning("Host line ignored: not \"<object>\\t<operation>\\t<text>\"");
-        continue;
-      }
-      engine::Engine::Current().SendMessage(call->object, call->operation, call->argument);
-    }
-    if (ended) engine::Application::Quit();
-  });
-
-  PelorinGames::Rummy::RegisterScenes(*engine);
-  engine->LoadScene(PelorinGames::Rummy::kFirstSceneName);
-  engine->Run();
-  engine->NotifyQuit();
-  engine.reset();
-  engine::UnregisterHostClass(VantrelGames::FlutterWidget::HostMessageManager::kDefaultPluginClass);
+  app::Client client(std::move(config), std::make_shared<app::StdioHostTransport>(), input);
+  client.Engine().Run();
   return 0;
 }

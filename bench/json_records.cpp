@@ -8,6 +8,7 @@
 #include "game/protocol/FrameReader.h"
 #include "game/protocol/records/DealRecords.h"
 #include "game/protocol/records/GameStateRecords.h"
+#include "RatioMain.h"
 
 using namespace PelorinGames::Rummy;
 using PelorinGames::Networking::ReadFrame;
@@ -101,4 +102,12 @@ BENCHMARK(BM_FullGameState_ReadRecord);
 BENCHMARK(BM_FullGameState_NlohmannParse);
 BENCHMARK(BM_FullGameState_Write);
 
-BENCHMARK_MAIN();
+// The bare parse's time over the record read's: the share of reading that is the parse.
+int main(int argc, char** argv) {
+  return benchratio::RunWithRatios(
+      argc, argv,
+      {{"turn message (85 bytes): bare parse / read into its record", "BM_TurnBegin_NlohmannParse",
+        "BM_TurnBegin_ReadRecord", "at least 0.8"},
+       {"full game state (7.4 KB): bare parse / read into its record", "BM_FullGameState_NlohmannParse",
+        "BM_FullGameState_ReadRecord", "at least 0.8"}});
+}

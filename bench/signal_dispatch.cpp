@@ -1,36 +1,21 @@
-// Cost of one dispatch of a two-value signal with two listeners and a three-command sequence whose
-// commands each receive the signal and both values by injection, pooled and not pooled. The
-// "allocs" counter is the number of heap allocations per dispatch.
+// Cost of one dispatch of a two-value signal with two listeners, beside a Boost.Signals2 signal with
+// two slots taking the same values; and of a dispatch with two listeners and a three-command
+// sequence whose commands each receive the signal and both values by injection, pooled and not
+// pooled. The "allocs" counter is the number of heap allocations per dispatch.
 #include <benchmark/benchmark.h>
+#include <boost/signals2/signal.hpp>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "AllocationCounter.h"
+#include "BenchEngine.h"
 #include "framework/ioc/BindingManager.h"
 #include "framework/ioc/Command.h"
 #include "framework/ioc/Injectable.h"
 #include "framework/ioc/Signal.h"
-
-std::atomic<int64_t> gAllocations{0};
-
-// Counting replacements of the global allocation functions (malloc and free underneath).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "RatioMain.h"
 
 namespace {
 
@@ -73,24 +58,15 @@ private:
   std::shared_ptr<SigSeat> mSeat;
 };
 
-struct BenchEngine {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "rummy-bench-signal";
-  std::unique_ptr<engine::Engine> engine;
-  BenchEngine() {
-    engine::Log::SetConsoleOutput(false);
-    engine::EngineConfig config;
-    config.persistentDataPath = dir;
-    config.clock = std::make_shared<engine::ManualClock>();
-    engine = std::make_unique<engine::Engine>(config);
-  }
-  ~BenchEngine() {
-    engine.reset();
-    std::filesystem::remove_all(dir);
-  }
-};
+// The heap allocations per iteration since `before`.
+void CountAllocations(benchmark::State& state, int64_t before) {
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(benchsupport::AllocationCount() - before),
+                                                benchmark::Counter::kAvgIterations);
+}
 
 void BM_DispatchTwoListenersThreeCommands(benchmark::State& state) {
-  BenchEngine b;
+  benchsupport::BenchEngine b("rummy-bench-signal");
+  b.Start();
   const bool pooled = state.range(0) != 0;
   auto* bindings = engine::GameObject::Create("Bindings")->AddComponent<SeatBindings>(pooled);
   Listener first, second;
@@ -100,18 +76,55 @@ void BM_DispatchTwoListenersThreeCommands(benchmark::State& state) {
   const std::string name = "a player name longer than the small-text buffer";
   int64_t table = 0;
   seat->Dispatch(++table, name);  // the first dispatch sizes the injected texts
-  const int64_t allocationsBefore = gAllocations.load();
+  const int64_t allocationsBefore = benchsupport::AllocationCount();
   for (auto _ : state) {
     seat->Dispatch(++table, name);
     benchmark::DoNotOptimize(gSink);
   }
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(gAllocations.load() - allocationsBefore),
-                                                benchmark::Counter::kAvgIterations);
+  CountAllocations(state, allocationsBefore);
   benchmark::DoNotOptimize(first.sum + second.sum);
   state.SetLabel(pooled ? "pooled" : "not pooled");
 }
 BENCHMARK(BM_DispatchTwoListenersThreeCommands)->Arg(1)->Arg(0);
 
+class SigPair : public Signal<int64_t, std::string> {};
+
+const std::string kName = "a player name longer than the small-text buffer";
+
+void BM_SignalTwoListeners(benchmark::State& state) {
+  benchsupport::BenchEngine b("rummy-bench-signal");
+  b.Start();
+  Listener first, second;
+  SigPair signal;
+  signal.AddListener({&first, &Listener::OnSeat});
+  signal.AddListener({&second, &Listener::OnSeat});
+  int64_t table = 0;
+  signal.Dispatch(++table, kName);  // sizes the recorded text
+  const int64_t before = benchsupport::AllocationCount();
+  for (auto _ : state) signal.Dispatch(++table, kName);
+  CountAllocations(state, before);
+  benchmark::DoNotOptimize(first.sum + second.sum);
+}
+BENCHMARK(BM_SignalTwoListeners);
+
+void BM_Signals2TwoSlots(benchmark::State& state) {
+  Listener first, second;
+  boost::signals2::signal<void(int64_t, const std::string&)> signal;
+  signal.connect([&first](int64_t t, const std::string& n) { first.OnSeat(t, n); });
+  signal.connect([&second](int64_t t, const std::string& n) { second.OnSeat(t, n); });
+  int64_t table = 0;
+  const int64_t before = benchsupport::AllocationCount();
+  for (auto _ : state) signal(++table, kName);
+  CountAllocations(state, before);
+  benchmark::DoNotOptimize(first.sum + second.sum);
+}
+BENCHMARK(BM_Signals2TwoSlots);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return benchratio::RunWithRatios(
+      argc, argv,
+      {{"two-value signal, two listeners / Boost.Signals2, two slots", "BM_SignalTwoListeners", "BM_Signals2TwoSlots",
+        "at most 0.33"}});
+}

@@ -24,8 +24,8 @@ constexpr std::array<std::pair<Mask, const char*>, 17> kMaskNames{{
     {Mask::IOC, "IOC"},
 }};
 
-std::atomic<int32_t> gPriority{int32_t(Priority::High)};
-std::atomic<int32_t> gMask{0};
+std::atomic<int32_t>& gPriority = detail::gLogPriority;
+std::atomic<int32_t>& gMask = detail::gLogMask;
 std::once_flag gStarted;
 
 std::string_view Trim(std::string_view s) {
@@ -142,6 +142,7 @@ void VDebug::EnsureStarted() {
   // The failure is reported after the start has completed: its log line may come back to the gate.
   std::string failure;
   std::call_once(gStarted, [&failure] { failure = ReadPreset(); });
+  detail::gLogGateStarted.store(true, std::memory_order_release);
   if (!failure.empty()) LogError("AddMask:: Failed to Add mask : " + failure, Mask::None, Priority::High);
 }
 
@@ -156,18 +157,6 @@ void VDebug::SetLogPriority(Priority priority) { gPriority.store(int32_t(priorit
 Mask VDebug::pMask() {
   EnsureStarted();
   return Mask(gMask.load(std::memory_order_relaxed));
-}
-
-bool VDebug::CanLog(Mask mask, Priority priority) {
-  EnsureStarted();
-  return int32_t(priority) >= gPriority.load(std::memory_order_relaxed) ||
-         (int32_t(mask) & gMask.load(std::memory_order_relaxed)) != 0;
-}
-
-bool VDebug::CanLog(Mask mask) {
-  EnsureStarted();
-  return (int32_t(mask) & gMask.load(std::memory_order_relaxed)) != 0 ||
-         gPriority.load(std::memory_order_relaxed) == int32_t(Priority::Always);
 }
 
 void VDebug::Log(std::string_view log, Mask mask, Priority priority) {

@@ -50,6 +50,14 @@ bool ParseMask(std::string_view text, Mask& out, std::string& error);
 
 enum class Priority : int32_t { Always = 0, Low = 10, Mid = 50, High = 100, None = 1000 };
 
+namespace detail {
+// The gate's state, read inline by VDebug::CanLog so that a closed gate costs two loads; written only
+// by VDebug.
+inline std::atomic<int32_t> gLogPriority{int32_t(Priority::High)};
+inline std::atomic<int32_t> gLogMask{0};
+inline std::atomic<bool> gLogGateStarted{false};
+}  // namespace detail
+
 class VDebug {
 public:
   // The threshold and the enabled categories (process-wide).
@@ -57,8 +65,16 @@ public:
   static void SetLogPriority(Priority priority);
   static Mask pMask();
 
-  static bool CanLog(Mask mask, Priority priority);
-  static bool CanLog(Mask mask);
+  static bool CanLog(Mask mask, Priority priority) {
+    EnsureStartedOnce();
+    return int32_t(priority) >= detail::gLogPriority.load(std::memory_order_relaxed) ||
+           (int32_t(mask) & detail::gLogMask.load(std::memory_order_relaxed)) != 0;
+  }
+  static bool CanLog(Mask mask) {
+    EnsureStartedOnce();
+    return (int32_t(mask) & detail::gLogMask.load(std::memory_order_relaxed)) != 0 ||
+           detail::gLogPriority.load(std::memory_order_relaxed) == int32_t(Priority::Always);
+  }
 
   static void Log(std::string_view log, Mask mask = Mask::None, Priority priority = Priority::Low);
   static void LogWarning(std::string_view log, Mask mask = Mask::None, Priority priority = Priority::Mid);
@@ -118,6 +134,9 @@ private:
     return out;
   }
   static void EnsureStarted();
+  static void EnsureStartedOnce() {
+    if (!detail::gLogGateStarted.load(std::memory_order_acquire)) EnsureStarted();
+  }
 };
 
 }  // namespace VantrelGames

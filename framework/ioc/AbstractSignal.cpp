@@ -47,8 +47,6 @@ AbstractSignal& AbstractSignal::DisableDebugLogs() {
   return *this;
 }
 
-bool AbstractSignal::DebugLogsOn() const { return mDebugLogs || VDebug::CanLog(Mask::IOC); }
-
 void AbstractSignal::OnDispatch() {
   // By index: a hook may attach binders (appended, run in this walk too) or detach them (emptied
   // during the walk, taken out after the outermost one) while the hook runs.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Delegate.h"
+#include "framework/core/VDebug.h"
 #include "framework/ioc/ValueTable.h"
 
 namespace VantrelGames::IOC {
@@ -47,7 +48,7 @@ public:
   AbstractSignal& EnableDebugLogs();
   AbstractSignal& DisableDebugLogs();
   // The per-signal switch, or the logging gate's IOC category.
-  bool DebugLogsOn() const;
+  bool DebugLogsOn() const { return mDebugLogs || VDebug::CanLog(Mask::IOC); }
 
 protected:
   explicit AbstractSignal(std::shared_ptr<ValueTable> values);

@@ -6,8 +6,9 @@
 //
 // A dispatch, in order: nothing at all while muted; each value recorded in the value table under
 // its type (a later value of the same type wins); the listeners, in the order they were added, on a
-// snapshot of the list taken at the start; then the after-dispatch hook, through which the binders
-// run the bound command sequences. A listener that throws ends the dispatch there and the error
+// snapshot of the list taken at the start (one added meanwhile is not called, one removed meanwhile
+// still is); then the after-dispatch hook, through which the binders run the bound command
+// sequences. A listener that throws ends the dispatch there and the error
 // reaches the caller. Dispatch is re-entrant: a listener may dispatch any signal, this one too.
 //
 // A listener is an engine::Delegate bound to a target; one without a target (a free function) or
@@ -44,20 +45,18 @@ public:
 
   // Removes the most recently added entry with the same target and function; no change when none.
   void RemoveListener(const Listener& listener) {
-    if (mEvent) {
-      for (size_t i = mEvent->size(); i-- > 0;) {
-        if ((*mEvent)[i] == listener) {
-          Listeners& list = MutableListeners();
-          list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-          break;
-        }
+    for (size_t i = mListeners.size(); i-- > 0;) {
+      if (mListeners[i] == listener) {
+        Listeners& list = MutableListeners();
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        break;
       }
     }
     if (DebugLogsOn())
       LogListenerChange("RemoveListener", kDigit, listener.TargetText(), listener.FunctionName(), ListenerCount());
   }
 
-  size_t ListenerCount() const { return mEvent ? mEvent->size() : 0; }
+  size_t ListenerCount() const { return mListeners.size(); }
 
   void Dispatch(const Ts&... values) {
     if (IsMuted()) return;
@@ -65,12 +64,16 @@ public:
       Values& table = WritableValues();
       (table.template Set<Ts>(values), ...);
     }
-    if (mEvent && !mEvent->empty()) {
-      // The snapshot: listeners added or removed from here on do not change this dispatch.
-      const std::shared_ptr<const Listeners> snapshot = mEvent;
+    if (!mListeners.empty()) {
+      // The snapshot: the list as it stands now. While a dispatch walks it, a change goes to a copy
+      // (MutableListeners), and this buffer stays until the outermost dispatch has ended.
+      const Listener* const snapshot = mListeners.data();
+      const size_t count = mListeners.size();
+      WalkGuard walking(*this);
       const bool debug = DebugLogsOn();
-      if (debug) LogDispatch(kDigit, snapshot->size());
-      for (const Listener& listener : *snapshot) {
+      if (debug) LogDispatch(kDigit, count);
+      for (size_t i = 0; i < count; ++i) {
+        const Listener& listener = snapshot[i];
         if (listener.IsEmpty() || !listener.HasTarget()) {
           if (debug) LogSkippedWithoutTarget();
           continue;
@@ -83,7 +86,7 @@ public:
         listener(values...);
       }
     }
-    OnDispatch();
+    if (ReferencedListenerCount() != 0) OnDispatch();
   }
 
 private:
@@ -99,16 +102,37 @@ private:
     return *mValues;
   }
 
+  // Counts the dispatches walking the list; the outermost one, on its way out (also by an error),
+  // frees the lists that changes replaced meanwhile.
+  class WalkGuard {
+  public:
+    explicit WalkGuard(Signal& signal) : mSignal(signal) { ++mSignal.mWalkers; }
+    ~WalkGuard() {
+      if (--mSignal.mWalkers == 0 && !mSignal.mReplaced.empty()) mSignal.mReplaced.clear();
+    }
+    WalkGuard(const WalkGuard&) = delete;
+    WalkGuard& operator=(const WalkGuard&) = delete;
+
+  private:
+    Signal& mSignal;
+  };
+
+  // The list to change. While a dispatch walks the current list, it is set aside (its buffer, which
+  // the dispatch reads, moves along unchanged) and the change goes to a copy.
   Listeners& MutableListeners() {
-    if (!mEvent)
-      mEvent = std::make_shared<Listeners>();
-    else if (mEvent.use_count() > 1)  // a dispatch is walking the current list
-      mEvent = std::make_shared<Listeners>(*mEvent);
-    return *mEvent;
+    if (mWalkers > 0) {
+      Listeners copy = mListeners;
+      mReplaced.push_back(std::move(mListeners));
+      mListeners = std::move(copy);
+    }
+    return mListeners;
   }
 
   Values* mValues;  // the typed view of the value table held by the base
-  std::shared_ptr<Listeners> mEvent;
+  Listeners mListeners;
+  // Lists replaced while a dispatch walked them, kept until no dispatch walks any more.
+  std::vector<Listeners> mReplaced;
+  int mWalkers = 0;
 };
 
 }  // namespace VantrelGames::IOC

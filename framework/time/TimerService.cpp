@@ -50,7 +50,7 @@ void TimerService::OnRegister(TimerHandler handler, float interval, bool isSec, 
     engine::Log::Error("TimerService: a timer needs a handler; the registration is dropped");
     return;
   }
-  mListeners.push_back(std::shared_ptr<Data>(new Data(std::move(handler), interval, isSec, repeat)));
+  mListeners.push_back(std::make_shared<Data>(Data::Key{}, std::move(handler), interval, isSec, repeat));
   UpdateSwitch();
 }
 
@@ -64,20 +64,14 @@ void TimerService::OnUnRegisterAll() {
   SetEnabled(false);
 }
 
-void TimerService::OnUnregister(const Data* data) {
-  auto it = std::find_if(mListeners.begin(), mListeners.end(), [data](const auto& d) { return d.get() == data; });
-  if (it != mListeners.end()) mListeners.erase(it);
-  UpdateSwitch();
-}
-
 void TimerService::OnUpdate() {
   if (mListeners.empty()) return;
   const float delta = engine::Time::deltaTime();
-  for (const auto& d : mListeners) d->mElapsed += d->mIsSec ? delta : kFrameStep;
-
   mDue.clear();
-  for (const auto& d : mListeners)
+  for (const auto& d : mListeners) {
+    d->mElapsed += d->mIsSec ? delta : kFrameStep;
     if (d->mElapsed > d->mInterval) mDue.push_back(d);
+  }
 
   for (const auto& d : mDue) {
     const TimerHandler& handler = d->mHandler;
@@ -95,8 +89,13 @@ void TimerService::OnUpdate() {
     if (d->mRepeat == 0) d->mDead = true;
   }
 
-  for (const auto& d : mDue)
-    if (d->mDead) OnUnregister(d.get());
+  // One pass drops every timer that ended: the others keep their registration order.
+  bool anyEnded = false;
+  for (const auto& d : mDue) anyEnded = anyEnded || d->mDead;
+  if (anyEnded) {
+    std::erase_if(mListeners, [](const std::shared_ptr<Data>& d) { return d->mDead; });
+    UpdateSwitch();
+  }
   mDue.clear();
 }
 

@@ -38,10 +38,16 @@ public:
     float Elapsed() const { return mElapsed; }
     bool IsSec() const { return mIsSec; }
 
+    // Only the service makes timers (the key is its own); one allocation holds a timer and its count.
+    class Key {
+      friend class TimerService;
+      Key() = default;
+    };
+    Data(Key, TimerHandler handler, float interval, bool isSec, int32_t repeat)
+        : mRepeat(repeat), mInterval(interval), mHandler(std::move(handler)), mIsSec(isSec) {}
+
   private:
     friend class TimerService;
-    Data(TimerHandler handler, float interval, bool isSec, int32_t repeat)
-        : mRepeat(repeat), mInterval(interval), mHandler(std::move(handler)), mIsSec(isSec) {}
     int32_t mRepeat;
     float mInterval;
     TimerHandler mHandler;
@@ -67,7 +73,6 @@ public:
   void OnDestroy() override;
 
 private:
-  void OnUnregister(const Data* data);
   void UpdateSwitch() { SetEnabled(!mListeners.empty()); }
 
   IOC::InjectSignal<SigTimerRegister> mSigRegister{this};

@@ -210,6 +210,49 @@ TEST(SignalDispatch, HookEntriesDetachedWhileTheHookRunsSkipNoOther) {
   EXPECT_TRUE(calls.empty());
 }
 
+// First call: removes `dropped` and dispatches its signal again; inside that nested dispatch, adds
+// `added`. Later calls only record.
+struct NestedRewirer {
+  SigBare* signal;
+  Recorder* dropped;
+  Recorder* added;
+  std::vector<std::string>* out;
+  int calls = 0;
+  void OnBare() {
+    ++calls;
+    if (calls == 1) {
+      out->push_back("first");
+      signal->RemoveListener({dropped, &Recorder::OnBare});
+      signal->Dispatch();
+    } else if (calls == 2) {
+      out->push_back("nested");
+      signal->AddListener({added, &Recorder::OnBare});
+    } else {
+      out->push_back("later");
+    }
+  }
+};
+
+TEST(SignalDispatch, EachNestedDispatchKeepsItsOwnSnapshotWhileTheListChangesTwice) {
+  std::vector<std::string> calls;
+  SigBare bare;
+  Recorder middle{&calls, "middle"}, dropped{&calls, "dropped"}, added{&calls, "added"};
+  NestedRewirer rewirer{&bare, &dropped, &added, &calls};
+  bare.AddListener({&rewirer, &NestedRewirer::OnBare});
+  bare.AddListener({&middle, &Recorder::OnBare});
+  bare.AddListener({&dropped, &Recorder::OnBare});
+
+  bare.Dispatch();
+  // The nested dispatch walks the list without `dropped`; the outer one goes on with the list it
+  // started with, `dropped` included, after the list changed again inside the nested one.
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "nested", "middle", "middle", "dropped"}));
+
+  calls.clear();
+  bare.Dispatch();
+  EXPECT_EQ(calls, (std::vector<std::string>{"later", "middle", "added"}));
+  EXPECT_EQ(bare.ListenerCount(), 3u);
+}
+
 TEST(SignalDispatch, EmptyEntriesAndFreeFunctionsAreNeverCalled) {
   static int freeCalls = 0;
   SigBare bare;

@@ -146,6 +146,28 @@ TEST_F(TimerServiceTest, SecondsAreGameTime) {
   EXPECT_EQ(owner->firings.size(), 1u);
 }
 
+TEST_F(TimerServiceTest, TimersDueTogetherFireInRegistrationOrderAndTheRestKeepTheirOrder) {
+  // Six timers due in the same frame, one-shot and repeating mixed: the one-shot ones leave, the
+  // repeating ones stay in the order they were registered.
+  std::vector<int> fired;
+  std::vector<Owner*> owners;
+  for (int i = 0; i < 6; ++i) {
+    Owner* o = NewOwner();
+    o->onFire = [&fired, i] { fired.push_back(i); };
+    owners.push_back(o);
+    reg->Dispatch(o->Handler(), 0.1f, i % 3 == 0 ? -1 : 0);  // 0 and 3 repeat
+  }
+  Step(0.2);
+  EXPECT_EQ(fired, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  ASSERT_EQ(service->Listeners().size(), 2u);
+  EXPECT_EQ(service->Listeners()[0]->Handler(), owners[0]->Handler());
+  EXPECT_EQ(service->Listeners()[1]->Handler(), owners[3]->Handler());
+
+  fired.clear();
+  Step(0.2);
+  EXPECT_EQ(fired, (std::vector<int>{0, 3}));
+}
+
 TEST_F(TimerServiceTest, TimersOfGoneOwnersAreDroppedWhenDueWithoutACall) {
   reg->Dispatch(owner->Handler(), 0.5f, -1);
   reg->Dispatch(TimerHandler::Free(&FreeHandler), 0.5f, -1);

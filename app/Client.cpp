@@ -1,0 +1,30 @@
+#include "app/Client.h"
+
+#include "app/HostInput.h"
+#include "engine/platform/AndroidBridge.h"
+#include "framework/hostbridge/HostMessageManager.h"
+#include "game/core/FirstScene.h"
+
+namespace app {
+namespace {
+// The platform level this desktop host reports, so that the bridge talks to the current plugin class.
+constexpr int32_t kReportedSdkLevel = 33;
+}  // namespace
+
+Client::Client(engine::EngineConfig config, std::shared_ptr<engine::HostTransport> transport, StdinReader& input)
+    : mEngine(std::make_unique<engine::Engine>(std::move(config))) {
+  // This program is the host: its transport stands for the host's bridge plugin class.
+  engine::AndroidBridge::Install({nullptr, std::nullopt, kReportedSdkLevel});
+  engine::RegisterHostClass(VantrelGames::FlutterWidget::HostMessageManager::kDefaultPluginClass, std::move(transport));
+  AddHostFrameHook(*mEngine, input);
+  PelorinGames::Rummy::RegisterScenes(*mEngine);
+  mEngine->LoadScene(PelorinGames::Rummy::kFirstSceneName);
+}
+
+Client::~Client() {
+  mEngine->NotifyQuit();
+  mEngine.reset();
+  engine::UnregisterHostClass(VantrelGames::FlutterWidget::HostMessageManager::kDefaultPluginClass);
+}
+
+}  // namespace app
