@@ -130,6 +130,14 @@ void InjectBindings::Inject(Injectable& obj) {
   InjectFrom(obj, *bindings, obj.mInjectedFields, kMissingFromManager);
 }
 
+void InjectBindings::InjectMethodParameters(Injectable& obj) {
+  if (CurrentBindings() == nullptr) {
+    ReportNoManager();
+    return;
+  }
+  for (std::size_t i = 0; i < obj.mInjectedMethods.size(); ++i) engine::Log::Error("THIS FEATURE IS NOT IMPLEMENTED");
+}
+
 void InjectBindings::Inject(Injectable& obj, const BindingTable& bindings) {
   InjectFrom(obj, bindings, obj.mInjectedFields, kMissingFromTable);
 }

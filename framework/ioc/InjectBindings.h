@@ -2,7 +2,8 @@
 // Fills the marked fields of an object (see Injectable.h):
 //   Inject(obj)                    signal and model fields from the current binding manager's table;
 //   Inject(obj, bindings)          the same from a given table;
-//   InjectParameters(obj, values)  value fields from a run's copy of a signal's value table.
+//   InjectParameters(obj, values)  value fields from a run's copy of a signal's value table;
+//   InjectMethodParameters(obj)    reports marked methods: injection into methods is not implemented.
 // Fields are visited most derived class first, then each base class up the chain; a field matches
 // only an entry of exactly its declared type. Missing entries are written to the engine log and
 // leave the field as it was; the walk goes on.
@@ -23,6 +24,8 @@ public:
   static void Inject(Injectable& obj, const BindingTable& bindings);
   // A null table stands for an empty one.
   static void InjectParameters(Injectable& command, const ValueTable* injectionBindings);
+  // Reports every method of obj marked InjectMethod as not implemented; injects nothing.
+  static void InjectMethodParameters(Injectable& obj);
 
   // The current binding manager's table; null when there is none, it was destroyed, or it has no
   // binder (before its start step, after its teardown).

@@ -78,7 +78,10 @@ protected:
 private:
   friend class detail::InjectedField;
   friend class InjectBindings;
+  friend class InjectMethod;
   std::vector<detail::InjectedField*> mInjectedFields;
+  // Names of the methods marked InjectMethod, in declaration order.
+  std::vector<const char*> mInjectedMethods;
   bool mInjectAsConstructed = false;
   // Built by InjectBindings::Construct: fields that find nothing while the object is built are
   // kept here and reported once the object is complete, under the object's own class.
@@ -88,6 +91,20 @@ private:
 
 template <class Owner>
 concept InjectableOwner = std::derived_from<Owner, Injectable>;
+
+// Marks a method of the owner for injection of its parameters, a member declared beside the method:
+//   InjectMethod mSetUpMark{this, "SetUp"};
+// Injection into methods is not implemented: InjectBindings::InjectMethodParameters reports each
+// marked method and injects nothing.
+class InjectMethod {
+public:
+  template <InjectableOwner Owner>
+  InjectMethod(Owner* owner, const char* methodName) {
+    static_cast<Injectable&>(*owner).mInjectedMethods.push_back(methodName);
+  }
+  InjectMethod(const InjectMethod&) = delete;
+  InjectMethod& operator=(const InjectMethod&) = delete;
+};
 
 // The bound instance of the signal class T.
 template <class T>

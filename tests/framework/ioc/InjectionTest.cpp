@@ -228,3 +228,31 @@ TEST_F(InjectionTest, AnInjectedInstanceOutlivesTheBinderThatMadeIt) {
 }
 
 }  // namespace ioctest::inject
+
+namespace ioctest::inject {
+
+// Two marked methods beside a marked field.
+class Configurable : public VantrelGames::BaseBehaviour {
+public:
+  InjectSignal<SigTwo> mSigTwo{this};
+  InjectMethod mSetUpMark{this, "SetUp"};
+  InjectMethod mTuneMark{this, "Tune"};
+  void SetUp(int64_t) {}
+  void Tune(std::string) {}
+};
+
+TEST_F(InjectionTest, MarkedMethodsAreReportedAsNotImplementedAndNothingIsInjected) {
+  StartBindings([](TestBindings& b) { b.BindSignal<SigTwo>(); });
+  auto* configurable = engine::GameObject::Create("Configurable")->AddComponent<Configurable>();
+  mLogs.Clear();
+  InjectBindings::InjectMethodParameters(*configurable);
+  EXPECT_EQ(ErrorsWith("THIS FEATURE IS NOT IMPLEMENTED"), 2u);
+
+  E().DestroyImmediate(BindingManager::Instance()->gameObject());
+  mLogs.Clear();
+  InjectBindings::InjectMethodParameters(*configurable);
+  EXPECT_EQ(ErrorsWith("THIS FEATURE IS NOT IMPLEMENTED"), 0u);
+  EXPECT_EQ(mLogs.Count("BindingManager.Instance is null, Not injecting any dependency"), 1u);
+}
+
+}  // namespace ioctest::inject
