@@ -3,11 +3,6 @@
 // per frame should double with them.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <filesystem>
-#include <new>
-
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
@@ -15,22 +10,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/math/Vector3.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// Every allocation is counted; the replacements pair malloc with free, which GCC cannot see.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "AllocationCounter.h"
+#include "BenchEngine.h"
 
 namespace {
 
@@ -54,23 +35,6 @@ struct Box : engine::Component {
   void SetPosition(engine::Vector3 p) { position = p; }
   float GetAlpha() const { return alpha; }
   void SetAlpha(float a) { alpha = a; }
-};
-
-struct BenchEngine {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "rummy-bench-anim";
-  std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
-  std::unique_ptr<engine::Engine> engine;
-  BenchEngine() {
-    engine::Log::SetConsoleOutput(false);
-    engine::EngineConfig config;
-    config.persistentDataPath = dir;
-    config.clock = clock;
-    engine = std::make_unique<engine::Engine>(config);
-  }
-  ~BenchEngine() {
-    engine.reset();
-    std::filesystem::remove_all(dir);
-  }
 };
 
 std::shared_ptr<engine::AnimatorStateMachine> LoopingMachine() {
@@ -106,15 +70,16 @@ void Populate(int tweens, int animations) {
 }
 
 void BM_FrameWithTweensAndKeyframes(benchmark::State& state) {
-  BenchEngine b;
+  benchsupport::BenchEngine b("rummy-bench-anim");
+  b.Start();
   const int tweens = int(state.range(0));
   const int animations = int(state.range(1));
   Populate(tweens, animations);
   b.engine->Step(1.0 / 30);  // first frame: starts and first steps
-  const long before = gAllocations.load();
+  const int64_t before = benchsupport::AllocationCount();
   for (auto _ : state) b.engine->Step(1.0 / 30);
   state.counters["allocs_per_frame"] =
-      benchmark::Counter(double(gAllocations.load() - before) / double(state.iterations()));
+      benchmark::Counter(double(benchsupport::AllocationCount() - before) / double(state.iterations()));
   state.counters["running_tweens"] = double(engine::Tween::ActiveCount());
   state.SetComplexityN(tweens + animations);
 }
@@ -122,13 +87,14 @@ BENCHMARK(BM_FrameWithTweensAndKeyframes)->Args({100, 20})->Args({200, 40})->Arg
 
 // The tween step alone, without the rest of the frame.
 void BM_TweenStep(benchmark::State& state) {
-  BenchEngine b;
+  benchsupport::BenchEngine b("rummy-bench-anim");
+  b.Start();
   Populate(int(state.range(0)), 0);
   b.engine->Step(1.0 / 30);
   auto& manager = engine::TweenManager::Instance();
-  const long before = gAllocations.load();
+  const int64_t before = benchsupport::AllocationCount();
   for (auto _ : state) manager.Update(1.0f / 30);
-  state.counters["allocs_per_step"] = benchmark::Counter(double(gAllocations.load() - before) / double(state.iterations()));
+  state.counters["allocs_per_step"] = benchmark::Counter(double(benchsupport::AllocationCount() - before) / double(state.iterations()));
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_TweenStep)->Arg(100)->Arg(200)->Arg(400)->Complexity(benchmark::oN);
