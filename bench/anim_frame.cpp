@@ -44,21 +44,30 @@ std::shared_ptr<engine::AnimatorStateMachine> LoopingMachine() {
   return m;
 }
 
-// `tweens` endless tweens (half moves, half fades, some inside sequences) and `animations` nodes
+// `tweens` endless tweens (moves, fades, and a quarter of them sequences of a move and a fade) and `animations` nodes
 // with a keyframed curve and a playing animator.
 void Populate(int tweens, int animations) {
   for (int i = 0; i < tweens; ++i) {
     auto* box = engine::GameObject::Create("box")->AddComponent<Box>();
-    if (i % 2 == 0) {
-      engine::Tween::Move(engine::Delegate<engine::Vector3()>(box, &Box::GetPosition),
-                          engine::Delegate<void(engine::Vector3)>(box, &Box::SetPosition), {100, 50, 0}, 0.5f + 0.01f * i)
-          .SetEase(engine::Ease::InOutSine)
-          .SetLoops(-1, engine::LoopType::Yoyo);
-    } else {
-      engine::Tween::Fade(engine::Delegate<float()>(box, &Box::GetAlpha), engine::Delegate<void(float)>(box, &Box::SetAlpha),
-                          0, 0.5f + 0.01f * i)
-          .SetEase(engine::Ease::OutBounce)
-          .SetLoops(-1, engine::LoopType::Restart);
+    auto move = [box](float seconds) {
+      return engine::Tween::Move(engine::Delegate<engine::Vector3()>(box, &Box::GetPosition),
+                                 engine::Delegate<void(engine::Vector3)>(box, &Box::SetPosition), {100, 50, 0}, seconds);
+    };
+    auto fade = [box](float seconds) {
+      return engine::Tween::Fade(engine::Delegate<float()>(box, &Box::GetAlpha),
+                                 engine::Delegate<void(float)>(box, &Box::SetAlpha), 0, seconds);
+    };
+    const float seconds = 0.5f + 0.01f * float(i);
+    switch (i % 4) {
+      case 0:
+      case 2: move(seconds).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo); break;
+      case 1: fade(seconds).SetEase(engine::Ease::OutBounce).SetLoops(-1, engine::LoopType::Restart); break;
+      case 3:
+        engine::Tween::NewSequence()
+            .Append(move(seconds / 2))
+            .Append(fade(seconds / 2))
+            .SetLoops(-1, i % 8 == 3 ? engine::LoopType::Yoyo : engine::LoopType::Restart);
+        break;
     }
   }
   const auto machine = LoopingMachine();

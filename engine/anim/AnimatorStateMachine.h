@@ -1,7 +1,7 @@
 #pragma once
 // What an animator plays: its declared parameters with their defaults, its states (each playing
 // one clip at a speed), the state it starts in, and the transitions between states. A transition
-// from the empty state name leaves any state. It is taken when all its conditions hold and, when
+// from the empty state name leaves any state but the one it leads to. It is taken when all its conditions hold and, when
 // it has an exit time, once the state has played that fraction of its clip; the first such
 // transition (from-any ones first, then in the order added) is taken, at most one per frame, and
 // the triggers its conditions name are used up. Shared by animators, read-only once made.

@@ -14,7 +14,9 @@ namespace {
 
 bool gDeviceAlive = false;
 constexpr int kChannels = 32;
-constexpr int kWantedFrequency = 48000;
+constexpr int kFrequency = 48000;
+constexpr int kOutputChannels = 2;
+constexpr int kBytesPerFrame = 2 * kOutputChannels;  // 16-bit samples
 
 // Drivers that accept sound and send it nowhere.
 bool IsSilentDriver(const char* driver) {
@@ -25,8 +27,6 @@ bool IsSilentDriver(const char* driver) {
 
 struct DecodedSound {
   Mix_Chunk* chunk = nullptr;
-  int bytesPerFrame = 4;
-  int frequency = kWantedFrequency;
   ~DecodedSound() {
     if (gDeviceAlive) AudioDevice::Instance().Forget(this);
     if (chunk) Mix_FreeChunk(chunk);
@@ -38,9 +38,6 @@ struct AudioDevice::State {
   bool ready = false;
   bool canPlay = false;
   bool playOnSilent = false;
-  int frequency = kWantedFrequency;
-  int bytesPerFrame = 4;
-  int outputChannels = 2;
   uint64_t nextTicket = 1;
   // What each channel plays: a view into decoded samples (from an offset), kept here while the
   // mixer reads it.
@@ -53,7 +50,9 @@ struct AudioDevice::State {
 
   bool Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(kWantedFrequency, AUDIO_S16SYS, 2, 1024) != 0) {
+    // No changes allowed: the output converts as it needs to, and decoded sound is always in this
+    // one format.
+    if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kOutputChannels, 1024, nullptr, 0) != 0) {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return false;
     }
@@ -95,12 +94,6 @@ bool AudioDevice::Ready() {
     return false;
   }
   Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-  int frequency = 0, channels = 0;
-  Uint16 format = 0;
-  Mix_QuerySpec(&frequency, &format, &channels);
-  s.frequency = frequency > 0 ? frequency : kWantedFrequency;
-  s.outputChannels = std::max(1, channels);
-  s.bytesPerFrame = std::max(1, int(SDL_AUDIO_BITSIZE(format) / 8) * s.outputChannels);
   Mix_AllocateChannels(kChannels);
   s.channels.assign(kChannels, State::Channel{});
   s.ready = true;
@@ -128,16 +121,14 @@ std::optional<AudioDevice::Decoded> AudioDevice::Decode(std::span<const uint8_t>
   }
   auto sound = std::make_shared<DecodedSound>();
   sound->chunk = chunk;
-  sound->bytesPerFrame = mState->bytesPerFrame;
-  sound->frequency = mState->frequency;
-  return Decoded{sound, int64_t(chunk->alen / Uint32(sound->bytesPerFrame)), sound->frequency, mState->outputChannels};
+  return Decoded{sound, int64_t(chunk->alen / Uint32(kBytesPerFrame)), kFrequency, kOutputChannels};
 }
 
 AudioDevice::Voice AudioDevice::Start(const std::shared_ptr<DecodedSound>& sound, double offsetSeconds, bool loop, float gain) {
   if (!CanPlay() || !sound || !sound->chunk) return {};
-  const Uint32 frame = Uint32(sound->bytesPerFrame);
+  const Uint32 frame = kBytesPerFrame;
   const Uint32 total = sound->chunk->alen / frame;
-  const Uint32 first = std::min<Uint32>(total, Uint32(std::max(0.0, offsetSeconds) * sound->frequency));
+  const Uint32 first = std::min<Uint32>(total, Uint32(std::max(0.0, offsetSeconds) * kFrequency));
   if (first >= total) return {};
   // The channel is not known before playing, so the view is made in a spare slot first.
   Mix_Chunk view{};
