@@ -9,17 +9,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 
 class RectTransform;
-
-// Where content sits in a larger box: rows top to bottom, columns left to right.
-enum class TextAnchor {
-  UpperLeft = 0, UpperCenter = 1, UpperRight = 2,
-  MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5,
-  LowerLeft = 6, LowerCenter = 7, LowerRight = 8
-};
 
 struct RectOffset {
   int left = 0;

@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/math/Rect.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "support/EngineFixture.h"
@@ -13,8 +15,14 @@ namespace uitest {
 
 class UiFixture : public testsupport::EngineFixture {
 protected:
-  UiFixture() { engine::Screen::Reset(); }
-  ~UiFixture() override { engine::Screen::Reset(); }
+  UiFixture() {
+    engine::Screen::Reset();
+    engine::Input::Reset();
+  }
+  ~UiFixture() override {
+    engine::Screen::Reset();
+    engine::Input::Reset();
+  }
 
   // A node with a rectangle under `parent`.
   static engine::RectTransform* Node(const std::string& name, engine::GameObject* parent, engine::Vector2 size = {100, 100}) {
@@ -31,10 +39,22 @@ protected:
   static engine::Canvas* RootCanvas(const std::string& name, int order = 0) {
     engine::RectTransform* rect = Node(name, static_cast<engine::GameObject*>(nullptr));
     auto* canvas = rect->gameObject()->AddComponent<engine::Canvas>();
+    rect->gameObject()->AddComponent<engine::GraphicRaycaster>();
     canvas->SetSortingOrder(order);
     return canvas;
   }
   static engine::RectTransform* RectOf(engine::Component* c) { return engine::RectTransform::Of(c->gameObject()); }
+
+  // A node at a place on an overlay canvas (bottom-left corner at `at`, in screen pixels).
+  static engine::RectTransform* Placed(const std::string& name, engine::RectTransform* parent, engine::Vector2 at,
+                                       engine::Vector2 size) {
+    engine::RectTransform* rect = Node(name, parent, size);
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({0, 0});
+    rect->SetPivot({0, 0});
+    rect->SetAnchoredPosition(at);
+    return rect;
+  }
 
   // The world rectangle spanned by the node's corners.
   static engine::Rect WorldRect(const engine::RectTransform& rect) {
