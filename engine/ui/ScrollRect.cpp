@@ -158,7 +158,8 @@ void ScrollRect::UpdateScrollbars() {
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
   if (e.button != PointerEventData::InputButton::Left || !IsActiveAndEnabled() || !viewport() || !mContent) return;
   mVelocity = {};
-  RectTransformUtility::ScreenPointToLocalPointInRectangle(*viewport(), e.position, e.pressEventCamera, mPointerStart);
+  // From the press: the content follows the pointer from where it went down.
+  RectTransformUtility::ScreenPointToLocalPointInRectangle(*viewport(), e.pressPosition, e.pressEventCamera, mPointerStart);
   mContentStart = mContent->anchoredPosition();
   mDragging = true;
 }
