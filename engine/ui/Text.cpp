@@ -12,6 +12,7 @@ Event<Text*>& Text::TextChanged() {
 }
 
 void Text::Changed() {
+  ++mRevision;
   mMarkupValid = false;
   mPreferredWidth = -1;
   mHeightAtWidth = -1;

@@ -47,6 +47,8 @@ public:
   // The drawing markup and style (used by the renderer).
   const std::string& Markup() const;
   const TextStyle& Style() const { return mStyle; }
+  // Goes up with every change of what the label shows.
+  uint64_t revision() const { return mRevision; }
 
   static Event<Text*>& TextChanged();
 
@@ -61,6 +63,7 @@ private:
   TextAnchor mAlignment = TextAnchor::UpperLeft;
   bool mRichText = true;
   HorizontalWrapMode mWrap = HorizontalWrapMode::Wrap;
+  uint64_t mRevision = 0;
   // Measured on demand, forgotten on every change.
   mutable std::string mMarkup;
   mutable bool mMarkupValid = false;

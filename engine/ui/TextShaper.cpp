@@ -71,12 +71,35 @@ Vector2 Measure(const std::string& markup, const TextStyle& style, float wrapWid
   return size;
 }
 
-Rect Draw(_cairo* cr, const std::string& markup, const TextStyle& style, Rect box, TextAnchor alignment, bool wrap,
-          Color color) {
-  PangoLayout* layout = pango_cairo_create_layout(cr);
-  Configure(pango_layout_get_context(layout));
-  pango_layout_context_changed(layout);
-  Fill(layout, markup, style, wrap ? box.width : -1);
+class Shaped {
+public:
+  PangoLayout* layout = nullptr;
+  float wrapWidth = -1;
+  ~Shaped() {
+    if (layout) g_object_unref(layout);
+  }
+};
+
+void ShapedDeleter::operator()(Shaped* shaped) const { delete shaped; }
+
+Rect Draw(_cairo* cr, ShapedPtr& shaped, bool unchanged, const std::string& markup, const TextStyle& style, Rect box,
+          TextAnchor alignment, bool wrap, Color color) {
+  const float wrapWidth = wrap ? box.width : -1;
+  if (!shaped) shaped.reset(new Shaped);
+  if (!shaped->layout) {
+    shaped->layout = pango_cairo_create_layout(cr);
+    Configure(pango_layout_get_context(shaped->layout));
+    pango_layout_context_changed(shaped->layout);
+    unchanged = false;
+  } else {
+    // The same layout on a new transform.
+    pango_cairo_update_layout(cr, shaped->layout);
+  }
+  PangoLayout* layout = shaped->layout;
+  if (!unchanged || wrapWidth != shaped->wrapWidth) {
+    Fill(layout, markup, style, wrapWidth);
+    shaped->wrapWidth = wrapWidth;
+  }
   const int a = static_cast<int>(alignment);
   const int column = a % 3, row = a / 3;
   pango_layout_set_alignment(layout, column == 0 ? PANGO_ALIGN_LEFT : column == 1 ? PANGO_ALIGN_CENTER : PANGO_ALIGN_RIGHT);
@@ -89,7 +112,6 @@ Rect Draw(_cairo* cr, const std::string& markup, const TextStyle& style, Rect bo
   pango_cairo_show_layout(cr, layout);
   PangoRectangle ink;
   pango_layout_get_extents(layout, &ink, nullptr);
-  g_object_unref(layout);
   return {x + float(ink.x) / PANGO_SCALE, y + float(ink.y) / PANGO_SCALE, float(ink.width) / PANGO_SCALE,
           float(ink.height) / PANGO_SCALE};
 }

@@ -156,8 +156,26 @@ void ClipFill(cairo_t* cr, const Image& image, const Rect& r) {
 }
 }  // namespace
 
+struct CachedText {
+  Handle<Text> label;
+  uint64_t revision = 0;
+  TextShaper::ShapedPtr shaped;
+};
+
 struct UiRenderer::Cache {
   std::unordered_map<const Texture2D*, CachedTexture> textures;
+  std::unordered_map<const Text*, CachedText> texts;
+
+  // The shaping slot of a label, and whether what it holds is still the label's text.
+  TextShaper::ShapedPtr& Shaped(const Text& text, bool& unchanged) {
+    CachedText& entry = texts[&text];
+    unchanged = entry.label.Get() == &text && entry.revision == text.revision();
+    if (!unchanged) {
+      entry.label = const_cast<Text*>(&text);
+      entry.revision = text.revision();
+    }
+    return entry.shaped;
+  }
 
   cairo_surface_t* Get(const std::shared_ptr<Texture2D>& texture) {
     CachedTexture& entry = textures[texture.get()];
@@ -169,8 +187,9 @@ struct UiRenderer::Cache {
     entry.surface = ToSurface(*texture);
     return entry.surface;
   }
-  // Drops the pictures of textures that no longer exist.
+  // Drops the pictures of textures and the shapings of labels that no longer exist.
   void Sweep() {
+    std::erase_if(texts, [](const auto& item) { return !item.second.label; });
     for (auto it = textures.begin(); it != textures.end();) {
       if (it->second.texture.expired()) {
         if (it->second.surface) cairo_surface_destroy(it->second.surface);
@@ -300,8 +319,10 @@ void UiRenderer::DrawNode(const GameObject& node, const Canvas& layer) {
       cairo_save(cr);
       SetNodeMatrix(cr, screenFromLocal, mHeight);
       cairo_scale(cr, 1, -1);
-      TextShaper::Draw(cr, text->Markup(), text->Style(), {r.x, -r.yMax(), r.width, r.height}, text->alignment(),
-                       text->horizontalOverflow() == HorizontalWrapMode::Wrap, color);
+      bool unchanged = false;
+      TextShaper::ShapedPtr& shaped = mCache->Shaped(*text, unchanged);
+      TextShaper::Draw(cr, shaped, unchanged, text->Markup(), text->Style(), {r.x, -r.yMax(), r.width, r.height},
+                       text->alignment(), text->horizontalOverflow() == HorizontalWrapMode::Wrap, color);
       cairo_restore(cr);
     }
   }
