@@ -1,5 +1,7 @@
 // rummy-client: boots the engine, connects the host link over standard input and output, and runs
-// the frame loop until the host's input ends or the client is asked to quit.
+// the frame loop until the host's input ends or the client is asked to quit. With --screenshot it
+// runs the start-up on a stepped clock instead and writes what it shows as a PNG file; with
+// --window it shows the UI in a desktop window and takes the window's input.
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -7,14 +9,26 @@
 #include <string>
 
 #include "app/Client.h"
+#include "app/HostInput.h"
+#include "app/StartScreen.h"
 #include "app/StdioHost.h"
+#include "app/WindowHost.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace {
+
+// How long start-up is given to settle before a screenshot, in frames of the target frame rate.
+constexpr double kSettleSeconds = 3.5;
+constexpr double kSettleFrame = 1.0 / 30.0;
 
 struct Options {
   std::filesystem::path dataDir;
   std::filesystem::path contentDir;
   std::string platform = "Android";
+  std::filesystem::path screenshot;  // empty: none
+  bool window = false;
 };
 
 std::filesystem::path DefaultDataDir() {
@@ -29,6 +43,10 @@ bool ParseOptions(int argc, char** argv, Options& out) {
   out.contentDir = RUMMY_CONTENT_DIR;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--window") {
+      out.window = true;
+      continue;
+    }
     if (i + 1 >= argc) return false;
     if (arg == "--data")
       out.dataDir = argv[++i];
@@ -36,6 +54,8 @@ bool ParseOptions(int argc, char** argv, Options& out) {
       out.contentDir = argv[++i];
     else if (arg == "--platform")
       out.platform = argv[++i];
+    else if (arg == "--screenshot")
+      out.screenshot = argv[++i];
     else
       return false;
   }
@@ -47,7 +67,7 @@ bool ParseOptions(int argc, char** argv, Options& out) {
 int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) {
-    std::cerr << "usage: rummy-client [--data DIR] [--content DIR] [--platform NAME]\n";
+    std::cerr << "usage: rummy-client [--data DIR] [--content DIR] [--platform NAME] [--screenshot FILE.png] [--window]\n";
     return 2;
   }
 
@@ -55,8 +75,35 @@ int main(int argc, char** argv) {
   config.persistentDataPath = options.dataDir;
   config.contentPath = options.contentDir;
   config.platform = options.platform;
+  // A screenshot shows the same start-up every time: its frames run on a stepped clock.
+  if (!options.screenshot.empty()) config.clock = std::make_shared<engine::ManualClock>();
   app::StdinReader input;
   app::Client client(std::move(config), std::make_shared<app::StdioHostTransport>(), input);
-  client.Engine().Run();
-  return 0;
+  engine::Engine& engine = client.Engine();
+  app::BuildStartScreen();
+
+  engine::UiRenderer renderer;
+  int status = 0;
+  if (!options.screenshot.empty()) {
+    for (double t = 0; t < kSettleSeconds; t += kSettleFrame) engine.Step(kSettleFrame);
+    renderer.Render();
+    status = renderer.SavePng(options.screenshot) ? 0 : 1;
+    if (status == 0) std::cerr << "rummy-client: screenshot written to " << options.screenshot.string() << "\n";
+  } else {
+    app::WindowHost window;
+    if (options.window) {
+      std::string why;
+      if (window.Open("rummy-client", why)) {
+        // Each frame starts by showing the last one and taking the window's input.
+        engine.AddFrameHook([&window, &renderer] {
+          window.Present(renderer);
+          if (!window.PumpInput()) engine::Application::Quit();
+        });
+      } else {
+        std::cerr << "rummy-client: no display for a window (" << why << "): running headless\n";
+      }
+    }
+    engine.Run();
+  }
+  return status;
 }

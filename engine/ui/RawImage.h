@@ -1,16 +1,18 @@
 #pragma once
-// A UI element that shows a whole texture as it is (no sprite sheet). Holds the texture shown, or
-// none.
+// A UI graphic that shows a whole texture as it is (no sprite sheet), or the part `uvRect` gives
+// (fractions of the texture, origin bottom-left). Holds the texture shown, or none. Main thread only.
 #include <memory>
 
-#include "engine/core/Component.h"
+#include "engine/math/Rect.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Texture.h"
 
 namespace engine {
 
-class RawImage : public Component {
+class RawImage : public Graphic {
 public:
   std::shared_ptr<Texture2D> texture;
+  Rect uvRect{0, 0, 1, 1};
 };
 
 }  // namespace engine

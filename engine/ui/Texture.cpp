@@ -41,7 +41,18 @@ bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
   mHeight = h;
   mPixels.assign(decoded, decoded + size_t(w) * size_t(h) * 4);
   stbi_image_free(decoded);
+  ++mRevision;
   return true;
+}
+
+void Texture2D::Fill(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  for (size_t i = 0; i + 3 < mPixels.size(); i += 4) {
+    mPixels[i] = r;
+    mPixels[i + 1] = g;
+    mPixels[i + 2] = b;
+    mPixels[i + 3] = a;
+  }
+  ++mRevision;
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // A picture held in memory: width, height and RGBA pixels (8 bits a channel, rows top down).
-// Nothing is drawn; the pixels are there to be read.
+// The renderer draws from these pixels; they are decoded once, when loaded.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -19,6 +19,10 @@ public:
   // Takes size and pixels from PNG or JPEG bytes. False, the texture unchanged, for anything else
   // (or for a picture above 8192 pixels on a side).
   bool LoadImage(std::span<const uint8_t> bytes);
+  // Every pixel to one colour.
+  void Fill(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+  // Goes up with every change of the pixels, so that drawn copies know when to refresh.
+  uint64_t revision() const { return mRevision; }
 
   std::string name;
 
@@ -26,6 +30,7 @@ private:
   int mWidth;
   int mHeight;
   std::vector<uint8_t> mPixels;
+  uint64_t mRevision = 0;
 };
 
 }  // namespace engine

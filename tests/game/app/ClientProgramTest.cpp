@@ -1,5 +1,6 @@
 // The desktop program driven as the host drives it: by-name calls on standard input, messages for
 // the host on standard output.
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Texture.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
@@ -69,6 +71,42 @@ TEST_F(ClientProgramTest, EndOfInputEndsCleanlyAndTheNextRunKeepsThePreviousLog)
   ASSERT_EQ(second.exitCode, 0) << second.err;
   EXPECT_TRUE(std::filesystem::exists(dir.Path() / "data" / "DeviceLog_Prev.txt"));
   EXPECT_NE(second.err.find("resume called from flutter"), std::string::npos);
+}
+
+TEST_F(ClientProgramTest, ScreenshotShowsTheStartScreenWhereItsLayoutPutsIt) {
+  const auto file = dir.Path() / "shot.png";
+  const auto result = testsupport::RunProcess(
+      RUMMY_CLIENT_PATH, {"--data", (dir.Path() / "data").string(), "--screenshot", file.string()}, "");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const std::string bytes = ReadFile(file);
+  engine::Texture2D picture;
+  ASSERT_TRUE(picture.LoadImage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}));
+  ASSERT_EQ(picture.width(), 1280);
+  ASSERT_EQ(picture.height(), 720);
+  auto expectPixel = [&](int x, int yFromTop, std::array<int, 3> rgb) {
+    const size_t i = (size_t(yFromTop) * 1280 + size_t(x)) * 4;
+    for (size_t c = 0; c < 3; ++c) EXPECT_NEAR(picture.pixels()[i + c], rgb[c], 2) << x << ", " << yFromTop;
+  };
+  // The quit button is 260 x 80, 140 below the middle: red at its left end, green background beside it.
+  expectPixel(520, 500, {217, 51, 38});
+  expectPixel(505, 500, {13, 77, 46});
+  expectPixel(20, 20, {13, 77, 46});
+
+  const auto bad = testsupport::RunProcess(
+      RUMMY_CLIENT_PATH, {"--data", (dir.Path() / "data").string(), "--screenshot", (dir.Path() / "no" / "such.png").string()},
+      "");
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_NE(bad.err.find("Screenshot not written"), std::string::npos);
+}
+
+TEST_F(ClientProgramTest, WindowWithoutADisplaySaysSoAndRunsHeadless) {
+  const auto result = testsupport::RunProcess(
+      "/usr/bin/env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", RUMMY_CLIENT_PATH, "--data", (dir.Path() / "data").string(),
+                       "--window"},
+      "HostMessageManager\tresume\t\n");
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.err.find("no display for a window"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("resume called from flutter"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,104 @@
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+
+#include <algorithm>
+
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void HorizontalOrVerticalLayoutGroup::CalculateLayoutInputHorizontal() {
+  LayoutGroup::CalculateLayoutInputHorizontal();
+  CalcAlongAxis(0);
+}
+void HorizontalOrVerticalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(1); }
+void HorizontalOrVerticalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0); }
+void HorizontalOrVerticalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1); }
+
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, int axis, float& min,
+                                                    float& preferred, float& flexible) const {
+  if (!mControl[axis]) {
+    min = axis == 0 ? child.sizeDelta().x : child.sizeDelta().y;
+    preferred = min;
+    flexible = 0;
+  } else {
+    min = LayoutUtility::GetMinSize(child, axis);
+    preferred = LayoutUtility::GetPreferredSize(child, axis);
+    flexible = LayoutUtility::GetFlexibleSize(child, axis);
+  }
+  if (mExpand[axis]) flexible = std::max(flexible, 1.0f);
+}
+
+void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis) {
+  const float pad = float(axis == 0 ? padding().horizontal() : padding().vertical());
+  float totalMin = pad, totalPreferred = pad, totalFlexible = 0;
+  const bool across = mVertical != (axis == 1);
+  for (const RectTransform* child : rectChildren()) {
+    float min, preferred, flexible;
+    GetChildSizes(*child, axis, min, preferred, flexible);
+    if (across) {
+      totalMin = std::max(min + pad, totalMin);
+      totalPreferred = std::max(preferred + pad, totalPreferred);
+      totalFlexible = std::max(flexible, totalFlexible);
+    } else {
+      totalMin += min + mSpacing;
+      totalPreferred += preferred + mSpacing;
+      totalFlexible += flexible;
+    }
+  }
+  if (!across && !rectChildren().empty()) {
+    totalMin -= mSpacing;
+    totalPreferred -= mSpacing;
+  }
+  SetLayoutInputForAxis(totalMin, std::max(totalMin, totalPreferred), totalFlexible, axis);
+}
+
+void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
+  const RectTransform* own = Rect();
+  if (!own) return;
+  const float size = axis == 0 ? own->rect().width : own->rect().height;
+  const float pad = float(axis == 0 ? padding().horizontal() : padding().vertical());
+  const bool across = mVertical != (axis == 1);
+  const float alignment = GetAlignmentOnAxis(axis);
+  if (across) {
+    const float inner = size - pad;
+    for (RectTransform* child : rectChildren()) {
+      float min, preferred, flexible;
+      GetChildSizes(*child, axis, min, preferred, flexible);
+      const float space = std::clamp(inner, min, std::max(min, flexible > 0 ? size : preferred));
+      const float start = GetStartOffset(axis, space);
+      if (mControl[axis]) {
+        SetChildAlongAxis(*child, axis, start, space);
+      } else {
+        const float ownSize = axis == 0 ? child->sizeDelta().x : child->sizeDelta().y;
+        SetChildAlongAxis(*child, axis, start + (space - ownSize) * alignment);
+      }
+    }
+    return;
+  }
+  float pos = float(axis == 0 ? padding().left : padding().top);
+  float perFlexible = 0;
+  const float surplus = size - GetTotalPreferredSize(axis);
+  if (surplus > 0) {
+    if (GetTotalFlexibleSize(axis) == 0)
+      pos = GetStartOffset(axis, GetTotalPreferredSize(axis) - pad);
+    else
+      perFlexible = surplus / GetTotalFlexibleSize(axis);
+  }
+  float lerp = 0;
+  if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
+    lerp = std::clamp((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)), 0.0f, 1.0f);
+  for (RectTransform* child : rectChildren()) {
+    float min, preferred, flexible;
+    GetChildSizes(*child, axis, min, preferred, flexible);
+    const float childSize = min + (preferred - min) * lerp + flexible * perFlexible;
+    if (mControl[axis]) {
+      SetChildAlongAxis(*child, axis, pos, childSize);
+    } else {
+      const float ownSize = axis == 0 ? child->sizeDelta().x : child->sizeDelta().y;
+      SetChildAlongAxis(*child, axis, pos + (childSize - ownSize) * alignment);
+    }
+    pos += childSize + mSpacing;
+  }
+}
+
+}  // namespace engine

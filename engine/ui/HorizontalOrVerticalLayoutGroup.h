@@ -1,0 +1,55 @@
+#pragma once
+// Lays the children out in one row (horizontal) or one column (vertical, top to bottom), `spacing`
+// apart. Along the row each child gets its preferred size, shrunk toward its minimum when the row
+// is too short and grown by its share of the flexible sizes when it is longer; across the row it
+// fills the row within its minimum and preferred (or flexible) size. A child whose size the group
+// does not control (`childControlWidth`/`Height` off) keeps its own size and is aligned in the space
+// it is given; `childForceExpand` gives every child a flexible size of at least 1. Main thread only.
+#include "engine/ui/LayoutGroup.h"
+
+namespace engine {
+
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+public:
+  float spacing() const { return mSpacing; }
+  void SetSpacing(float value) { SetProperty(mSpacing, value); }
+  bool childControlWidth() const { return mControl[0]; }
+  bool childControlHeight() const { return mControl[1]; }
+  bool childForceExpandWidth() const { return mExpand[0]; }
+  bool childForceExpandHeight() const { return mExpand[1]; }
+  void SetChildControlWidth(bool v) { SetProperty(mControl[0], v); }
+  void SetChildControlHeight(bool v) { SetProperty(mControl[1], v); }
+  void SetChildForceExpandWidth(bool v) { SetProperty(mExpand[0], v); }
+  void SetChildForceExpandHeight(bool v) { SetProperty(mExpand[1], v); }
+
+protected:
+  explicit HorizontalOrVerticalLayoutGroup(bool vertical) : mVertical(vertical) {}
+  void CalcAlongAxis(int axis);
+  void SetChildrenAlongAxis(int axis);
+
+public:
+  void CalculateLayoutInputHorizontal() override;
+  void CalculateLayoutInputVertical() override;
+  void SetLayoutHorizontal() override;
+  void SetLayoutVertical() override;
+
+private:
+  void GetChildSizes(const RectTransform& child, int axis, float& min, float& preferred, float& flexible) const;
+
+  bool mVertical;
+  float mSpacing = 0;
+  bool mControl[2] = {true, true};
+  bool mExpand[2] = {true, true};
+};
+
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+public:
+  HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
+};
+
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+public:
+  VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// A UI graphic that draws a sprite over its rectangle, or a plain colour without one.
+//   Simple   the sprite stretched over the rectangle (or fitted, with `preserveAspect`);
+//   Sliced   nine-sliced: the sprite's borders keep their size, the middle stretches;
+//   Filled   only the `fillAmount` part, by `fillMethod` from `fillOrigin` (radial fills sweep
+//            around the centre, clockwise or not).
+// Its preferred layout size is the sprite's size in pixels. Main thread only.
+#include <memory>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine {
+
+class Image : public Graphic, public ILayoutElement {
+public:
+  enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+  enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
+  // Fill origins: Horizontal Left 0 / Right 1; Vertical Bottom 0 / Top 1; Radial360 Bottom 0,
+  // Right 1, Top 2, Left 3.
+
+  const std::shared_ptr<Sprite>& sprite() const { return mSprite; }
+  void SetSprite(std::shared_ptr<Sprite> sprite);
+  Type type() const { return mType; }
+  void SetType(Type type) { mType = type; }
+  FillMethod fillMethod() const { return mFillMethod; }
+  void SetFillMethod(FillMethod method) { mFillMethod = method; }
+  float fillAmount() const { return mFillAmount; }
+  // Kept between 0 and 1.
+  void SetFillAmount(float amount);
+  bool fillClockwise = true;
+  int fillOrigin = 0;
+  bool preserveAspect = false;
+
+  // Sizes the rectangle to the sprite's size in pixels.
+  void SetNativeSize();
+
+  float preferredWidth() const override;
+  float preferredHeight() const override;
+
+private:
+  std::shared_ptr<Sprite> mSprite;
+  Type mType = Type::Simple;
+  FillMethod mFillMethod = FillMethod::Radial360;
+  float mFillAmount = 1.0f;
+};
+
+}  // namespace engine

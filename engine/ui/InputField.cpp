@@ -1,0 +1,189 @@
+#include "engine/ui/InputField.h"
+
+#include <algorithm>
+
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
+
+namespace engine {
+namespace {
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+}  // namespace
+
+void InputField::SetTextComponent(Text* t) {
+  mTextComponent = t;
+  Show();
+}
+void InputField::SetPlaceholder(Graphic* g) {
+  mPlaceholder = g;
+  Show();
+}
+
+void InputField::SetText(std::string text) {
+  std::u32string t = Utf8::Decode(text);
+  if (characterLimit > 0 && t.size() > size_t(characterLimit)) t.resize(size_t(characterLimit));
+  Commit(t, true);
+  mAnchor = mFocus = int(t.size());
+}
+
+void InputField::SetTextWithoutNotify(std::string text) {
+  std::u32string t = Utf8::Decode(text);
+  if (characterLimit > 0 && t.size() > size_t(characterLimit)) t.resize(size_t(characterLimit));
+  Commit(t, false);
+  mAnchor = mFocus = int(t.size());
+}
+
+void InputField::SetCaretPosition(int p) { SetSelection(p, p); }
+
+void InputField::SetSelection(int anchor, int focus) {
+  const int n = int(Utf8::Decode(mText).size());
+  mAnchor = std::clamp(anchor, 0, n);
+  mFocus = std::clamp(focus, 0, n);
+}
+
+std::string InputField::SelectedText() const {
+  const std::u32string t = Utf8::Decode(mText);
+  const int lo = std::min(mAnchor, mFocus), hi = std::max(mAnchor, mFocus);
+  return Utf8::Encode(t.substr(size_t(lo), size_t(hi - lo)));
+}
+
+void InputField::ActivateInputField() {
+  if (mFocused || !IsInteractable()) return;
+  mFocused = true;
+  mTextAtStart = mText;
+  mAnchor = 0;
+  mFocus = int(Utf8::Decode(mText).size());
+}
+
+void InputField::DeactivateInputField() { EndEdit(false); }
+
+void InputField::OnSelect() {
+  Selectable::OnSelect();
+  ActivateInputField();
+}
+
+void InputField::OnDeselect() {
+  Selectable::OnDeselect();
+  EndEdit(false);
+}
+
+void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+
+void InputField::EndEdit(bool restore) {
+  if (!mFocused) return;
+  mFocused = false;
+  if (restore) Commit(Utf8::Decode(mTextAtStart), true);
+  onEndEdit.Raise(mText);
+  if (EventSystem* es = EventSystem::current(); es && es->currentSelectedGameObject() == gameObject())
+    es->SetSelectedGameObject(nullptr);
+}
+
+bool InputField::Accepts(char32_t c, const std::u32string& current, int at) const {
+  if (c == U'\n' || c == U'\r') return false;
+  if (c < 0x20) return false;
+  switch (contentType) {
+    case ContentType::IntegerNumber:
+      return IsDigit(c) || (c == U'-' && at == 0 && current.find(U'-') == std::u32string::npos);
+    case ContentType::DecimalNumber:
+      return IsDigit(c) || (c == U'-' && at == 0 && current.find(U'-') == std::u32string::npos) ||
+             (c == U'.' && current.find(U'.') == std::u32string::npos);
+    case ContentType::Pin:
+      return IsDigit(c);
+    case ContentType::Alphanumeric:
+      return IsDigit(c) || IsAsciiLetter(c);
+    case ContentType::Name:
+      return c > 0x7F || IsAsciiLetter(c) || c == U' ' || c == U'\'';
+    case ContentType::EmailAddress:
+      return IsDigit(c) || IsAsciiLetter(c) || std::u32string_view(U"!#$%&'*+-/=?^_`{|}~.@").find(c) != std::u32string_view::npos;
+    default:
+      return true;
+  }
+}
+
+void InputField::DeleteSelection(std::u32string& text) {
+  const int lo = std::min(mAnchor, mFocus), hi = std::max(mAnchor, mFocus);
+  text.erase(size_t(lo), size_t(hi - lo));
+  mAnchor = mFocus = lo;
+}
+
+void InputField::Insert(const std::u32string& typed) {
+  std::u32string text = Utf8::Decode(mText);
+  bool changed = false;
+  for (char32_t c : typed) {
+    if (c == U'\n' && lineType == LineType::MultiLineNewline) {
+      // Accepted as it is: a new line.
+    } else if (!Accepts(c, text, std::min(mAnchor, mFocus))) {
+      continue;
+    }
+    if (mAnchor != mFocus) {
+      DeleteSelection(text);
+      changed = true;
+    }
+    if (characterLimit > 0 && text.size() >= size_t(characterLimit)) break;
+    text.insert(text.begin() + mFocus, c);
+    mAnchor = ++mFocus;
+    changed = true;
+  }
+  if (changed) Commit(text, true);
+}
+
+void InputField::Commit(const std::u32string& text, bool notify) {
+  std::string encoded = Utf8::Encode(text);
+  const bool changed = encoded != mText;
+  mText = std::move(encoded);
+  Show();
+  if (changed && notify) onValueChanged.Raise(mText);
+}
+
+void InputField::Show() {
+  if (Text* t = mTextComponent.Get())
+    t->SetText(contentType == ContentType::Password || contentType == ContentType::Pin
+                   ? std::string(Utf8::Decode(mText).size(), '*')
+                   : mText);
+  if (Graphic* p = mPlaceholder.Get()) p->SetEnabled(mText.empty());
+}
+
+void InputField::OnUpdateSelected() {
+  if (!mFocused || readOnly) return;
+  const bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
+  const int n = int(Utf8::Decode(mText).size());
+  auto move = [&](int to) {
+    mFocus = std::clamp(to, 0, n);
+    if (!shift) mAnchor = mFocus;
+  };
+  if (Input::GetKeyDown(KeyCode::Escape)) {
+    EndEdit(true);
+    return;
+  }
+  if (Input::GetKeyDown(KeyCode::Return)) {
+    if (lineType == LineType::MultiLineNewline) {
+      Insert(U"\n");
+    } else {
+      EndEdit(false);
+      return;
+    }
+  }
+  if (Input::GetKeyDown(KeyCode::Backspace) || Input::GetKeyDown(KeyCode::Delete)) {
+    std::u32string text = Utf8::Decode(mText);
+    if (mAnchor != mFocus) {
+      DeleteSelection(text);
+    } else if (Input::GetKeyDown(KeyCode::Backspace) && mFocus > 0) {
+      text.erase(size_t(--mFocus), 1);
+      mAnchor = mFocus;
+    } else if (Input::GetKeyDown(KeyCode::Delete) && mFocus < int(text.size())) {
+      text.erase(size_t(mFocus), 1);
+    }
+    Commit(text, true);
+  }
+  if (Input::GetKeyDown(KeyCode::LeftArrow)) move(mFocus - 1);
+  if (Input::GetKeyDown(KeyCode::RightArrow)) move(mFocus + 1);
+  if (Input::GetKeyDown(KeyCode::Home)) move(0);
+  if (Input::GetKeyDown(KeyCode::End)) move(n);
+  if (!Input::inputString().empty()) Insert(Utf8::Decode(Input::inputString()));
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+// A text input: selecting it (a press on it) starts editing, with the whole text selected; while it is selected and not
+// `readOnly`, every frame takes the typed text and the editing keys:
+//   typed characters   inserted at the caret (replacing the selection), if the content type
+//                      accepts them and `characterLimit` (code points; 0 none) leaves room;
+//   Backspace/Delete   remove the selection, or the code point before/after the caret;
+//   Left/Right/Home/End move the caret, with Shift held they move the selection's end;
+//   Return             ends the edit for single-line fields (a new line for MultiLineNewline);
+//   Escape             ends the edit and puts back the text it started with.
+// Ending the edit (also by losing the selection) raises `onEndEdit` with the text. Positions count
+// code points. The label shows the text (a password as asterisks); the placeholder is shown while
+// the text is empty. Main thread only.
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+class Graphic;
+class Text;
+
+class InputField : public Selectable, public IUpdateSelectedHandler, public IPointerClickHandler {
+public:
+  enum class ContentType {
+    Standard = 0, Autocorrected = 1, IntegerNumber = 2, DecimalNumber = 3, Alphanumeric = 4,
+    Name = 5, EmailAddress = 6, Password = 7, Pin = 8, Custom = 9
+  };
+  enum class LineType { SingleLine = 0, MultiLineSubmit = 1, MultiLineNewline = 2 };
+
+  const std::string& text() const { return mText; }
+  // Sets the text (cut to the limit), caret at its end; raises `onValueChanged` when it changed.
+  void SetText(std::string text);
+  void SetTextWithoutNotify(std::string text);
+
+  ContentType contentType = ContentType::Standard;
+  LineType lineType = LineType::SingleLine;
+  int characterLimit = 0;
+  bool readOnly = false;
+
+  Text* textComponent() const { return mTextComponent.Get(); }
+  void SetTextComponent(Text* t);
+  Graphic* placeholder() const { return mPlaceholder.Get(); }
+  void SetPlaceholder(Graphic* g);
+
+  bool isFocused() const { return mFocused; }
+  int caretPosition() const { return mFocus; }
+  void SetCaretPosition(int p);
+  int selectionAnchorPosition() const { return mAnchor; }
+  int selectionFocusPosition() const { return mFocus; }
+  void SetSelection(int anchor, int focus);
+  // The selected text (empty when nothing is selected).
+  std::string SelectedText() const;
+
+  void ActivateInputField();
+  void DeactivateInputField();
+
+  Event<const std::string&> onValueChanged;
+  Event<const std::string&> onEndEdit;
+
+  void OnSelect() override;
+  void OnDeselect() override;
+  void OnUpdateSelected() override;
+  void OnPointerClick(PointerEventData& e) override;
+
+private:
+  bool Accepts(char32_t c, const std::u32string& current, int at) const;
+  void Insert(const std::u32string& typed);
+  void DeleteSelection(std::u32string& text);
+  void Commit(const std::u32string& text, bool notify);
+  void EndEdit(bool restore);
+  void Show();
+
+  std::string mText;
+  std::string mTextAtStart;
+  int mAnchor = 0, mFocus = 0;
+  bool mFocused = false;
+  Handle<Text> mTextComponent;
+  Handle<Graphic> mPlaceholder;
+};
+
+// The input field of the rich-text labels: the same control.
+class RichTextInputField : public InputField {};
+
+}  // namespace engine

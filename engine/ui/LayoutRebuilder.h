@@ -1,0 +1,24 @@
+#pragma once
+// Runs the automatic layout. Anything that changes a layout input (a rectangle, a group's or a
+// label's settings, activation) marks the layout dirty; `RebuildAll` then lays out every canvas
+// once, and does nothing (and allocates nothing) while nothing has changed. A rebuild goes axis by
+// axis, horizontal first, so that heights may follow widths: the elements' sizes bottom-up, then the
+// controllers top-down (a node's own-size controllers before those of its children).
+// Main thread only.
+namespace engine {
+
+class RectTransform;
+
+class LayoutRebuilder {
+public:
+  static void MarkDirty();
+  static bool IsDirty();
+  // Lays out every root canvas when something changed since the last rebuild.
+  static void RebuildAll();
+  // Lays out the tree under `root` now, whatever the dirty state.
+  static void ForceRebuildLayoutImmediate(RectTransform& root);
+  // Number of rebuilds that ran (a rebuild that had nothing to do does not count).
+  static unsigned long RebuildCount();
+};
+
+}  // namespace engine

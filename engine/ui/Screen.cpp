@@ -1,0 +1,52 @@
+#include "engine/ui/Screen.h"
+
+#include <optional>
+
+namespace engine {
+namespace {
+struct ScreenState {
+  int width = 1280;
+  int height = 720;
+  float dpi = 160.0f;
+  ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+  std::optional<Rect> safeArea;
+};
+ScreenState& State() {
+  static ScreenState state;
+  return state;
+}
+}  // namespace
+
+int Screen::width() { return State().width; }
+int Screen::height() { return State().height; }
+float Screen::dpi() { return State().dpi; }
+ScreenOrientation Screen::orientation() { return State().orientation; }
+Rect Screen::safeArea() {
+  const ScreenState& s = State();
+  return s.safeArea ? *s.safeArea : Rect{0, 0, float(s.width), float(s.height)};
+}
+
+void Screen::SetResolution(int w, int h) {
+  State().width = w > 0 ? w : 1;
+  State().height = h > 0 ? h : 1;
+}
+void Screen::SetDpi(float value) { State().dpi = value; }
+void Screen::SetSafeArea(const Rect& area) { State().safeArea = area; }
+
+void Screen::SetOrientation(ScreenOrientation value) {
+  if (State().orientation == value) return;
+  State().orientation = value;
+  orientationChanged().Raise(value);
+}
+
+void Screen::Reset() {
+  State() = ScreenState{};
+  orientationChanged().Clear();
+}
+
+Event<ScreenOrientation>& Screen::orientationChanged() {
+  static Event<ScreenOrientation> event;
+  return event;
+}
+
+}  // namespace engine

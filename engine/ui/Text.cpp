@@ -1,0 +1,94 @@
+#include "engine/ui/Text.h"
+
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
+
+namespace engine {
+
+Event<Text*>& Text::TextChanged() {
+  static Event<Text*> event;
+  return event;
+}
+
+void Text::Changed() {
+  ++mRevision;
+  mMarkupValid = false;
+  mPreferredWidth = -1;
+  mHeightAtWidth = -1;
+  LayoutRebuilder::MarkDirty();
+}
+
+void Text::SetText(std::string text) {
+  if (text == mText) return;
+  mText = std::move(text);
+  Changed();
+  TextChanged().Raise(this);
+}
+
+std::string Text::GetParsedText() const { return mRichText ? RichText::StripTags(mText) : mText; }
+size_t Text::length() const { return RichText::CodePointCount(mText); }
+
+void Text::SetFont(std::string family) {
+  if (family.empty() || family == mStyle.family) return;
+  mStyle.family = std::move(family);
+  Changed();
+}
+
+void Text::SetFontSize(float size) {
+  if (size <= 0 || size == mStyle.size) return;
+  mStyle.size = size;
+  Changed();
+}
+
+void Text::SetFontStyle(FontStyle style) {
+  mFontStyle = style;
+  mStyle.bold = style == FontStyle::Bold || style == FontStyle::BoldAndItalic;
+  mStyle.italic = style == FontStyle::Italic || style == FontStyle::BoldAndItalic;
+  Changed();
+}
+
+void Text::SetRichText(bool on) {
+  if (on == mRichText) return;
+  mRichText = on;
+  Changed();
+}
+
+void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
+  if (mode == mWrap) return;
+  mWrap = mode;
+  Changed();
+}
+
+void Text::SetLineSpacing(float spacing) {
+  if (spacing == mStyle.lineSpacing) return;
+  mStyle.lineSpacing = spacing;
+  Changed();
+}
+
+void Text::OnEnable() { LayoutRebuilder::MarkDirty(); }
+
+const std::string& Text::Markup() const {
+  if (!mMarkupValid) {
+    mMarkup = RichText::ToMarkup(mText, mRichText, mStyle.size);
+    mMarkupValid = true;
+  }
+  return mMarkup;
+}
+
+float Text::preferredWidth() const {
+  if (mPreferredWidth < 0) mPreferredWidth = TextShaper::Measure(Markup(), mStyle, -1).x;
+  return mPreferredWidth;
+}
+
+float Text::preferredHeight() const {
+  const RectTransform* rect = rectTransform();
+  const float width = mWrap == HorizontalWrapMode::Wrap && rect ? rect->rect().width : 0;
+  if (width != mHeightAtWidth) {
+    mPreferredHeight = TextShaper::Measure(Markup(), mStyle, width).y;
+    mHeightAtWidth = width;
+  }
+  return mPreferredHeight;
+}
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/ui/TextShaper.h"
+
+#include <pango/pangocairo.h>
+
+#include "engine/core/Log.h"
+
+namespace engine::TextShaper {
+namespace {
+
+constexpr double kPointsAsPixels = 72.0;
+
+void Configure(PangoContext* context) {
+  pango_cairo_context_set_resolution(context, kPointsAsPixels);
+  pango_context_set_round_glyph_positions(context, FALSE);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  pango_cairo_context_set_font_options(context, options);
+  cairo_font_options_destroy(options);
+}
+
+// The context that measuring uses, made once.
+PangoContext* MeasureContext() {
+  static PangoContext* context = [] {
+    PangoContext* c = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    Configure(c);
+    return c;
+  }();
+  return context;
+}
+
+void Fill(PangoLayout* layout, const std::string& markup, const TextStyle& style, float wrapWidth) {
+  PangoFontDescription* font = pango_font_description_new();
+  pango_font_description_set_family(font, (style.family + ",Noto Sans,DejaVu Sans").c_str());
+  pango_font_description_set_size(font, int(style.size * PANGO_SCALE));
+  pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_style(font, style.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  pango_layout_set_font_description(layout, font);
+  pango_font_description_free(font);
+  if (style.lineSpacing != 1.0f) pango_layout_set_line_spacing(layout, style.lineSpacing);
+  pango_layout_set_width(layout, wrapWidth > 0 ? int(wrapWidth * PANGO_SCALE) : -1);
+  pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+  GError* error = nullptr;
+  PangoAttrList* attributes = nullptr;
+  char* plain = nullptr;
+  if (pango_parse_markup(markup.c_str(), int(markup.size()), 0, &attributes, &plain, nullptr, &error)) {
+    pango_layout_set_text(layout, plain, -1);
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+    g_free(plain);
+  } else {
+    Log::Warning(std::string("Label markup not understood, drawn as plain text: ") + (error ? error->message : ""));
+    if (error) g_error_free(error);
+    pango_layout_set_text(layout, markup.c_str(), int(markup.size()));
+  }
+}
+
+Vector2 LogicalSize(PangoLayout* layout) {
+  PangoRectangle logical;
+  pango_layout_get_extents(layout, nullptr, &logical);
+  return {float(logical.width) / PANGO_SCALE, float(logical.height) / PANGO_SCALE};
+}
+
+}  // namespace
+
+Vector2 Measure(const std::string& markup, const TextStyle& style, float wrapWidth) {
+  PangoLayout* layout = pango_layout_new(MeasureContext());
+  Fill(layout, markup, style, wrapWidth);
+  const Vector2 size = LogicalSize(layout);
+  g_object_unref(layout);
+  return size;
+}
+
+class Shaped {
+public:
+  PangoLayout* layout = nullptr;
+  float wrapWidth = -1;
+  ~Shaped() {
+    if (layout) g_object_unref(layout);
+  }
+};
+
+void ShapedDeleter::operator()(Shaped* shaped) const { delete shaped; }
+
+Rect Draw(_cairo* cr, ShapedPtr& shaped, bool unchanged, const std::string& markup, const TextStyle& style, Rect box,
+          TextAnchor alignment, bool wrap, Color color) {
+  const float wrapWidth = wrap ? box.width : -1;
+  if (!shaped) shaped.reset(new Shaped);
+  if (!shaped->layout) {
+    shaped->layout = pango_cairo_create_layout(cr);
+    Configure(pango_layout_get_context(shaped->layout));
+    pango_layout_context_changed(shaped->layout);
+    unchanged = false;
+  } else {
+    // The same layout on a new transform.
+    pango_cairo_update_layout(cr, shaped->layout);
+  }
+  PangoLayout* layout = shaped->layout;
+  if (!unchanged || wrapWidth != shaped->wrapWidth) {
+    Fill(layout, markup, style, wrapWidth);
+    shaped->wrapWidth = wrapWidth;
+  }
+  const int a = static_cast<int>(alignment);
+  const int column = a % 3, row = a / 3;
+  pango_layout_set_alignment(layout, column == 0 ? PANGO_ALIGN_LEFT : column == 1 ? PANGO_ALIGN_CENTER : PANGO_ALIGN_RIGHT);
+  const Vector2 size = LogicalSize(layout);
+  // Without wrapping the layout has no width of its own: place its lines by hand.
+  const float x = wrap ? box.x : box.x + (box.width - size.x) * float(column) * 0.5f;
+  const float y = box.y + (box.height - size.y) * float(row) * 0.5f;
+  cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
+  cairo_move_to(cr, x, y);
+  pango_cairo_show_layout(cr, layout);
+  PangoRectangle ink;
+  pango_layout_get_extents(layout, &ink, nullptr);
+  return {x + float(ink.x) / PANGO_SCALE, y + float(ink.y) / PANGO_SCALE, float(ink.width) / PANGO_SCALE,
+          float(ink.height) / PANGO_SCALE};
+}
+
+}  // namespace engine::TextShaper

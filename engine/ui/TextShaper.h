@@ -1,0 +1,44 @@
+#pragma once
+// Lays out and shapes label text with Pango (HarfBuzz underneath), so that Devanagari, Kannada and
+// Telugu come out right; the fonts are the system's (Noto, DejaVu), picked per script by fallback.
+// One drawing resolution makes a point one pixel, and glyph positions are not rounded, so that a
+// text measures the same at every scale it is drawn at. Main thread only.
+#include <memory>
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/TextAnchor.h"
+
+struct _cairo;
+
+namespace engine {
+
+struct TextStyle {
+  std::string family = "Noto Sans";
+  float size = 14;  // pixels
+  bool bold = false;
+  bool italic = false;
+  float lineSpacing = 1.0f;  // multiple of the font's line height
+};
+
+namespace TextShaper {
+// Size of `markup` (from RichText::ToMarkup) in pixels; wrapped at `wrapWidth` when that is > 0.
+Vector2 Measure(const std::string& markup, const TextStyle& style, float wrapWidth);
+// A shaped text, kept between frames so that an unchanged label is not shaped again.
+class Shaped;
+struct ShapedDeleter {
+  void operator()(Shaped* shaped) const;
+};
+using ShapedPtr = std::unique_ptr<Shaped, ShapedDeleter>;
+
+// Draws `markup` into `box` (in the current user space of `cr`, y down), aligned by `alignment`,
+// wrapped at the box's width when `wrap`, in `color` (spans may set their own colours). `shaped`
+// holds the shaping of the last call: it is reused while `unchanged` and the wrap width is the
+// same. Returns the rectangle of the ink drawn, in the same space.
+Rect Draw(_cairo* cr, ShapedPtr& shaped, bool unchanged, const std::string& markup, const TextStyle& style, Rect box,
+          TextAnchor alignment, bool wrap, Color color);
+}  // namespace TextShaper
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/ui/Transform.h"
+
+namespace engine {
+
+Transform* Transform::Of(const GameObject* object) { return object ? object->GetComponent<Transform>() : nullptr; }
+
+Transform* Transform::parent() const {
+  const GameObject* go = gameObject();
+  for (const GameObject* up = go ? go->GetParent() : nullptr; up; up = up->GetParent())
+    if (Transform* t = Of(up)) return t;
+  return nullptr;
+}
+
+Affine2 Transform::LocalToParent() const {
+  const Vector3 p = localPosition();
+  return Affine2::TRS({p.x, p.y}, mLocalEuler.z, {mLocalScale.x, mLocalScale.y});
+}
+
+Affine2 Transform::LocalToWorld() const {
+  const Transform* up = parent();
+  return up ? up->LocalToWorld() * LocalToParent() : LocalToParent();
+}
+
+Vector3 Transform::position() const {
+  const Transform* up = parent();
+  const Vector3 local = localPosition();
+  if (!up) return local;
+  const Vector3 base = up->position();
+  const Vector2 p = up->LocalToWorld().Apply({local.x, local.y});
+  return {p.x, p.y, base.z + local.z};
+}
+
+void Transform::SetPosition(Vector3 world) {
+  const Transform* up = parent();
+  if (!up) {
+    SetLocalPosition(world);
+    return;
+  }
+  const Vector2 p = up->LocalToWorld().Inverse().Apply({world.x, world.y});
+  SetLocalPosition({p.x, p.y, world.z - up->position().z});
+}
+
+Vector3 Transform::lossyScale() const {
+  const Transform* up = parent();
+  const Vector2 flat = LocalToWorld().AxisScale();
+  return {flat.x, flat.y, up ? up->lossyScale().z * mLocalScale.z : mLocalScale.z};
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+  const Vector2 p = LocalToWorld().Apply({local.x, local.y});
+  return {p.x, p.y, position().z + local.z};
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+  const Vector2 p = LocalToWorld().Inverse().Apply({world.x, world.y});
+  return {p.x, p.y, world.z - position().z};
+}
+
+}  // namespace engine

@@ -1,0 +1,186 @@
+// Pointer input through the event system: what is hit, and the order of the events delivered.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "UiFixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Input;
+using engine::PointerEventData;
+using engine::Vector2;
+
+std::vector<std::string>* gJournal = nullptr;
+
+// Writes every event it receives as "<node>.<event>".
+class Recorder : public engine::Component,
+                 public engine::IPointerEnterHandler,
+                 public engine::IPointerExitHandler,
+                 public engine::IPointerDownHandler,
+                 public engine::IPointerUpHandler,
+                 public engine::IPointerClickHandler,
+                 public engine::IBeginDragHandler,
+                 public engine::IDragHandler,
+                 public engine::IEndDragHandler,
+                 public engine::ISelectHandler,
+                 public engine::IDeselectHandler {
+public:
+  void OnPointerEnter(PointerEventData&) override { Note("enter"); }
+  void OnPointerExit(PointerEventData&) override { Note("exit"); }
+  void OnPointerDown(PointerEventData&) override { Note("down"); }
+  void OnPointerUp(PointerEventData&) override { Note("up"); }
+  void OnPointerClick(PointerEventData&) override { Note("click"); }
+  void OnBeginDrag(PointerEventData&) override { Note("begin-drag"); }
+  void OnDrag(PointerEventData& e) override { Note("drag " + std::to_string(int(e.delta.x))); }
+  void OnEndDrag(PointerEventData&) override { Note("end-drag"); }
+  void OnSelect() override { Note("select"); }
+  void OnDeselect() override { Note("deselect"); }
+
+private:
+  void Note(const std::string& what) { gJournal->push_back(gameObject()->GetName() + "." + what); }
+};
+
+class Events : public uitest::UiFixture {
+protected:
+  Events() {
+    gJournal = &mJournal;
+    mSystem = GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+  }
+  ~Events() override { gJournal = nullptr; }
+
+  engine::Image* Box(const std::string& name, engine::Canvas* canvas, Vector2 at, Vector2 size) {
+    return Placed(name, RectOf(canvas), at, size)->gameObject()->AddComponent<engine::Image>();
+  }
+  void MoveTo(Vector2 p) {
+    Input::SetMousePosition(p);
+    Step();
+  }
+  std::string HitAt(Vector2 p) {
+    Canvas::ForceUpdateCanvases();
+    engine::Graphic* g = engine::EventSystem::RaycastAll(p);
+    return g ? g->gameObject()->GetName() : "nothing";
+  }
+  using Canvas = engine::Canvas;
+
+  std::vector<std::string> mJournal;
+  engine::EventSystem* mSystem;
+};
+
+TEST_F(Events, TheTopmostCanvasAndTheLastDrawnGraphicTakeTheHit) {
+  Canvas* low = RootCanvas("Low", 0);
+  Canvas* high = RootCanvas("High", 5);
+  Box("LowBack", low, {0, 0}, {300, 300});
+  Box("LowFront", low, {50, 50}, {100, 100});
+  engine::Image* highBox = Box("HighBox", high, {100, 100}, {100, 100});
+
+  EXPECT_EQ(HitAt({60, 60}), "LowFront");
+  EXPECT_EQ(HitAt({120, 120}), "HighBox");
+  EXPECT_EQ(HitAt({250, 250}), "LowBack");
+  EXPECT_EQ(HitAt({400, 400}), "nothing");
+
+  high->SetSortingOrder(-1);
+  EXPECT_EQ(HitAt({120, 120}), "LowFront");
+  high->SetSortingOrder(5);
+
+  highBox->SetRaycastTarget(false);
+  EXPECT_EQ(HitAt({120, 120}), "LowFront");
+  highBox->SetRaycastTarget(true);
+  highBox->gameObject()->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+  EXPECT_EQ(HitAt({120, 120}), "LowFront");
+
+  // A child outside its parent's mask is not hit there, and a canvas without a raycaster is not hit.
+  engine::Image* frame = Box("Frame", high, {500, 500}, {50, 50});
+  frame->gameObject()->AddComponent<engine::RectMask2D>();
+  Placed("Spill", frame->rectTransform(), {0, 0}, {200, 200})->gameObject()->AddComponent<engine::Image>();
+  EXPECT_EQ(HitAt({520, 520}), "Spill");
+  EXPECT_EQ(HitAt({600, 600}), "nothing");
+  high->GetComponent<engine::GraphicRaycaster>()->SetEnabled(false);
+  EXPECT_EQ(HitAt({520, 520}), "nothing");
+}
+
+TEST_F(Events, PointerEventsArriveInOrderWithADragThreshold) {
+  Canvas* canvas = RootCanvas("Canvas");
+  engine::Image* target = Box("Target", canvas, {100, 100}, {200, 200});
+  target->gameObject()->AddComponent<Recorder>();
+  Box("Elsewhere", canvas, {400, 100}, {100, 100})->gameObject()->AddComponent<Recorder>();
+
+  MoveTo({150, 150});
+  Input::PressMouseButton(0);
+  MoveTo({150, 150});
+  MoveTo({155, 152});  // within the 10-pixel threshold: no drag yet
+  MoveTo({170, 150});
+  MoveTo({180, 150});
+  Input::ReleaseMouseButton(0);
+  MoveTo({180, 150});
+  EXPECT_EQ(mJournal, (std::vector<std::string>{"Target.enter", "Target.down", "Target.select", "Target.begin-drag",
+                                               "Target.drag 15", "Target.drag 10", "Target.up", "Target.end-drag"}));
+
+  // A press and release without moving is a click; moving over to the other box exits and enters.
+  mJournal.clear();
+  Input::PressMouseButton(0);
+  Step();
+  Input::ReleaseMouseButton(0);
+  Step();
+  MoveTo({450, 150});
+  EXPECT_EQ(mJournal, (std::vector<std::string>{"Target.down", "Target.up", "Target.click", "Target.exit",
+                                               "Elsewhere.enter"}));
+
+  // Pressing on the other box moves the selection there; releasing elsewhere is no click.
+  mJournal.clear();
+  Input::PressMouseButton(0);
+  Step();
+  MoveTo({900, 600});
+  Input::ReleaseMouseButton(0);
+  Step();
+  EXPECT_EQ(mSystem->currentSelectedGameObject(), canvas->gameObject()->FindChild("Elsewhere"));
+  EXPECT_EQ(mJournal, (std::vector<std::string>{"Elsewhere.down", "Target.deselect", "Elsewhere.select",
+                                               "Elsewhere.begin-drag", "Elsewhere.drag 450", "Elsewhere.up",
+                                               "Elsewhere.end-drag", "Elsewhere.exit"}));
+}
+
+TEST_F(Events, TouchesAreSeparatePointers) {
+  Canvas* canvas = RootCanvas("Canvas");
+  Box("Left", canvas, {0, 0}, {100, 100})->gameObject()->AddComponent<Recorder>();
+  Box("Right", canvas, {200, 0}, {100, 100})->gameObject()->AddComponent<Recorder>();
+  using engine::TouchPhase;
+  Input::SetTouches({{0, {50, 50}, {}, TouchPhase::Began}, {1, {250, 50}, {}, TouchPhase::Began}});
+  Step();
+  Input::SetTouches({{0, {50, 50}, {}, TouchPhase::Ended}, {1, {250, 50}, {}, TouchPhase::Stationary}});
+  Step();
+  Input::SetTouches({{1, {250, 50}, {}, TouchPhase::Ended}});
+  Step();
+  EXPECT_EQ(mJournal, (std::vector<std::string>{"Left.enter", "Left.down", "Left.select", "Right.enter",
+                                               "Right.down", "Left.deselect", "Right.select", "Left.up", "Left.click",
+                                               "Left.exit", "Right.up", "Right.click", "Right.exit"}));
+}
+
+TEST_F(Events, KeysAreDownInTheFrameTheyBelongToAndHeldUntilReleased) {
+  std::vector<std::string> seen;
+  class Probe : public engine::Component {
+  public:
+    std::vector<std::string>* seen = nullptr;
+    void OnUpdate() override {
+      seen->push_back(std::string(Input::GetKeyDown(engine::KeyCode::A) ? "down" : "-") +
+                      (Input::GetKey(engine::KeyCode::A) ? " held" : "") +
+                      (Input::GetKeyUp(engine::KeyCode::A) ? " up" : "") + " '" + Input::inputString() + "'");
+    }
+  };
+  GameObject::Create("Probe")->AddComponent<Probe>()->seen = &seen;
+  Input::PressKey(engine::KeyCode::A);
+  Input::TypeText("a");
+  Step();
+  Step();
+  Input::ReleaseKey(engine::KeyCode::A);
+  Step();
+  Step();
+  EXPECT_EQ(seen, (std::vector<std::string>{"down held 'a'", "- held ''", "- up ''", "- ''"}));
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+// Layout groups and size fitters against positions worked out by hand.
+#include <gtest/gtest.h>
+
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "UiFixture.h"
+
+namespace {
+
+using engine::Rect;
+using engine::RectTransform;
+using engine::Vector2;
+
+class LayoutGroups : public uitest::UiFixture {
+protected:
+  // A 400 x 100 box whose bottom-left corner is at the canvas's bottom-left corner (world (0, 0)).
+  RectTransform* Box(Vector2 size = {400, 100}) {
+    RectTransform* box = Node("Box", RectOf(RootCanvas("Canvas")), size);
+    box->SetAnchorMin({0, 0});
+    box->SetAnchorMax({0, 0});
+    box->SetPivot({0, 0});
+    return box;
+  }
+  static RectTransform* Item(RectTransform* parent, float width, float height) {
+    RectTransform* item = Node("Item", parent, {7, 7});
+    auto* element = item->gameObject()->AddComponent<engine::LayoutElement>();
+    element->SetPreferredWidth(width);
+    element->SetPreferredHeight(height);
+    return item;
+  }
+  static void ExpectRect(const RectTransform& r, Rect expected) {
+    const Rect actual = WorldRect(r);
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+    EXPECT_NEAR(actual.width, expected.width, 1e-3f);
+    EXPECT_NEAR(actual.height, expected.height, 1e-3f);
+  }
+};
+
+TEST_F(LayoutGroups, RowCentresItsPreferredSizesOrSharesTheSurplus) {
+  RectTransform* box = Box();
+  auto* row = box->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  row->SetPadding({10, 10, 5, 5});
+  row->SetSpacing(10);
+  row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+  row->SetChildForceExpandWidth(false);
+  row->SetChildForceExpandHeight(false);
+  RectTransform* a = Item(box, 50, 40);
+  RectTransform* b = Item(box, 100, 40);
+  RectTransform* c = Item(box, 50, 200);
+  engine::Canvas::ForceUpdateCanvases();
+  // Preferred 20 + 200 + 20 = 240 of 400: 160 left, half of it before the row. Across, each item
+  // gets its preferred height up to the 90 inside the padding, centred.
+  ExpectRect(*a, {90, 30, 50, 40});
+  ExpectRect(*b, {150, 30, 100, 40});
+  ExpectRect(*c, {260, 5, 50, 90});
+  EXPECT_FLOAT_EQ(row->preferredWidth(), 240);
+  EXPECT_FLOAT_EQ(row->preferredHeight(), 210);
+
+  row->SetChildForceExpandWidth(true);
+  engine::Canvas::ForceUpdateCanvases();
+  // Everyone flexible 1: the 160 is shared, a third each.
+  const float third = 160.0f / 3;
+  ExpectRect(*a, {10, 30, 50 + third, 40});
+  ExpectRect(*b, {10 + 50 + third + 10, 30, 100 + third, 40});
+
+  // Too short for the preferred sizes: children shrink toward their minimum (0 here).
+  box->SetSizeDelta({140, 100});
+  engine::Canvas::ForceUpdateCanvases();
+  EXPECT_NEAR(WorldRect(*a).width, 50 * 100.0f / 200, 1e-3f);
+}
+
+TEST_F(LayoutGroups, ColumnKeepsSizesItDoesNotControlAndAlignsThem) {
+  RectTransform* box = Box({200, 300});
+  auto* column = box->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+  column->SetChildControlWidth(false);
+  column->SetChildControlHeight(false);
+  column->SetChildForceExpandHeight(false);
+  column->SetChildAlignment(engine::TextAnchor::UpperRight);
+  column->SetSpacing(5);
+  RectTransform* a = Node("A", box, {80, 40});
+  RectTransform* b = Node("B", box, {120, 60});
+  RectTransform* hidden = Node("Hidden", box, {10, 10});
+  hidden->gameObject()->SetActive(false);
+  engine::Canvas::ForceUpdateCanvases();
+  ExpectRect(*a, {120, 260, 80, 40});
+  ExpectRect(*b, {80, 195, 120, 60});
+
+  // Showing a child lays the column out again.
+  hidden->gameObject()->SetActive(true);
+  engine::Canvas::ForceUpdateCanvases();
+  ExpectRect(*hidden, {190, 180, 10, 10});
+}
+
+TEST_F(LayoutGroups, GridFillsRowsFromTheStartCorner) {
+  RectTransform* box = Box({350, 200});
+  auto* grid = box->gameObject()->AddComponent<engine::GridLayoutGroup>();
+  grid->SetCellSize({100, 50});
+  grid->SetSpacing({10, 10});
+  RectTransform* cells[5];
+  for (auto& cell : cells) cell = Node("Cell", box);
+  engine::Canvas::ForceUpdateCanvases();
+  // Three columns fit in 350 ((350 + 10) / 110); rows go down from the top (y 200).
+  ExpectRect(*cells[0], {0, 150, 100, 50});
+  ExpectRect(*cells[2], {220, 150, 100, 50});
+  ExpectRect(*cells[4], {110, 90, 100, 50});
+
+  grid->SetStartCorner(engine::GridLayoutGroup::Corner::LowerRight);
+  grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+  grid->SetConstraintCount(2);
+  grid->SetChildAlignment(engine::TextAnchor::LowerRight);
+  engine::Canvas::ForceUpdateCanvases();
+  // 2 x 3 grid (210 x 170) in the bottom-right corner, filled from its bottom-right cell.
+  ExpectRect(*cells[0], {250, 0, 100, 50});
+  ExpectRect(*cells[1], {140, 0, 100, 50});
+  ExpectRect(*cells[4], {250, 120, 100, 50});
+  EXPECT_FLOAT_EQ(grid->preferredHeight(), 170);
+}
+
+TEST_F(LayoutGroups, FitterSizesANestedColumnOfRowsToItsContent) {
+  RectTransform* box = Box({300, 10});
+  box->SetPivot({0, 1});
+  box->SetAnchoredPosition({0, 500});
+  auto* column = box->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+  column->SetPadding({0, 0, 10, 10});
+  column->SetSpacing(4);
+  column->SetChildForceExpandHeight(false);
+  auto* fitter = box->gameObject()->AddComponent<engine::ContentSizeFitter>();
+  fitter->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+  RectTransform* rows[2];
+  for (int i = 0; i < 2; ++i) {
+    rows[i] = Node("Row", box);
+    auto* row = rows[i]->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    row->SetSpacing(2);
+    Item(rows[i], 30, 20 + 10 * float(i));
+    Item(rows[i], 30, 25);
+  }
+  engine::Canvas::ForceUpdateCanvases();
+  // Rows are as tall as their tallest item (25 and 30): 10 + 25 + 4 + 30 + 10 = 79, top at 500.
+  EXPECT_FLOAT_EQ(box->rect().height, 79);
+  ExpectRect(*rows[0], {0, 500 - 10 - 25, 300, 25});
+  ExpectRect(*rows[1], {0, 500 - 39 - 30, 300, 30});
+
+  fitter->SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+  engine::Canvas::ForceUpdateCanvases();
+  EXPECT_FLOAT_EQ(box->rect().width, 62);
+}
+
+TEST_F(LayoutGroups, NothingIsLaidOutAgainUntilSomethingChanges) {
+  RectTransform* box = Box();
+  box->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  RectTransform* a = Item(box, 50, 50);
+  engine::Canvas::ForceUpdateCanvases();
+  const unsigned long runs = engine::LayoutRebuilder::RebuildCount();
+  engine::Canvas::ForceUpdateCanvases();
+  EXPECT_EQ(engine::LayoutRebuilder::RebuildCount(), runs);
+
+  // A child moved in from elsewhere changes the group's children.
+  RectTransform* other = Node("Other", static_cast<engine::GameObject*>(nullptr));
+  engine::Canvas::ForceUpdateCanvases();
+  const unsigned long before = engine::LayoutRebuilder::RebuildCount();
+  other->gameObject()->SetParent(box->gameObject());
+  engine::Canvas::ForceUpdateCanvases();
+  EXPECT_EQ(engine::LayoutRebuilder::RebuildCount(), before + 1);
+  // Both flexible: the 350 left over after the first one's 50 is shared.
+  EXPECT_NEAR(WorldRect(*a).width, 50 + 175, 1e-3f);
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// The desktop window on a virtual display (Xvfb): it opens scaled to fit, the pointer reaches the
+// UI through it, a button is clicked by its rectangle, and it closes.
+#include <SDL.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/WindowHost.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiRenderer.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+// An Xvfb server on a free display, 1024 x 768, for the life of the object.
+class VirtualDisplay {
+public:
+  VirtualDisplay() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    mPid = fork();
+    if (mPid == 0) {
+      close(fds[0]);
+      const std::string fd = std::to_string(fds[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr);
+      _exit(127);
+    }
+    close(fds[1]);
+    // Xvfb writes its display number once it accepts clients.
+    pollfd p{fds[0], POLLIN, 0};
+    std::string number;
+    char c;
+    while (poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (!number.empty()) mDisplay = ":" + number;
+  }
+  ~VirtualDisplay() {
+    if (mPid > 0) {
+      kill(mPid, SIGTERM);
+      waitpid(mPid, nullptr, 0);
+    }
+  }
+  const std::string& name() const { return mDisplay; }
+
+private:
+  pid_t mPid = -1;
+  std::string mDisplay;
+};
+
+bool HaveXvfb() {
+  for (const char* dir : {"/usr/bin", "/usr/local/bin", "/bin"})
+    if (std::filesystem::exists(std::filesystem::path(dir) / "Xvfb")) return true;
+  return false;
+}
+
+class WindowHostTest : public testsupport::EngineFixture {
+protected:
+  WindowHostTest() {
+    engine::Screen::Reset();
+    engine::Input::Reset();
+  }
+  ~WindowHostTest() override {
+    engine::Screen::Reset();
+    engine::Input::Reset();
+  }
+};
+
+TEST_F(WindowHostTest, OpensScaledToFitAndClicksAButtonByItsRectangle) {
+  if (!HaveXvfb()) GTEST_SKIP() << "no Xvfb on this machine";
+  VirtualDisplay display;
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  setenv("DISPLAY", display.name().c_str(), 1);
+
+  engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+  engine::GameObject* root = engine::GameObject::Create("Canvas");
+  root->AddComponent<engine::RectTransform>();
+  root->AddComponent<engine::Canvas>();
+  root->AddComponent<engine::GraphicRaycaster>();
+  engine::GameObject* node = engine::GameObject::Create("Button", root);
+  auto* rect = node->AddComponent<engine::RectTransform>();
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({0, 0});
+  rect->SetPivot({0, 0});
+  rect->SetAnchoredPosition({900, 100});
+  rect->SetSizeDelta({200, 100});
+  node->AddComponent<engine::Image>();
+  auto* button = node->AddComponent<engine::Button>();
+  int clicks = 0;
+  button->onClick.Add(engine::Delegate<void()>::Bind(button, [&clicks] { ++clicks; }));
+
+  app::WindowHost window;
+  std::string why;
+  ASSERT_TRUE(window.Open("rummy-client test", why)) << why;
+  // 1280 x 720 scaled to the 1024-pixel-wide display.
+  EXPECT_EQ(window.windowWidth(), 1024);
+  EXPECT_EQ(window.windowHeight(), 576);
+  engine::UiRenderer renderer;
+  window.Present(renderer);
+
+  // The pointer goes over the button's middle for real (the display server moves it) ...
+  const engine::Vector2 middle{1000, 150};
+  const engine::Vector2 at = window.ToWindow(middle);
+  EXPECT_NEAR(at.x, 800, 1);
+  EXPECT_NEAR(at.y, 456, 1);
+  SDL_WarpMouseInWindow(window.sdlWindow(), int(std::lround(at.x)), int(std::lround(at.y)));
+  bool arrived = false;
+  for (int i = 0; i < 100 && !arrived; ++i) {
+    SDL_WaitEventTimeout(nullptr, 50);
+    ASSERT_TRUE(window.PumpInput());
+    const engine::Vector3 p = engine::Input::mousePosition();
+    arrived = std::fabs(p.x - middle.x) < 3 && std::fabs(p.y - middle.y) < 3;
+  }
+  ASSERT_TRUE(arrived) << "pointer at " << engine::Input::mousePosition().x << ", " << engine::Input::mousePosition().y;
+
+  // ... and the button goes down and up there (the display server cannot press a button for us,
+  // so the presses enter the window's event queue, at the window pixel, as the display's would).
+  for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.windowID = SDL_GetWindowID(window.sdlWindow());
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = int(std::lround(at.x));
+    e.button.y = int(std::lround(at.y));
+    SDL_PushEvent(&e);
+    ASSERT_TRUE(window.PumpInput());
+    Step();
+    window.Present(renderer);
+  }
+  EXPECT_EQ(clicks, 1);
+
+  // Closing the window is noticed, and the window goes.
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_FALSE(window.PumpInput());
+  window.Close();
+  EXPECT_FALSE(window.IsOpen());
+}
+
+}  // namespace
