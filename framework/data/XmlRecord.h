@@ -45,6 +45,7 @@
 
 #include <pugixml.hpp>
 
+#include "framework/core/AsciiText.h"
 #include "framework/data/JsonRecord.h"
 
 namespace VantrelGames::Xml {
@@ -240,7 +241,7 @@ void ReadValue(pugi::xml_node element, T& out, int depth) {
     const std::string text = ValueTextOf(element);
     if constexpr (NamedEnum<T>) {
       for (const auto& [v, name] : JsonEnumNames(T{})) {
-        if (Json::detail::EqualsIgnoreCase(text, name)) {
+        if (AsciiText::EqualsIgnoreCase(text, name)) {
           out = v;
           return;
         }
