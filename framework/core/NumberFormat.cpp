@@ -7,6 +7,8 @@
 #include <limits>
 #include <vector>
 
+#include "framework/core/AsciiText.h"
+
 namespace VantrelGames {
 namespace {
 
@@ -453,20 +455,8 @@ std::string Apply(const Number& n, std::string_view pattern, int typeDigits) {
   return Custom(n, pattern);
 }
 
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-std::string_view TrimSpace(std::string_view s) {
-  while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if ((a[i] | 0x20) != (b[i] | 0x20)) return false;
-  return true;
-}
+using AsciiText::EqualsIgnoreCase;
+using AsciiText::Trim;
 
 }  // namespace
 
@@ -496,7 +486,7 @@ std::string NumberFormat::FormatInteger(bool negative, uint64_t magnitude, std::
 }
 
 bool NumberFormat::TryParseInt32(std::string_view text, int32_t& out) {
-  text = TrimSpace(text);
+  text = Trim(text);
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     negative = text.front() == '-';
@@ -519,7 +509,7 @@ int32_t NumberFormat::ParseInt32(std::string_view text) {
   int32_t value = 0;
   if (TryParseInt32(text, value)) return value;
   // Tell a well-formed but too long number apart from a malformed text.
-  std::string_view t = TrimSpace(text);
+  std::string_view t = Trim(text);
   if (!t.empty() && (t.front() == '+' || t.front() == '-')) t.remove_prefix(1);
   bool digitsOnly = !t.empty();
   for (char ch : t) digitsOnly = digitsOnly && ch >= '0' && ch <= '9';
@@ -529,8 +519,8 @@ int32_t NumberFormat::ParseInt32(std::string_view text) {
 
 bool NumberFormat::TryParseDouble(std::string_view text, double& out) {
   const Culture& c = Current();
-  text = TrimSpace(text);
-  if (EqualsNoCase(text, c.nanSymbol)) {
+  text = Trim(text);
+  if (EqualsIgnoreCase(text, c.nanSymbol)) {
     out = std::numeric_limits<double>::quiet_NaN();
     return true;
   }
@@ -540,7 +530,7 @@ bool NumberFormat::TryParseDouble(std::string_view text, double& out) {
     negative = body.front() == '-';
     body.remove_prefix(1);
   }
-  if (EqualsNoCase(body, c.positiveInfinity) || body == "\xE2\x88\x9E") {
+  if (EqualsIgnoreCase(body, c.positiveInfinity) || body == "\xE2\x88\x9E") {
     out = negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     return true;
   }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/Settings.h"
+#include "framework/core/AsciiText.h"
 
 namespace VantrelGames {
 namespace {
@@ -28,19 +29,8 @@ std::atomic<int32_t>& gPriority = detail::gLogPriority;
 std::atomic<int32_t>& gMask = detail::gLogMask;
 std::once_flag gStarted;
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return s;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
+using AsciiText::EqualsIgnoreCase;
+using AsciiText::Trim;
 
 constexpr const char* kNotAFormat = "Input string was not in a correct format.";
 constexpr const char* kOutOfRange = "Value was either too large or too small for an Int32.";

@@ -71,15 +71,9 @@ std::string ParserMessage(const nlohmann::json::parse_error& e) {
   return message;
 }
 
-bool IsBlank(std::string_view text) {
-  for (char c : text)
-    if (!std::isspace(static_cast<unsigned char>(c))) return false;
-  return true;
-}
-
 template <class J>
 J ParseBounded(std::string_view text, std::string_view originalObject) {
-  if (IsBlank(text)) return J();
+  if (AsciiText::IsBlank(text)) return J();
   if (!DepthWithin(text, kMaxDepth))
     Fail("The JSON text nests deeper than " + std::to_string(kMaxDepth) + " levels.", kReaderSource, "",
                  "", originalObject);
@@ -228,14 +222,6 @@ void JsonWriter::RawJson(const nlohmann::json& value) {
 // Reader failures
 
 namespace detail {
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
 
 void ThrowKindMismatch(const nlohmann::json& node, std::string_view expected) {
   throw ReadError{std::string("Unexpected JSON ") + KindName(node) + " where " + std::string(expected) +

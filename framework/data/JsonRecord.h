@@ -89,6 +89,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/core/AsciiText.h"
 #include "framework/core/DateTime.h"
 #include "framework/core/TypeTraits.h"
 
@@ -325,7 +326,6 @@ struct ReadError {
 [[noreturn]] void ThrowOutOfRange(std::string_view expected);
 [[noreturn]] void ThrowUnknownEnumName(std::string_view enumType);
 [[noreturn]] void ThrowNullElement(std::string_view expected);
-bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 template <class T>
 std::string_view Expected() {
@@ -438,7 +438,7 @@ void ReadValue(const nlohmann::json& node, T& out) {
       if (node.is_string()) {
         const auto& text = node.get_ref<const std::string&>();
         for (const auto& [v, name] : JsonEnumNames(T{})) {
-          if (EqualsIgnoreCase(text, name)) {
+          if (AsciiText::EqualsIgnoreCase(text, name)) {
             out = v;
             return;
           }

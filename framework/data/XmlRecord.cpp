@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <sstream>
+#include <iterator>
+#include <string>
+#include <utility>
 
 #include "framework/text/Unicode.h"
 
@@ -67,6 +69,53 @@ std::string FormatFloating(F value) {
   return std::string(buffer, ec == std::errc() ? end : buffer);
 }
 
+// Line and column (both from 1) of a byte offset, for failure texts that must not quote the text.
+std::string PositionOf(std::string_view text, size_t offset) {
+  offset = std::min(offset, text.size());
+  const std::string_view before = text.substr(0, offset);
+  const size_t lineStart = before.rfind('\n');
+  const size_t line = 1 + size_t(std::count(before.begin(), before.end(), '\n'));
+  const size_t column = 1 + (lineStart == std::string_view::npos ? offset : offset - lineStart - 1);
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// Appends character data with its references decoded: the five predefined entities and character
+// references ("&#233;", "&#xE9;"). A reference to no character (NUL, a surrogate, past U+10FFFF)
+// or a malformed one fails the read, so that no text is cut or carries invalid UTF-8. Other
+// entities are not expanded and stay as they stand.
+void AppendDecoded(pugi::xml_node element, std::string_view raw, std::string& out) {
+  static constexpr std::pair<std::string_view, char> kEntities[] = {
+      {"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"apos", '\''}, {"quot", '"'}};
+  size_t i = 0;
+  while (i < raw.size()) {
+    const size_t amp = raw.find('&', i);
+    const size_t semicolon = amp == std::string_view::npos ? amp : raw.find(';', amp);
+    if (semicolon == std::string_view::npos) {
+      out.append(raw.substr(i));
+      return;
+    }
+    out.append(raw.substr(i, amp - i));
+    const std::string_view name = raw.substr(amp + 1, semicolon - amp - 1);
+    i = semicolon + 1;
+    if (name.empty() || name.front() != '#') {
+      const auto* entity = std::find_if(std::begin(kEntities), std::end(kEntities),
+                                        [name](const auto& e) { return e.first == name; });
+      if (entity != std::end(kEntities)) out += entity->second;
+      else out.append(raw.substr(amp, i - amp));
+      continue;
+    }
+    const bool hex = name.size() > 1 && name[1] == 'x';
+    const std::string_view digits = name.substr(hex ? 2 : 1);
+    uint32_t cp = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), cp, hex ? 16 : 10);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size())
+      Fail(element, "holds a malformed character reference");
+    if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+      Fail(element, "holds a character reference to no character");
+    Unicode::Append(out, char32_t(cp));
+  }
+}
+
 }  // namespace
 
 std::string ElementNameOf(std::string_view qualifiedName) {
@@ -99,7 +148,8 @@ void SetText(pugi::xml_node element, std::string_view text) {
 std::string TextOf(pugi::xml_node element) {
   std::string text;
   for (const pugi::xml_node part : element.children()) {
-    if (part.type() == pugi::node_pcdata || part.type() == pugi::node_cdata) text += part.value();
+    if (part.type() == pugi::node_pcdata) AppendDecoded(element, part.value(), text);
+    else if (part.type() == pugi::node_cdata) text += part.value();
     else if (part.type() == pugi::node_element) Fail(element, "holds an element where a value belongs");
   }
   return text;
@@ -171,19 +221,19 @@ std::string Save(const pugi::xml_document& document) {
 }
 
 void Load(pugi::xml_document& document, std::string_view text) {
-  // Default parsing: no DTD is processed and no entity beyond the predefined ones is expanded.
-  // White space alone is kept as the text of an element without children (a text of blanks).
-  const pugi::xml_parse_result result = document.load_buffer(
-      text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
+  // Texts are UTF-8: anything else fails the read instead of reaching a record's text.
+  if (const size_t bad = Unicode::FirstMalformed(text); bad != std::string_view::npos)
+    throw XmlException("The XML text is not valid UTF-8 at " + PositionOf(text, bad) + ".");
+  if (const size_t nul = text.find('\0'); nul != std::string_view::npos)
+    throw XmlException("The XML text holds a NUL character at " + PositionOf(text, nul) + ".");
+  // Default parsing: no DTD is processed and no entity is expanded; the predefined entities and
+  // character references in texts are decoded by TextOf, which checks them. White space alone is
+  // kept as the text of an element without children (a text of blanks).
+  const unsigned options = (pugi::parse_default & ~pugi::parse_escapes) | pugi::parse_ws_pcdata_single;
+  const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
   if (result) return;
-  const size_t offset = std::min(size_t(result.offset), text.size());
-  const std::string_view before = text.substr(0, offset);
-  const size_t lineStart = before.rfind('\n');
-  const size_t line = 1 + size_t(std::count(before.begin(), before.end(), '\n'));
-  const size_t column = 1 + (lineStart == std::string_view::npos ? offset : offset - lineStart - 1);
-  std::ostringstream message;
-  message << "The XML text is malformed at line " << line << ", column " << column << ": " << result.description();
-  throw XmlException(message.str());
+  throw XmlException("The XML text is malformed at " + PositionOf(text, size_t(result.offset)) + ": " +
+                     result.description());
 }
 
 pugi::xml_node RootElement(const pugi::xml_document& document, const std::string& name) {

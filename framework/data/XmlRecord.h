@@ -32,7 +32,9 @@
 // its member's type, a root element of another name, or malformed XML fails the whole read with
 // XmlException, which names the element by its path and never quotes the text's values. The
 // parser never loads a DTD or expands entities other than the five predefined ones and character
-// references. Records that contain themselves (through a list) nest at most Json::kMaxDepth deep.
+// references. The text is read as UTF-8: invalid UTF-8, a NUL character, and a character reference
+// to no character (NUL, a surrogate, past U+10FFFF) fail the read as well. Records that contain
+// themselves (through a list) nest at most Json::kMaxDepth deep.
 #include <charconv>
 #include <cstdint>
 #include <stdexcept>
@@ -45,6 +47,7 @@
 
 #include <pugixml.hpp>
 
+#include "framework/core/AsciiText.h"
 #include "framework/data/JsonRecord.h"
 
 namespace VantrelGames::Xml {
@@ -240,7 +243,7 @@ void ReadValue(pugi::xml_node element, T& out, int depth) {
     const std::string text = ValueTextOf(element);
     if constexpr (NamedEnum<T>) {
       for (const auto& [v, name] : JsonEnumNames(T{})) {
-        if (Json::detail::EqualsIgnoreCase(text, name)) {
+        if (AsciiText::EqualsIgnoreCase(text, name)) {
           out = v;
           return;
         }

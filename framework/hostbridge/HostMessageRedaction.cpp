@@ -1,24 +1,17 @@
 #include "framework/hostbridge/HostMessageRedaction.h"
 
-#include <algorithm>
-#include <cctype>
 #include <mutex>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
+#include "framework/core/AsciiText.h"
 #include "framework/data/JsonRecord.h"
 
 namespace VantrelGames::FlutterWidget {
 namespace {
 
 using Node = nlohmann::ordered_json;
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return out;
-}
 
 struct KeySet {
   std::mutex mutex;
@@ -42,18 +35,9 @@ std::string DeeperThanLimit(size_t bytes) {
 
 std::string Dump(const Node& node) { return node.dump(-1, ' ', false, Node::error_handler_t::replace); }
 
-// The text after the blanks the reader skips before a value.
-std::string_view AfterBlanks(std::string_view text) {
-  size_t at = 0;
-  while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
-  return text.substr(at);
-}
-
-bool IsBlank(std::string_view text) { return AfterBlanks(text).empty(); }
-
 // A text the reader would take as an object or an array, blanks before it included.
 bool LooksLikeJson(std::string_view text) {
-  const std::string_view rest = AfterBlanks(text);
+  const std::string_view rest = AsciiText::TrimStart(text);
   return !rest.empty() && (rest.front() == '{' || rest.front() == '[');
 }
 
@@ -106,7 +90,7 @@ void Redact(Node& node, int depth) {
 // The loggable form of a data text: whatever the reader accepts is redacted, whatever it refuses
 // is given by its length only.
 std::string RedactDataText(std::string_view data, int depth) {
-  if (IsBlank(data)) return std::string(data);
+  if (AsciiText::IsBlank(data)) return std::string(data);
   return RedactJsonText(data, depth);
 }
 
@@ -114,12 +98,12 @@ std::string RedactDataText(std::string_view data, int depth) {
 
 void HostMessageRedaction::AddSensitiveKey(std::string_view key) {
   std::lock_guard lock(Keys().mutex);
-  Keys().keys.insert(Lower(key));
+  Keys().keys.insert(AsciiText::ToLower(key));
 }
 
 bool HostMessageRedaction::IsSensitiveKey(std::string_view key) {
   std::lock_guard lock(Keys().mutex);
-  return Keys().keys.count(Lower(key)) > 0;
+  return Keys().keys.count(AsciiText::ToLower(key)) > 0;
 }
 
 std::string HostMessageRedaction::RedactData(std::string_view data) { return RedactDataText(data, 0); }

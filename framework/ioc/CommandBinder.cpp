@@ -111,14 +111,14 @@ void CommandBinder::OnSignal(AbstractSignal& signal) {
   // Held here: the run may rewire or tear down the binder while it runs.
   if (!signal.Pooling()) {
     const std::shared_ptr<SignalSequencer> sequence = binding.sequence;
-    sequence->Execute(signal, false);
+    sequence->Execute(binding.signal, false);
     return;
   }
   // Not pooled: each dispatch runs on its own clone, kept until it has completed.
   std::erase_if(binding.runs, [](const std::shared_ptr<SignalSequencer>& run) { return !run->IsRunning(); });
   const std::shared_ptr<SignalSequencer> run = binding.sequence->Clone();
   binding.runs.push_back(run);
-  run->Execute(signal, true);
+  run->Execute(binding.signal, true);
 }
 
 }  // namespace VantrelGames::IOC

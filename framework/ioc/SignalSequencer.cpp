@@ -17,10 +17,12 @@ namespace {
 bool TraceOn() { return VDebug::CanLog(Mask::IOC); }
 
 // The signal's type name, and its text form (its full class name), for the trace lines.
-std::string TypeName(const AbstractSignal* signal) {
+std::string TypeName(const std::weak_ptr<AbstractSignal>& held) {
+  const std::shared_ptr<AbstractSignal> signal = held.lock();
   return signal ? engine::ShortTypeName(typeid(*signal)) : std::string("null");
 }
-std::string Text(const AbstractSignal* signal) {
+std::string Text(const std::weak_ptr<AbstractSignal>& held) {
+  const std::shared_ptr<AbstractSignal> signal = held.lock();
   return signal ? Json::DemangledName(typeid(*signal)) : std::string("null");
 }
 
@@ -75,13 +77,13 @@ void SignalSequencer::DestroyCommands() {
   for (CommandSlot& slot : mCommands) slot = CommandSlot{};
 }
 
-void SignalSequencer::Execute(AbstractSignal& signal, bool doNotPool) {
+void SignalSequencer::Execute(const std::shared_ptr<AbstractSignal>& signal, bool doNotPool) {
   const std::shared_ptr<SignalSequencer> keep = shared_from_this();
-  mSignal = &signal;
+  mSignal = signal;
   mIndex = 0;
   mIsAborted = false;
   mDoNotPool = doNotPool;
-  mInjections = signal.InjectionBindings();
+  mInjections = signal ? signal->InjectionBindings() : nullptr;
   if (mCommands.empty()) {
     // No commands: only the follow-ups; no finish command, run-once not acted on. Nothing will read
     // the values, and holding them would make the signal's next dispatch write a new table.

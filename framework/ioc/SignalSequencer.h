@@ -38,8 +38,9 @@ public:
   // Started when a command aborts (unless the sequence continues on abort).
   CommandSlot OnFail;
 
-  // Starts a run for a dispatch of `signal`; `doNotPool` gives each step a fresh instance.
-  void Execute(AbstractSignal& signal, bool doNotPool);
+  // Starts a run for a dispatch of `signal`; `doNotPool` gives each step a fresh instance. The run
+  // does not keep the signal alive: one gone before a waiting command releases reads as absent.
+  void Execute(const std::shared_ptr<AbstractSignal>& signal, bool doNotPool);
 
   void AddCommand(CommandSlot command);
   // Removes every command of exactly this class (subclasses stay).
@@ -82,7 +83,7 @@ private:
   bool mRunning = false;
   std::vector<CommandSlot> mCommands;
   std::vector<std::shared_ptr<AbstractSignal>> mSignals;
-  AbstractSignal* mSignal = nullptr;  // the signal of the current run; it belongs to the binder
+  std::weak_ptr<AbstractSignal> mSignal;  // the signal of the current run; it belongs to the binder
   int32_t mIndex = 0;
   std::shared_ptr<const ValueTable> mInjections;  // this run's copy of the signal's value table
   std::shared_ptr<AbstractCommand> mCurrent;      // the command the run waits on

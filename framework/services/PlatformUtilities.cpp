@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DeviceInfo.h"
+#include "framework/core/AsciiText.h"
 #include "framework/core/TextForm.h"
 #include "framework/core/VDebug.h"
 #include "framework/services/ProductSettings.h"
@@ -66,9 +67,7 @@ bool PlatformUtilities::IsMobile() {
 }
 
 std::string PlatformUtilities::GetDeviceTypeString() {
-  std::string text = TextForm::EnumName(GetCurrentPlatform());
-  for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return text;
+  return AsciiText::ToLower(TextForm::EnumName(GetCurrentPlatform()));
 }
 
 std::optional<std::string> PlatformUtilities::GetAssetFolderPath() {

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "framework/core/AsciiText.h"
+
 namespace VantrelGames {
 namespace {
 
@@ -211,9 +213,7 @@ struct Fields {
   bool twelveHour = false, twoDigitYear = false;
 };
 
-bool SameLetter(char a, char b) {
-  return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-}
+using AsciiText::SameLetterIgnoreCase;
 
 class Reader {
 public:
@@ -248,7 +248,7 @@ public:
   bool LiteralIgnoreCase(std::string_view s) {
     if (mText.size() - mPos < s.size()) return false;
     for (size_t j = 0; j < s.size(); ++j)
-      if (!SameLetter(mText[mPos + j], s[j])) return false;
+      if (!SameLetterIgnoreCase(mText[mPos + j], s[j])) return false;
     mPos += s.size();
     return true;
   }
@@ -261,7 +261,7 @@ public:
       const std::string_view name = names[j];
       if (name.size() <= bestLen || mText.size() - mPos < name.size()) continue;
       bool match = true;
-      for (size_t c = 0; c < name.size() && match; ++c) match = SameLetter(mText[mPos + c], name[c]);
+      for (size_t c = 0; c < name.size() && match; ++c) match = SameLetterIgnoreCase(mText[mPos + c], name[c]);
       if (match) {
         best = int(j);
         bestLen = name.size();

@@ -212,7 +212,7 @@ nlohmann::ordered_map<std::string, std::string> StringExtensions::SplitCookie(st
     const std::string_view piece = cookie.substr(start, semi == std::string_view::npos ? cookie.npos : semi - start);
     start = semi == std::string_view::npos ? cookie.size() + 1 : semi + 1;
     if (piece.empty()) continue;
-    const std::string_view trimmed = TrimBlanks(piece);
+    const std::string_view trimmed = AsciiText::Trim(piece);
     const size_t eq = trimmed.find('=');
     if (eq == std::string_view::npos || trimmed.find('=', eq + 1) != std::string_view::npos) continue;
     std::string key(trimmed.substr(0, eq));
@@ -236,13 +236,6 @@ bool StringExtensions::FuzzyStartsWithLD(std::string_view strA, std::string_view
   const std::string prefix = Unicode::FromCodePoints(std::u32string_view(b).substr(0, length));
   const int distance = FuzzyStrings::LevenshteinDistanceExtensions::LevenshteinDistance(strA, prefix, caseSensitive);
   return ScoreMatches(distance, requiredProbabilityScore, coefficient);
-}
-
-std::string_view StringExtensions::TrimBlanks(std::string_view s) {
-  auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return s;
 }
 
 }  // namespace VantrelGames

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/core/AsciiText.h"
 #include "framework/core/TypeTraits.h"
 #include "framework/core/NumberFormat.h"
 #include "framework/core/TextForm.h"
@@ -95,12 +96,11 @@ public:
                                 double requiredProbabilityScore = 0.75, float coefficient = 0.2f);
 
 private:
-  static std::string_view TrimBlanks(std::string_view s);
 
   template <class T>
   static std::optional<std::underlying_type_t<T>> ParseEnumText(std::string_view str) {
     using U = std::underlying_type_t<T>;
-    std::string_view text = TrimBlanks(str);
+    std::string_view text = AsciiText::Trim(str);
     if (text.empty()) return std::nullopt;
     if ((text[0] >= '0' && text[0] <= '9') || text[0] == '-' || text[0] == '+') {
       int32_t number = 0;
@@ -115,7 +115,7 @@ private:
       while (true) {
         const size_t comma = text.find(',', start);
         const std::string_view piece =
-            TrimBlanks(text.substr(start, comma == std::string_view::npos ? text.npos : comma - start));
+            AsciiText::Trim(text.substr(start, comma == std::string_view::npos ? text.npos : comma - start));
         bool found = false;
         for (const auto& [v, name] : JsonEnumNames(T{})) {
           if (name == piece) {

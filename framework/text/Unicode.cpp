@@ -60,6 +60,15 @@ char32_t Next(std::string_view s, size_t& i) {
 
 }  // namespace
 
+size_t Unicode::FirstMalformed(std::string_view utf8) {
+  for (size_t i = 0; i < utf8.size();) {
+    const size_t at = i;
+    // A malformed sequence reads as U+FFFD and moves on by one byte; a real U+FFFD by three.
+    if (Next(utf8, i) == kReplacement && i - at == 1) return at;
+  }
+  return std::string_view::npos;
+}
+
 std::u32string Unicode::ToCodePoints(std::string_view utf8) {
   std::u32string out;
   out.reserve(utf8.size());

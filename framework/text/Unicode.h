@@ -21,6 +21,9 @@ public:
   static std::string FromUtf16(std::u16string_view units);
   // The text with every malformed sequence replaced by U+FFFD (valid text comes back unchanged).
   static std::string Sanitize(std::string_view utf8);
+  // Where the first malformed sequence (a stray byte, an overlong or truncated sequence, an encoded
+  // surrogate, a value past U+10FFFF) starts; npos for valid UTF-8.
+  static size_t FirstMalformed(std::string_view utf8);
   // The single-byte form: every character above 127 becomes a question mark.
   static std::string ToAscii(std::string_view utf8);
   // Number of characters (code points).

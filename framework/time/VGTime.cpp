@@ -6,15 +6,14 @@
 
 #include <fmt/format.h>
 
+#include "framework/core/AsciiText.h"
 #include "framework/core/NumberFormat.h"
 
 namespace VantrelGames {
 namespace {
 
 size_t FindIgnoreCase(std::string_view text, std::string_view what) {
-  auto it = std::search(text.begin(), text.end(), what.begin(), what.end(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-  });
+  auto it = std::search(text.begin(), text.end(), what.begin(), what.end(), AsciiText::SameLetterIgnoreCase);
   return it == text.end() ? std::string_view::npos : size_t(it - text.begin());
 }
 

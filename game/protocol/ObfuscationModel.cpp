@@ -1,5 +1,6 @@
 #include "game/protocol/ObfuscationModel.h"
 
+#include <string>
 #include <vector>
 
 #include "game/protocol/RecordCatalogue.h"
@@ -13,76 +14,64 @@ bool IsWordChar(char c) {
   return u >= 0x80 || (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_';
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  if (from.empty()) return;
-  std::string out;
-  size_t start = 0;
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, start)) {
-    out.append(text, start, at - start);
-    out += to;
-    start = at + from.size();
-  }
-  if (start == 0) return;
-  out.append(text, start, std::string::npos);
-  text = std::move(out);
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Replaces the occurrences of `word` that stand between word boundaries (`word` is made of word characters).
-void ReplaceWholeWord(std::string& text, std::string_view word, std::string_view to) {
-  if (word.empty()) return;
-  std::string out;
-  size_t start = 0;
-  for (size_t at = text.find(word); at != std::string::npos;) {
-    const size_t end = at + word.size();
-    const bool boundaryBefore = at == 0 || !IsWordChar(text[at - 1]);
-    const bool boundaryAfter = end == text.size() || !IsWordChar(text[end]);
-    if (boundaryBefore && boundaryAfter) {
-      out.append(text, start, at - start);
-      out += to;
-      start = end;
-      at = text.find(word, end);
-    } else {
-      at = text.find(word, at + 1);
-    }
-  }
-  if (start == 0) return;
-  out.append(text, start, std::string::npos);
-  text = std::move(out);
-}
-
-// Every "p" followed by one or more digits, in order of appearance.
-std::vector<std::string> IdTokens(const std::string& text) {
-  std::vector<std::string> tokens;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != 'p') continue;
-    size_t j = i + 1;
-    while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
-    if (j > i + 1) {
-      tokens.emplace_back(text, i, j - i);
-      i = j - 1;
-    }
-  }
-  return tokens;
+// The member name a record's readable form shows for `word`, the first member with that key winning.
+const std::string* NameOfKey(const std::vector<RecordMemberName>* members, std::string_view word) {
+  if (members == nullptr) return nullptr;
+  for (const RecordMemberName& m : *members)
+    if (m.key == word) return &m.name;
+  return nullptr;
 }
 
 }  // namespace
 
 std::string ObfuscationModel::ParseObfuscatedToReadable(std::string_view text, std::string_view id) const {
-  std::string result(text);
   const auto named = obfuscatedPair.find(std::string(id));
-  if (named == obfuscatedPair.end()) return result;
+  if (named == obfuscatedPair.end() || id.empty()) return std::string(text);
   const std::string& readable = named->second;
-  ReplaceAll(result, id, readable);
+  const std::vector<RecordMemberName>* members = RecordCatalogue::FindMembers(readable);
 
-  if (const auto* members = RecordCatalogue::FindMembers(readable)) {
-    for (const auto& m : *members) ReplaceWholeWord(result, m.key, m.name);
+  // One pass, left to right, each character looked at a bounded number of times:
+  //   - every occurrence of the message id (values included) becomes its readable name;
+  //   - a whole word that is one of the record's member keys becomes the member's name
+  //     ("f1" but not the "f1" inside "f10");
+  //   - every "p" followed by digits that is an id of the map becomes its readable name; one that
+  //     is not (a "p" with four digits) stays as it is, also where a shorter id begins it.
+  std::string out;
+  out.reserve(text.size() + text.size() / 4);
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text.substr(i).starts_with(id)) {
+      out += readable;
+      i += id.size();
+      continue;
+    }
+    const bool wordStart = IsWordChar(text[i]) && (out.empty() || !IsWordChar(out.back()));
+    if (wordStart && members != nullptr) {
+      size_t end = i;
+      while (end < text.size() && IsWordChar(text[end])) ++end;
+      const std::string_view word = text.substr(i, end - i);
+      // A word holding the message id is not a key: the id in it is named instead.
+      const std::string* name = NameOfKey(members, word);
+      if (name != nullptr && word.find(id) == std::string_view::npos) {
+        out += *name;
+        i = end;
+        continue;
+      }
+    }
+    if (text[i] == 'p' && i + 1 < text.size() && IsDigit(text[i + 1])) {
+      size_t end = i + 1;
+      while (end < text.size() && IsDigit(text[end])) ++end;
+      const std::string_view token = text.substr(i, end - i);
+      const auto it = obfuscatedPair.find(std::string(token));
+      out += it != obfuscatedPair.end() ? std::string_view(it->second) : token;
+      i = end;
+      continue;
+    }
+    out += text[i++];
   }
-
-  for (const std::string& token : IdTokens(result)) {
-    const auto it = obfuscatedPair.find(token);
-    if (it != obfuscatedPair.end()) ReplaceAll(result, token, it->second);
-  }
-  return result;
+  return out;
 }
 
 }  // namespace PelorinGames::Networking

@@ -229,7 +229,7 @@ struct CM_ENABLE_EXPERT_TIPS : QelPacket {
 
   static constexpr auto Fields() {
     using S = CM_ENABLE_EXPERT_TIPS;
-    return Json::Extend<QelPacket>(Json::Field("f1", "enable", &S::enable));
+    return Json::Extend<QelPacket>(Json::Field<Json::KeepKeyInLogs>("f1", "enable", &S::enable));
   }
 };
 

@@ -488,6 +488,53 @@ TEST_F(FileUtilitiesXml, TextsAndNumbersSurviveExactly) {
   EXPECT_TRUE(std::isnan(FileUtilities::Deserialize<PlayerSave>(FileUtilities::Serialize(nan))->coins));
 }
 
+// Texts read are UTF-8: what is not, and references to no character, fail the read (and give none)
+// instead of reaching a record's text or cutting it.
+TEST_F(FileUtilitiesXml, TextsAreReadAsUtf8AndReferencesAreChecked) {
+  const auto nameOf = [](const std::string& inner) {
+    return FileUtilities::Deserialize<PlayerSave>("<PlayerSave><name>" + inner + "</name></PlayerSave>");
+  };
+  const struct {
+    std::string inner;
+    std::string name;
+  } readable[] = {
+      {"caf&#233; &#xE9;&#x1F0A1;", "caf\xC3\xA9 \xC3\xA9\xF0\x9F\x82\xA1"},
+      {"&lt;&gt;&amp;&apos;&quot;", "<>&'\""},
+      {"&unknown; a & b;", "&unknown; a & b;"},  // no other entity is expanded
+      {"&#1;&#13;", "\x01\r"},                    // control characters as the writer writes them
+      {"\xEF\xBF\xBD", "\xEF\xBF\xBD"},             // a replacement character of its own is text
+  };
+  for (const auto& c : readable) {
+    const auto read = nameOf(c.inner);
+    ASSERT_TRUE(read) << c.inner << " " << LastLog();
+    EXPECT_EQ(read->name, c.name) << c.inner;
+  }
+  const struct {
+    std::string inner;
+    const char* why;
+  } refused[] = {
+      {"a\xFF" "b", "not valid UTF-8 at line 1, column 20"},  // a stray byte
+      {"\xC0\xAF", "not valid UTF-8"},                    // an overlong "/"
+      {"\xE2\x82", "not valid UTF-8"},                    // a truncated sequence
+      {"\xED\xA0\x80", "not valid UTF-8"},                // an encoded surrogate
+      {"\xF4\x90\x80\x80", "not valid UTF-8"},            // past U+10FFFF
+      {std::string("a\0b", 3), "holds a NUL character"},
+      {"a&#0;b", "/PlayerSave/name holds a character reference to no character"},
+      {"&#x0;", "holds a character reference to no character"},
+      {"&#xD800;", "holds a character reference to no character"},
+      {"&#x110000;", "holds a character reference to no character"},
+      {"&#99999999999;", "holds a malformed character reference"},
+      {"&#;", "holds a malformed character reference"},
+      {"&#x;", "holds a malformed character reference"},
+      {"&#12a;", "holds a malformed character reference"},
+  };
+  for (const auto& c : refused) {
+    mLogs.Clear();
+    EXPECT_EQ(nameOf(c.inner), std::nullopt) << c.inner;
+    EXPECT_NE(LastLog().find(c.why), std::string::npos) << c.inner << " " << LastLog();
+  }
+}
+
 TEST_F(FileUtilitiesXml, DeclarationsNameTheirEncoding) {
   const PlayerSave save = FullSave();
   const std::string utf16 = FileUtilities::Serialize(save);

@@ -185,6 +185,41 @@ TEST_F(CommandBinderTest, TeardownLeavesTheHooksAttachedToSequencesThatStartNoth
   EXPECT_TRUE(Trace().empty());
 }
 
+// Ends the binder that runs it, from inside that binder's flow.
+class CmdEndBinder : public Recording {
+public:
+  static std::unique_ptr<CommandBinder>& Target() {
+    static std::unique_ptr<CommandBinder> target;
+    return target;
+  }
+
+private:
+  void Execute() override {
+    Record("End");
+    Target().reset();
+    Release();
+  }
+};
+
+TEST_F(CommandBinderTest, ABinderDestroyedInsideItsFlowLetsTheNextBinderOfTheSignalRun) {
+  CmdEndBinder::Target() = std::make_unique<CommandBinder>();
+  CommandBinder& first = *CmdEndBinder::Target();
+  auto signal = first.BindSignal<SigTwo>();
+  first.On<SigTwo>().Do<CmdEndBinder>();
+  first.AddListeners();
+  CommandBinder second;
+  second.AddBinding(typeid(SigTwo), signal);
+  second.On<SigTwo>().Do<CmdB>();
+  second.AddListeners();
+
+  signal->Dispatch(1, "a");
+  EXPECT_EQ(Steps(), (Lines{"End:1:a", "B:1:a"}));
+  EXPECT_EQ(signal->ReferencedListenerCount(), 1u);
+  ResetTrace();
+  signal->Dispatch(2, "b");
+  EXPECT_EQ(Steps(), (Lines{"B:2:b"}));
+}
+
 TEST_F(CommandBinderTest, ADestroyedBinderNoLongerHearsTheSignalsThatOutliveIt) {
   std::shared_ptr<SigTwo> signal;
   {

@@ -281,6 +281,24 @@ TEST_F(SequenceTest, TraceLinesFollowTheRunWhenTheIOCCategoryIsOn) {
 
 // ---- the sequence on its own ----
 
+TEST_F(SequenceTest, ASignalGoneWhileACommandWaitsReadsAsAbsent) {
+  auto sequence = SignalSequencer::Create();
+  sequence->AddCommand(CommandSlot::New<CmdWait>());
+  sequence->AddCommand(CommandSlot::New<CmdB>());
+  auto gone = std::make_shared<SigTwo>();
+  gone->Dispatch(4, "d");
+  sequence->Execute(gone, false);
+  gone.reset();  // its binder went away while the run waits
+  VantrelGames::VDebug::AddMask(VantrelGames::Mask::IOC);
+  CmdWait::Pending()[0]->Finish();
+  VantrelGames::VDebug::RemoveMask(VantrelGames::Mask::IOC);
+  // The run goes on with the values of its dispatch; the trace names no signal.
+  EXPECT_EQ(Steps(), (Lines{"Wait:4:d", "B:4:d"}));
+  EXPECT_TRUE(mLogs.Contains("OnCommandReleased ioctest::CmdWait for signal null"));
+  EXPECT_TRUE(mLogs.Contains("SignalSequencer::Execute null : CmdB, 1"));
+  EXPECT_TRUE(mLogs.Contains("Finished executing commands for signal null"));
+}
+
 class CmdASub : public CmdA {};
 
 TEST_F(SequenceTest, RemoveCommandTakesEveryCommandOfExactlyThatClass) {
@@ -291,8 +309,8 @@ TEST_F(SequenceTest, RemoveCommandTakesEveryCommandOfExactlyThatClass) {
   sequence->AddCommand(CommandSlot::New<CmdB>());
   sequence->RemoveCommand(typeid(CmdA));
   EXPECT_EQ(sequence->CommandCount(), 2u);
-  SigTwo signal2;
-  signal2.Dispatch(1, "a");
+  auto signal2 = std::make_shared<SigTwo>();
+  signal2->Dispatch(1, "a");
   sequence->Execute(signal2, false);
   EXPECT_EQ(Steps(), (Lines{"A:1:a", "B:1:a"}));  // the subclass's record, then B
 }
@@ -306,7 +324,7 @@ TEST_F(SequenceTest, AFollowUpThatCarriesValuesIsReportedAndSkipped) {
   sequence->AddSignal(withValues);
   sequence->AddSignal(nullptr);
   sequence->AddSignal(plain);
-  SigTwo signal2;
+  auto signal2 = std::make_shared<SigTwo>();
   sequence->Execute(signal2, false);
   EXPECT_EQ(Steps(), (Lines{"follow"}));
   EXPECT_EQ(mLogs.Count("Dispatching of Signals with arguments is not implemneted"), 2u);
@@ -318,7 +336,7 @@ TEST_F(SequenceTest, AfterDestroyCommandsARunStartsNothing) {
   sequence->OnFinish = CommandSlot::New<CmdFinish>();
   sequence->DestroyCommands();
   EXPECT_EQ(sequence->CommandCount(), 1u);
-  SigTwo signal2;
+  auto signal2 = std::make_shared<SigTwo>();
   sequence->Execute(signal2, false);
   sequence->Execute(signal2, true);
   EXPECT_TRUE(Trace().empty());
