@@ -105,6 +105,20 @@ void Resource::AddAsset(const std::string& bundle, const std::string& asset, std
     if (auto loaded = ResourceManager::GetResource(dependency)) ++loaded->mRefCount;
 }
 
+void Resource::DeliverText(const AssetInfo& request, const std::string& text) {
+  // A text goes to its callback without detaching it; a destroyed target is still skipped, since
+  // calling into it would reach an object that is gone.
+  if (request._Event.HasTarget() && !request._Event.IsTargetAlive()) {
+    VDebug::LogWarning(fmt::format("Target object is null for : {0}, URL: {1}", request._Event.FunctionName(),
+                                   request._AssetName),
+                       Mask::Resources);
+    return;
+  }
+  const AssetInfo waiting = request;
+  waiting._Event(ResourceEvent::COMPLETE, waiting.Path(), std::make_shared<engine::TextAsset>(Path(), text),
+                 waiting._UserData);
+}
+
 void Resource::SendEvent(ResourceEvent event, AssetInfo& request, ContentObjectPtr object, bool detach) {
   if (!request._Event) return;
   if (request._Event.HasTarget() && !request._Event.IsTargetAlive()) {
@@ -183,9 +197,7 @@ void Resource::OnResourceLoaded(const std::shared_ptr<engine::ContentRequest>& r
     VDebug::Log("Sending COMPLETE event for " + mAssets[i].Path() + " to " + mAssets[i]._Event.FunctionName(),
                 Mask::Resources, Priority::Low);
     if (mAssets[i]._Type == ResourceType::Text) {
-      const AssetInfo waiting = mAssets[i];
-      waiting._Event(ResourceEvent::COMPLETE, waiting.Path(),
-                     std::make_shared<engine::TextAsset>(Path(), mObject->text()), waiting._UserData);
+      DeliverText(mAssets[i], mObject->text());
     } else if (mAssets[i]._Type != ResourceType::NONE) {
       SendEvent(ResourceEvent::COMPLETE, mAssets[i], Deliverable(mAssets[i], true), true);
     }
@@ -206,9 +218,7 @@ void Resource::OnResourceLoaded() {
                                                 : std::string();
       if (VDebug::CanLog(Mask::Resources, Priority::Low))
         VDebug::Log("Contents of : " + mAssets[i].Path() + "\n" + text, Mask::Resources);
-      AssetInfo request = mAssets[i];
-      request._Event(ResourceEvent::COMPLETE, request.Path(), std::make_shared<engine::TextAsset>(Path(), text),
-                     request._UserData);
+      DeliverText(mAssets[i], text);
     } else {
       SendEvent(ResourceEvent::COMPLETE, mAssets[i], Deliverable(mAssets[i], false), true);
     }

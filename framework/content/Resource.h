@@ -83,6 +83,7 @@ private:
   // What a COMPLETE of this kind delivers; `fresh`: the first completion (download-only gives none).
   ContentObjectPtr Deliverable(const AssetInfo& request, bool fresh) const;
   void TakeHandlers();
+  void DeliverText(const AssetInfo& request, const std::string& text);
   void HandleFailure();
   std::string mLastAddress;
 };
