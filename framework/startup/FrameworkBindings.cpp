@@ -1,5 +1,6 @@
 #include "framework/startup/FrameworkBindings.h"
 
+#include "framework/content/AssetLoading.h"
 #include "framework/startup/FrameworkEventManager.h"
 #include "framework/startup/CmdInitFirebase.h"
 #include "framework/ioc/FrameworkSignals.h"
@@ -62,8 +63,9 @@ void FrameworkBindings::SetFlow() {
   BindingManager::SetFlow();
   On<SigEngineReady>().Do<CmdInitFirebase>().Once();
   On<SigSendFrameworkEvent>().Do<CmdSendFrameworkEvent>();
-  // SigFrameworkInited -> CmdInitTutorialManager, SigLoadAssetFromBundle -> CmdLoadAssetFromBundle and
-  // SigVibrate -> CmdVibrate are wired here as their commands are added.
+  On<SigLoadAssetFromBundle>().Do<CmdLoadAssetFromBundle>();
+  // SigFrameworkInited -> CmdInitTutorialManager and SigVibrate -> CmdVibrate are wired here as their
+  // commands are added.
 }
 
 }  // namespace VantrelGames::IOC
