@@ -1,7 +1,6 @@
 #include "engine/content/BuiltinResources.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/content/BundleArchive.h"
 #include "engine/core/Application.h"
@@ -26,14 +25,13 @@ ContentBundle* TheStore() {
   const auto file = Application::ContentPath() / "Resources";
   if (gStore.read && gStore.from == file) return gStore.bundle.get();
   gStore = Store{file, nullptr, true};
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  const auto bytes = ReadFileBytes(file);
+  if (!bytes) {
     Log::Warning("No built-in resources at " + file.string());
     return nullptr;
   }
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
   std::string error;
-  gStore.bundle = UnpackBundle("Resources", bytes, error);
+  gStore.bundle = UnpackBundle("Resources", *bytes, error);
   if (!gStore.bundle) Log::Error("Built-in resources not read: " + error);
   return gStore.bundle.get();
 }

@@ -10,7 +10,9 @@
 //
 // Any thread: nothing here touches the scene; templates are only read (Template::Parse).
 #include <cstdint>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <memory>
 #include <span>
 #include <string>
@@ -19,6 +21,9 @@
 #include "engine/content/ContentObject.h"
 
 namespace engine {
+
+// The whole file in one sized read; none when it cannot be opened or read.
+std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& file);
 
 // SHA-256 of the bytes as 64 lower-case hex digits.
 std::string Sha256Hex(std::span<const uint8_t> bytes);

@@ -2,7 +2,6 @@
 
 #include <condition_variable>
 #include <deque>
-#include <fstream>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -148,12 +147,6 @@ void Deliver(Engine* engine, const std::shared_ptr<ContentRequest>& request, Out
   });
 }
 
-std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
 // Worker: checks the bytes of a bundle against its version and unpacks them.
 Outcome UnpackChecked(const std::string& bundle, std::vector<uint8_t> bytes, const std::optional<BundleVersion>& version,
                       DownloadCache* storeIn) {
@@ -249,7 +242,7 @@ void ContentRequestWriter::Start(const std::shared_ptr<ContentRequest>& request,
   if (auto path = ContentLoader::FilePath(url)) {
     TheWorker().Post([engine, request, bundle, version, isBundle, path = *path] {
       Outcome outcome;
-      auto bytes = ReadFile(path);
+      auto bytes = ReadFileBytes(path);
       if (!bytes) {
         outcome.result = HttpResult::ConnectionError;
         outcome.error = "Cannot read file " + path.string();

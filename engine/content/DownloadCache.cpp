@@ -59,10 +59,9 @@ std::optional<std::vector<uint8_t>> DownloadCache::Read(const std::string& bundl
   const auto path = PathOf(bundle, hash);
   if (!path) return std::nullopt;
   std::lock_guard lock(mMutex);
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-  in.close();
+  auto read = ReadFileBytes(*path);
+  if (!read) return std::nullopt;
+  std::vector<uint8_t> bytes = std::move(*read);
   if (Sha256Hex(bytes) != NormalHash(hash)) {
     Log::Error("Cached bundle " + bundle + " no longer matches its hash " + hash + ", removed");
     std::error_code ec;

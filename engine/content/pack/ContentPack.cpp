@@ -28,9 +28,9 @@ namespace fs = std::filesystem;
 namespace {
 
 std::vector<uint8_t> ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + file.string());
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+  auto bytes = engine::ReadFileBytes(file);
+  if (!bytes) throw std::runtime_error("cannot read " + file.string());
+  return std::move(*bytes);
 }
 
 void WriteAll(const fs::path& file, const std::vector<uint8_t>& bytes) {
