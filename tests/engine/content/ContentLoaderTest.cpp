@@ -1,5 +1,6 @@
 #include "engine/content/ContentLoader.h"
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -123,6 +124,34 @@ TEST_F(ContentLoaderTest, ServedBundlesAreCheckedAgainstTheirVersionBeforeTheyAr
   EXPECT_TRUE(again->fromCache());
   EXPECT_TRUE(again->bundle());
   EXPECT_EQ(server.RequestCount(), asked) << "a cached version is not downloaded again";
+}
+
+TEST_F(ContentLoaderTest, AChangedVersionListFetchesTheNewVersionAndKeepsTheOldOneApart) {
+  HttpTestServer server;
+  const std::string oldBytes = Body(ReadFile(kData / "card.hd"));
+  const std::string newBytes = Body(ReadFile(kData / "card.sd"));  // stands for a new build of card.hd
+  std::atomic<bool> rebuilt{false};
+  server.Route("GET", "/card.hd", [&](const testsupport::HttpTestRequest&) {
+    return HttpTestResponse{200, {}, rebuilt ? newBytes : oldBytes};
+  });
+  const BundleVersion oldVersion{engine::Sha256Hex(ReadFile(kData / "card.hd")), oldBytes.size()};
+  const BundleVersion newVersion{engine::Sha256Hex(ReadFile(kData / "card.sd")), newBytes.size()};
+
+  auto first = ContentLoader::GetBundle(server.Url("/card.hd"), "card.hd", oldVersion);
+  ASSERT_TRUE(RunUntilDone(first));
+  ASSERT_TRUE(first->succeeded());
+  rebuilt = true;
+  auto changed = ContentLoader::GetBundle(server.Url("/card.hd"), "card.hd", newVersion);
+  ASSERT_TRUE(RunUntilDone(changed));
+  ASSERT_TRUE(changed->succeeded()) << changed->error().value_or("");
+  EXPECT_FALSE(changed->fromCache());
+  EXPECT_EQ(changed->bundle()->LoadAsset<engine::TextAsset>("card_info.txt")->text, "standard-definition cards\n");
+  EXPECT_EQ(ContentLoader::Cache().GetCachedVersions("card.hd").size(), 2u);
+  auto back = ContentLoader::GetBundle(server.Url("/card.hd"), "card.hd", oldVersion);
+  ASSERT_TRUE(RunUntilDone(back));
+  EXPECT_TRUE(back->fromCache());
+  EXPECT_EQ(back->bundle()->LoadAsset<engine::TextAsset>("card_info.txt")->text, "high-definition cards\n");
+  EXPECT_EQ(server.RequestCount(), 2u);
 }
 
 TEST_F(ContentLoaderTest, ASlowServerRunsIntoTheTimeOutOnTheEnginesClock) {

@@ -17,7 +17,7 @@ TEST(ContentNames, NamesFromOutsideAreCheckedBeforeTheyBecomePaths) {
       {"", false},                {"../settings.db", false},   {"a/../../b", false},
       {"/etc/passwd", false},     {"C:evil", false},           {"http://host/x", false},
       {"file:///tmp/x", false},   {"a\\b", false},             {"a//b", false},
-      {"./a", false},             {"a/.", false},              {std::string("a\nb").c_str(), false},
+      {"./a", false},             {"a/.", false},              {"a\nb", false},
   };
   for (const Case& c : cases) {
     testsupport::LogCapture logs;
