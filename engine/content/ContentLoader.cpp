@@ -6,6 +6,8 @@
 #include <mutex>
 #include <thread>
 
+#include <openssl/crypto.h>
+
 #include "engine/content/BundleArchive.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -18,7 +20,9 @@ namespace {
 // frame hook of the engine that asked for them takes them on the main thread.
 class Worker {
 public:
-  Worker() : mThread([this] { Run(); }) {}
+  // OpenSSL is set up before the thread starts, so that its clean-up at exit comes after this
+  // worker has been joined and the thread's own OpenSSL state has been freed.
+  Worker() : mOpenSsl(OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG, nullptr)), mThread([this] { Run(); }) {}
   ~Worker() {
     {
       std::lock_guard lock(mMutex);
@@ -45,7 +49,10 @@ private:
     std::unique_lock lock(mMutex);
     while (true) {
       mWake.wait(lock, [this] { return mStop || !mJobs.empty(); });
-      if (mJobs.empty()) return;  // stopping with nothing left
+      if (mJobs.empty()) {  // stopping with nothing left
+        OPENSSL_thread_stop();
+        return;
+      }
       std::function<void()> job = std::move(mJobs.front());
       mJobs.pop_front();
       mBusy = true;
@@ -56,6 +63,12 @@ private:
         Log::Exception(std::string("Content worker: ") + e.what());
       }
       lock.lock();
+      if (mJobs.empty()) {
+        // The thread's own OpenSSL state goes at each idle spell, so that none is left at exit.
+        lock.unlock();
+        OPENSSL_thread_stop();
+        lock.lock();
+      }
       mBusy = false;
       if (mJobs.empty()) mIdle.notify_all();
     }
@@ -66,6 +79,7 @@ private:
   std::deque<std::function<void()>> mJobs;
   bool mBusy = false;
   bool mStop = false;
+  int mOpenSsl;
   std::thread mThread;
 };
 
