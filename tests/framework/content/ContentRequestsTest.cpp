@@ -163,4 +163,44 @@ TEST_F(ContentRequestsTest, ASweptRecordDropsItsLateAnswerAndADestroyedTargetIsS
   EXPECT_TRUE(mLogs.Contains("Target object is null for : Receiver::OnContent"));
 }
 
+TEST_F(ContentRequestsTest, DownloadOnlyBytesAndBundleDataFollowTheRecordsKind) {
+  ResourceManager::Load("tutorials", receiver->Callback(), ResourceType::ContentBundle, {}, true, false, true);
+  ASSERT_TRUE(RunUntil([&] { return receiver->got.size() == 1; }));
+  EXPECT_FALSE(receiver->got[0].object) << "a download-only load delivers nothing the first time";
+  ResourceManager::Load("tutorials", receiver->Callback(), ResourceType::ContentBundle);
+  ASSERT_EQ(receiver->got.size(), 2u);
+  EXPECT_TRUE(receiver->got[1].object);
+
+  auto shape = ResourceManager::LoadAssetFromBundle<engine::Template>("tutorials/PfUiTutorialManager");
+  ASSERT_TRUE(shape);
+  EXPECT_TRUE(ResourceManager::ReleaseBundleData("tutorials"));
+  EXPECT_FALSE(ResourceManager::LoadAssetFromBundle("tutorials/PfUiTutorialManager")) << "the bundle is given back";
+  EXPECT_TRUE(shape->Instantiate()) << "what was taken out stays usable";
+  EXPECT_FALSE(ResourceManager::ReleaseBundleData("nothing"));
+
+  ResourceManager::Load("theme_data.json", receiver->Callback(), ResourceType::Text);
+  ASSERT_TRUE(RunUntil([&] { return receiver->got.size() == 3; }));
+  EXPECT_FALSE(ResourceManager::GetBytes("theme_data.json", false));
+  EXPECT_TRUE(mLogs.Contains("IMPLEMENT FUNCTIONALITY FOR TYPE Text asset name : theme_data.json"));
+  EXPECT_FALSE(ResourceManager::GetBytes("never.pdf", false));
+  EXPECT_TRUE(mLogs.Contains("This function must be called after asset has been loaded never.pdf"));
+}
+
+TEST_F(ContentRequestsTest, AnImmortalRecordWaitingForARetrySurvivesTheSweepOfASceneChange) {
+  HttpTestServer server;
+  std::atomic<int> asked{0};
+  server.Route("GET", "/a.txt", [&](const testsupport::HttpTestRequest&) {
+    return ++asked == 1 ? HttpTestResponse{500, {}, "busy"} : HttpTestResponse{200, {}, "kept"};
+  }, std::chrono::milliseconds(100));
+  const std::string url = server.Url("/a.txt");
+  ResourceManager::LoadURL(url, receiver->Callback(), ResourceType::Text, {}, true);
+  auto record = ResourceManager::GetLoadingResource(url);
+  ASSERT_TRUE(record && record->mImmortal);
+  ASSERT_TRUE(RunUntil([&] { return record->mObject != nullptr; }));
+  ResourceManager::KillAllLoads();
+  EXPECT_EQ(ResourceManager::pResourcesLoadingList().size(), 1u);
+  ASSERT_TRUE(RunUntil([&] { return !receiver->got.empty(); }));
+  EXPECT_EQ(std::dynamic_pointer_cast<engine::TextAsset>(receiver->got[0].object)->text, "kept");
+}
+
 }  // namespace
