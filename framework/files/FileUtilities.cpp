@@ -387,4 +387,19 @@ bool FileUtilities::ForgetStoredEntry(std::string_view key, bool rethrow) {
   return held;
 }
 
+void FileUtilities::AddToCache(std::string_view fileName, std::span<const uint8_t> data) {
+  VDebug::Log("Adding " + std::string(fileName) + " to cache.", Mask::Resources, Priority::Low);
+  WriteToFile(fileName, data);
+  if (AddToCacheHook) AddToCacheHook(std::string(fileName));
+  VDebug::Log("loaded & cached : " + std::string(fileName), Mask::Resources | Mask::UpdateManager, Priority::Low);
+}
+
+void FileUtilities::AddToCache(std::string_view fileName, std::string_view text) {
+  VDebug::Log("Adding " + std::string(fileName) + " to cache.", Mask::Resources, Priority::Low);
+  VDebug::Log("loaded & cached " + std::string(fileName) + " (kept in the settings store)",
+              Mask::Resources | Mask::UpdateManager, Priority::Low);
+  engine::Prefs::SetString(std::string(fileName), std::string(text));
+  if (AddToCacheHook) AddToCacheHook(std::string(fileName));
+}
+
 }  // namespace VantrelGames

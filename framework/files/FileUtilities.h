@@ -149,6 +149,15 @@ public:
   // Set by the content manager: removes a name from its cache record (so that the content is
   // fetched again). Until it is set, a failed DeserializeFromXml has no cache record to clean.
   static inline std::function<void(const std::string& key)> RemoveFromCacheHook;
+  // Set by the content manager: records a name in its cache record with the version hash its
+  // version list gives. Until it is set, AddToCache stores the data and records nothing.
+  static inline std::function<void(const std::string& fileName)> AddToCacheHook;
+
+  // Downloaded data that counts as cached content from now on: the bytes are written to the file
+  // of that name, the text is kept in the settings store under that name; then the name is
+  // recorded in the content manager's cache record.
+  static void AddToCache(std::string_view fileName, std::span<const uint8_t> data);
+  static void AddToCache(std::string_view fileName, std::string_view text);
 
   // The checked path of a name inside the data folder, links followed; none (logged) for a refused name.
   static std::optional<std::filesystem::path> PathInDataFolder(std::string_view name);

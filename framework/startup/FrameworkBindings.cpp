@@ -1,5 +1,6 @@
 #include "framework/startup/FrameworkBindings.h"
 
+#include "framework/content/AssetLoading.h"
 #include "framework/startup/FrameworkEventManager.h"
 #include "framework/startup/CmdInitFirebase.h"
 #include "framework/services/Vibration.h"
@@ -64,8 +65,8 @@ void FrameworkBindings::SetFlow() {
   On<SigEngineReady>().Do<CmdInitFirebase>().Once();
   On<SigSendFrameworkEvent>().Do<CmdSendFrameworkEvent>();
   On<SigVibrate>().Do<CmdVibrate>();
-  // SigFrameworkInited -> CmdInitTutorialManager and SigLoadAssetFromBundle -> CmdLoadAssetFromBundle
-  // are wired here as their commands are added.
+  On<SigLoadAssetFromBundle>().Do<CmdLoadAssetFromBundle>();
+  // SigFrameworkInited -> CmdInitTutorialManager is wired here as its command is added.
 }
 
 }  // namespace VantrelGames::IOC

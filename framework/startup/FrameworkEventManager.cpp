@@ -1,6 +1,7 @@
 #include "framework/startup/FrameworkEventManager.h"
 
 #include "engine/core/Engine.h"
+#include "framework/content/ResourceManager.h"
 #include "framework/core/VDebug.h"
 
 namespace VantrelGames {
@@ -13,6 +14,7 @@ void FrameworkEventManager::OnCreate() {
   BaseBehaviour::OnCreate();
   mInstance = this;
   gameObject()->DontDestroyOnLoad();
+  AssetLoading::ResourceManager::SetFrameworkEventSender(&FrameworkEventManager::LogEvent);
 }
 
 void FrameworkEventManager::LogEvent(const std::string& eventName) {

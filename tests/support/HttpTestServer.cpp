@@ -215,6 +215,10 @@ private:
         answer = {500, {{"Content-Type", "text/plain"}}, std::string("handler failed: ") + e.what()};
       }
     }
+    if (answer.status == 0) {
+      mServer.Answered();
+      return Close();
+    }
     mResponse = {};
     mResponse.version(mVersion);
     mResponse.result(static_cast<unsigned>(answer.status));

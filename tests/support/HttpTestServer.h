@@ -37,6 +37,7 @@ struct HttpTestRequest {
 };
 
 struct HttpTestResponse {
+  // 0: the server drops the connection without answering.
   int status = 200;
   std::vector<std::pair<std::string, std::string>> headers;  // a name may repeat
   std::string body;

@@ -1,0 +1,190 @@
+#include "engine/content/BundleArchive.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+
+#include <openssl/evp.h>
+#include <zip.h>
+
+#include "engine/content/ContentNames.h"
+#include "engine/content/Template.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kTemplateFolder = "templates/";
+constexpr const char* kTemplateEnding = ".json";
+// 1 January 2020: entries carry a fixed time so that packing is repeatable.
+constexpr time_t kFixedTime = 1577836800;
+// An entry larger than this is refused: an archive could claim any size.
+constexpr zip_uint64_t kMaxEntryBytes = 256u * 1024u * 1024u;
+
+bool EndsWith(const std::string& text, std::string_view ending) {
+  return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+bool IsTextName(std::string name) {
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  for (const char* ending : {".txt", ".json", ".csv", ".tsv", ".xml"})
+    if (EndsWith(name, ending)) return true;
+  return false;
+}
+
+std::string FileNameOf(const std::string& entry) {
+  const size_t slash = entry.rfind('/');
+  return slash == std::string::npos ? entry : entry.substr(slash + 1);
+}
+
+std::shared_ptr<ContentObject> MakeAsset(const std::string& bundle, const std::string& entry,
+                                         std::vector<uint8_t> bytes) {
+  if (entry == ContentManifest::kAssetName) {
+    auto manifest = std::make_shared<ContentManifest>();
+    std::string error;
+    if (!manifest->Parse(std::string(bytes.begin(), bytes.end()), error)) {
+      Log::Error("Bundle " + bundle + ": manifest not read: " + error);
+      return nullptr;
+    }
+    return manifest;
+  }
+  if (entry.rfind(kTemplateFolder, 0) == 0 && EndsWith(entry, kTemplateEnding)) {
+    const std::string name = entry.substr(std::char_traits<char>::length(kTemplateFolder),
+                                          entry.size() - std::char_traits<char>::length(kTemplateFolder) -
+                                              std::char_traits<char>::length(kTemplateEnding));
+    std::string error;
+    auto result = Template::Parse(name, std::string(bytes.begin(), bytes.end()), error);
+    if (!result) Log::Error("Bundle " + bundle + ": template " + name + " not read: " + error);
+    return result;
+  }
+  const std::string name = FileNameOf(entry);
+  if (IsTextName(name)) return std::make_shared<TextAsset>(name, std::string(bytes.begin(), bytes.end()));
+  return std::make_shared<BinaryAsset>(name, std::move(bytes));
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) return std::nullopt;
+  const std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  in.seekg(0);
+  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+  return bytes;
+}
+
+std::string Sha256Hex(std::span<const uint8_t> bytes) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr);
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(length * 2);
+  for (unsigned int i = 0; i < length; ++i) {
+    out += kHex[digest[i] >> 4];
+    out += kHex[digest[i] & 15];
+  }
+  return out;
+}
+
+bool PackBundle(const std::map<std::string, std::vector<uint8_t>>& entries, std::vector<uint8_t>& out,
+                std::string& error) {
+  zip_error_t zerror;
+  zip_error_init(&zerror);
+  zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &zerror);
+  if (!buffer) {
+    error = zip_error_strerror(&zerror);
+    zip_error_fini(&zerror);
+    return false;
+  }
+  zip_source_keep(buffer);
+  zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &zerror);
+  if (!archive) {
+    error = zip_error_strerror(&zerror);
+    zip_error_fini(&zerror);
+    zip_source_free(buffer);
+    return false;
+  }
+  bool ok = true;
+  for (const auto& [name, bytes] : entries) {
+    zip_source_t* data = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+    const zip_int64_t index = data ? zip_file_add(archive, name.c_str(), data, ZIP_FL_ENC_UTF_8) : -1;
+    if (index < 0) {
+      if (data) zip_source_free(data);
+      error = zip_strerror(archive);
+      ok = false;
+      break;
+    }
+    zip_file_set_mtime(archive, zip_uint64_t(index), kFixedTime, 0);
+  }
+  if (ok && zip_close(archive) != 0) {
+    error = zip_strerror(archive);
+    zip_discard(archive);
+    ok = false;
+  } else if (!ok) {
+    zip_discard(archive);
+  }
+  if (ok) {
+    zip_stat_t stat;
+    ok = zip_source_stat(buffer, &stat) == 0 && zip_source_open(buffer) == 0;
+    if (ok) {
+      out.resize(size_t(stat.size));
+      ok = zip_source_read(buffer, out.data(), stat.size) == zip_int64_t(stat.size);
+      zip_source_close(buffer);
+    }
+    if (!ok) error = "the packed archive could not be read back";
+  }
+  zip_source_free(buffer);
+  zip_error_fini(&zerror);
+  return ok;
+}
+
+std::shared_ptr<ContentBundle> UnpackBundle(const std::string& name, std::span<const uint8_t> bytes,
+                                            std::string& error) {
+  if (bytes.empty()) {
+    error = "not a content bundle: no bytes";
+    return nullptr;
+  }
+  zip_error_t zerror;
+  zip_error_init(&zerror);
+  zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &zerror);
+  zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zerror) : nullptr;
+  if (!archive) {
+    error = std::string("not a content bundle: ") + zip_error_strerror(&zerror);
+    if (source) zip_source_free(source);
+    zip_error_fini(&zerror);
+    return nullptr;
+  }
+  zip_error_fini(&zerror);
+  auto bundle = std::make_shared<ContentBundle>(name);
+  bundle->SourceSize = bytes.size();
+  const zip_int64_t count = zip_get_num_entries(archive, 0);
+  bool failed = false;
+  for (zip_int64_t i = 0; i < count && !failed; ++i) {
+    zip_stat_t stat;
+    if (zip_stat_index(archive, zip_uint64_t(i), 0, &stat) != 0 || !stat.name) continue;
+    const std::string entry = stat.name;
+    if (!entry.empty() && entry.back() == '/') continue;  // a folder
+    if (!IsSafeContentName(entry, "bundle entry")) continue;
+    if (stat.size > kMaxEntryBytes) {
+      Log::Error("Bundle " + name + ": entry " + entry + " is too large, left out");
+      continue;
+    }
+    zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(i), 0);
+    std::vector<uint8_t> data(size_t(stat.size));
+    const bool read = file && zip_fread(file, data.data(), stat.size) == zip_int64_t(stat.size);
+    if (file) zip_fclose(file);
+    if (!read) {
+      error = "bundle entry " + entry + " could not be read";
+      failed = true;
+      break;
+    }
+    bundle->Add(MakeAsset(name, entry, std::move(data)));
+  }
+  zip_discard(archive);
+  return failed ? nullptr : bundle;
+}
+
+}  // namespace engine
