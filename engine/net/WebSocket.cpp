@@ -168,10 +168,10 @@ struct Item {
 };
 
 // What all connections share: the network thread, the TLS context and the arrival queue.
-class Network {
+class SocketNetwork {
 public:
-  static Network& Get() {
-    static Network network;
+  static SocketNetwork& Get() {
+    static SocketNetwork network;
     return network;
   }
 
@@ -192,7 +192,7 @@ public:
     return mTls;
   }
 
-  // Network thread.
+  // SocketNetwork thread.
   void Push(Item item) {
     {
       std::lock_guard lock(mQueueMutex);
@@ -218,9 +218,9 @@ public:
     mDraining = false;
   }
 
-  bool WaitForEvents(std::chrono::milliseconds timeout) {
+  bool WaitForEvents(std::chrono::milliseconds timeout, std::size_t count) {
     std::unique_lock lock(mQueueMutex);
-    return mArrived.wait_for(lock, timeout, [&] { return !mQueue.empty(); });
+    return mArrived.wait_for(lock, timeout, [&] { return mQueue.size() >= count; });
   }
 
   // Main thread: connections with an opening or closing deadline.
@@ -239,15 +239,15 @@ public:
     // the drain on the engine that is current then.
     auto token = std::make_shared<int>(0);
     mHookToken = token;
-    engine->AddFrameHook([token] { Network::Get().Drain(); });
+    engine->AddFrameHook([token] { SocketNetwork::Get().Drain(); });
   }
 
 private:
-  Network() : mWork(asio::make_work_guard(mIo)) {
+  SocketNetwork() : mWork(asio::make_work_guard(mIo)) {
     Log::ConsoleOutput();  // the log outlives the network thread that writes to it
     mThread = std::thread([this] { mIo.run(); });
   }
-  ~Network() {
+  ~SocketNetwork() {
     mWork.reset();
     mIo.stop();
     if (mThread.joinable()) mThread.join();
@@ -322,7 +322,7 @@ class Session final : public WebSocket::Link, public std::enable_shared_from_thi
 public:
   template <class... Args>
   Session(LinkSetup setup, Args&&... args)
-      : mSetup(std::move(setup)), mResolver(Network::Get().Io()), mWs(Network::Get().Io(), std::forward<Args>(args)...) {}
+      : mSetup(std::move(setup)), mResolver(SocketNetwork::Get().Io()), mWs(SocketNetwork::Get().Io(), std::forward<Args>(args)...) {}
 
   void Start() override {
     Post([](Session& s) { s.Resolve(); });
@@ -347,7 +347,7 @@ public:
 private:
   template <class Fn>
   void Post(Fn fn) {
-    asio::post(Network::Get().Io(), [self = this->shared_from_this(), fn = std::move(fn)]() mutable { fn(*self); });
+    asio::post(SocketNetwork::Get().Io(), [self = this->shared_from_this(), fn = std::move(fn)]() mutable { fn(*self); });
   }
 
   void Resolve() {
@@ -493,7 +493,7 @@ private:
   }
 
   void Report(WebSocket::Arrival kind, uint16_t code, std::string text) {
-    Network::Get().Push(Item{mSetup.owner, kind, code, std::move(text)});
+    SocketNetwork::Get().Push(Item{mSetup.owner, kind, code, std::move(text)});
   }
 
   LinkSetup mSetup;
@@ -550,13 +550,15 @@ WebSocket::~WebSocket() {
   if (mLink && !mFinished) mLink->Abort();
 }
 
-void WebSocket::Configure(WebSocketSettings settings) { Network::Get().Configure(std::move(settings)); }
+void WebSocket::Configure(WebSocketSettings settings) { SocketNetwork::Get().Configure(std::move(settings)); }
 
-WebSocketSettings WebSocket::Settings() { return Network::Get().Settings(); }
+WebSocketSettings WebSocket::Settings() { return SocketNetwork::Get().Settings(); }
 
-void WebSocket::DrainEvents() { Network::Get().Drain(); }
+void WebSocket::DrainEvents() { SocketNetwork::Get().Drain(); }
 
-bool WebSocket::WaitForEvents(std::chrono::milliseconds timeout) { return Network::Get().WaitForEvents(timeout); }
+bool WebSocket::WaitForEvents(std::chrono::milliseconds timeout, std::size_t count) {
+  return SocketNetwork::Get().WaitForEvents(timeout, count);
+}
 
 bool WebSocket::IsSecure() const {
   const size_t sep = mUrl.find("://");
@@ -585,7 +587,7 @@ void WebSocket::SetCookie(std::string_view name, std::string_view value) {
 void WebSocket::ConnectAsync() {
   if (mStarted) return;
   mStarted = true;
-  Network& network = Network::Get();
+  SocketNetwork& network = SocketNetwork::Get();
   network.EnsureFrameHook();
   const WebSocketSettings settings = network.Settings();
   Watch(EngineNow() + settings.openTimeoutSeconds);
@@ -631,17 +633,17 @@ void WebSocket::CloseAsync(uint16_t code, std::string reason) {
   if (code == WebSocketCloseCode::Abnormal || mState == WebSocketState::Connecting) {
     mState = WebSocketState::Closing;
     if (mLink) mLink->Abort();
-    Network::Get().Push(Item{weak_from_this(), Arrival::Closed, WebSocketCloseCode::Abnormal, {}});
+    SocketNetwork::Get().Push(Item{weak_from_this(), Arrival::Closed, WebSocketCloseCode::Abnormal, {}});
     return;
   }
   mState = WebSocketState::Closing;
-  Watch(EngineNow() + Network::Get().Settings().closeTimeoutSeconds);
+  Watch(EngineNow() + SocketNetwork::Get().Settings().closeTimeoutSeconds);
   mLink->Close(code, std::move(reason));
 }
 
 void WebSocket::Watch(double deadline) {
   mDeadline = deadline;
-  Network::Get().Watch(shared_from_this());
+  SocketNetwork::Get().Watch(shared_from_this());
 }
 
 void WebSocket::CheckDeadline(double now) {

@@ -97,9 +97,9 @@ public:
   // Raises the events that arrived since the last drain. The frame hook calls it; a program without
   // an engine calls it itself.
   static void DrainEvents();
-  // Blocks until some connection has an event waiting, or `timeout` passed; true when one waits.
-  // For tests and tools that wait for the network, never for the frame loop.
-  static bool WaitForEvents(std::chrono::milliseconds timeout);
+  // Blocks until at least `count` events wait to be raised, or `timeout` passed; true when they
+  // do. For tests and tools that wait for the network, never for the frame loop.
+  static bool WaitForEvents(std::chrono::milliseconds timeout, std::size_t count = 1);
 
   // Unique for the process; tells connections apart in logs and handlers.
   uint64_t Id() const { return mId; }
