@@ -311,6 +311,9 @@ struct LinkSetup {
   std::string cookieHeader;
   bool reportPings = false;
   std::size_t maxMessageBytes = 0;
+  // The TLS context the connection was made with; kept while it lives, also when new settings
+  // have replaced it for later connections.
+  std::shared_ptr<asio::ssl::context> tls;
 };
 
 // One connection's protocol steps, in the order they happen: resolve, connect, TLS handshake,
@@ -320,9 +323,7 @@ class Session final : public WebSocket::Link, public std::enable_shared_from_thi
   static constexpr bool kTls = std::is_same_v<Stream, TlsStream>;
 
 public:
-  template <class... Args>
-  Session(LinkSetup setup, Args&&... args)
-      : mSetup(std::move(setup)), mResolver(SocketNetwork::Get().Io()), mWs(SocketNetwork::Get().Io(), std::forward<Args>(args)...) {}
+  explicit Session(LinkSetup setup) : mSetup(std::move(setup)), mResolver(SocketNetwork::Get().Io()), mWs(MakeStream(mSetup)) {}
 
   void Start() override {
     Post([](Session& s) { s.Resolve(); });
@@ -345,6 +346,11 @@ public:
   }
 
 private:
+  static Stream MakeStream(const LinkSetup& setup) {
+    if constexpr (kTls) return Stream(SocketNetwork::Get().Io(), *setup.tls);
+    else return Stream(SocketNetwork::Get().Io());
+  }
+
   template <class Fn>
   void Post(Fn fn) {
     asio::post(SocketNetwork::Get().Io(), [self = this->shared_from_this(), fn = std::move(fn)]() mutable { fn(*self); });
@@ -616,8 +622,12 @@ void WebSocket::ConnectAsync() {
   for (const auto& [name, value] : mCookies) setup.cookieHeader += (setup.cookieHeader.empty() ? "" : "; ") + name + "=" + value;
   setup.reportPings = mReportPings;
   setup.maxMessageBytes = settings.maxMessageBytes;
-  if (setup.address.secure) mLink = std::make_shared<Session<TlsStream>>(std::move(setup), *network.Tls());
-  else mLink = std::make_shared<Session<PlainStream>>(std::move(setup));
+  if (setup.address.secure) {
+    setup.tls = network.Tls();
+    mLink = std::make_shared<Session<TlsStream>>(std::move(setup));
+  } else {
+    mLink = std::make_shared<Session<PlainStream>>(std::move(setup));
+  }
   mLink->Start();
 }
 
