@@ -77,6 +77,13 @@ std::shared_ptr<engine::WebSocket> OpenEngineSocket(const std::string& url, Coun
   return socket;
 }
 
+// The bare client: a blocking Beast stream, opened for text messages.
+void OpenBare(websocket::stream<tcp::socket>& ws, uint16_t port) {
+  ws.next_layer().connect({asio::ip::make_address("127.0.0.1"), port});
+  ws.handshake("127.0.0.1", "/");
+  ws.text(true);
+}
+
 void AllowPlain() {
   engine::WebSocketSettings settings;
   settings.allowPlainText = true;
@@ -103,9 +110,7 @@ void BM_RoundTrip200_BareBeast(benchmark::State& state) {
   Script(server);
   asio::io_context io;
   websocket::stream<tcp::socket> ws(io);
-  ws.next_layer().connect({asio::ip::make_address("127.0.0.1"), server.Port()});
-  ws.handshake("127.0.0.1", "/");
-  ws.text(true);
+  OpenBare(ws, server.Port());
   const std::string text(200, 'x');
   beast::flat_buffer buffer;
   for (auto _ : state) {
@@ -136,9 +141,7 @@ void BM_Receive10k_BareBeast(benchmark::State& state) {
   Script(server);
   asio::io_context io;
   websocket::stream<tcp::socket> ws(io);
-  ws.next_layer().connect({asio::ip::make_address("127.0.0.1"), server.Port()});
-  ws.handshake("127.0.0.1", "/");
-  ws.text(true);
+  OpenBare(ws, server.Port());
   beast::flat_buffer buffer;
   for (auto _ : state) {
     ws.write(asio::buffer(std::string("burst")));

@@ -369,7 +369,8 @@ TEST_F(WebSocketTest, ADestroyedConnectionRaisesNothingMore) {
   auto old = Connect(server.Url(), oldRec);
   ASSERT_TRUE(RunUntil([&] { return oldRec.Has("open"); }));
   old->SendAsync("late");
-  ASSERT_TRUE(WebSocket::WaitForEvents(std::chrono::seconds(10)));  // the replies are queued, not yet raised
+  // The send's completion, both replies and the close are queued, not yet raised.
+  ASSERT_TRUE(WebSocket::WaitForEvents(std::chrono::seconds(10), 4));
   // The owner replaces the connection: the old one's queued replies and its close go nowhere.
   old = Connect(server.Url(), newRec);
   ASSERT_TRUE(RunUntil([&] { return newRec.Has("open"); }));

@@ -33,10 +33,14 @@ protected:
   void Connect(const std::string& url, TextTable headers = {}, float pingTime = 3.0f) {
     Bound<SigConnectSocket>()->Dispatch(url, pingTime, headers);
   }
-  void ConnectAndOpen(const std::string& url) {
-    Connect(url);
+  // Connects to the first connection of `server` and waits until the ping sent on open is out and
+  // its completion handled, so that only what the test makes the server send is queued from then on.
+  void ConnectAndOpen(const WebSocketTestServer& server) {
+    Connect(server.Url());
     ASSERT_TRUE(RunUntil([&] { return !status.values.empty(); }));
     ASSERT_EQ(status.values, std::vector<bool>{true});
+    ASSERT_TRUE(server.WaitForTexts(0, 1));
+    Step(0);
   }
   // Lets `count` received events reach the engine's queue while no frame runs.
   void AwaitQueued(size_t count) { ASSERT_TRUE(engine::WebSocket::WaitForEvents(std::chrono::seconds(10), count)); }
@@ -78,7 +82,7 @@ TEST_F(WebSocketClientManagerTest, HeadersWithoutACookieConnectWithoutCookies) {
 
 TEST_F(WebSocketClientManagerTest, EventsArrivingTogetherAreHandledOnePerFrameInOrder) {
   WebSocketTestServer server;
-  ConnectAndOpen(server.Url());
+  ConnectAndOpen(server);
   server.Act(0, {WsAction::Send("m1"), WsAction::Ping("hb"), WsAction::Send("m2")});
   AwaitQueued(3);
   Step(0);
@@ -125,7 +129,7 @@ TEST_F(WebSocketClientManagerTest, EveryEndingReportsTheConnectionClosedOnce) {
     SCOPED_TRACE(c.name);
     status.values.clear();
     WebSocketTestServer server;
-    ConnectAndOpen(server.Url());
+    ConnectAndOpen(server);
     if (c.server.empty()) Bound<SigDisconnectSocket>()->Dispatch();
     else server.Act(0, c.server);
     ASSERT_TRUE(RunUntil([&] { return status.values.size() == 2; }));
@@ -166,7 +170,7 @@ TEST_F(WebSocketClientManagerTest, DisconnectWithoutAClientIsLogged) {
 TEST_F(WebSocketClientManagerTest, AReplacedClientsLateEventsAreDropped) {
   WebSocketTestServer first;
   WebSocketTestServer second;
-  ConnectAndOpen(first.Url());
+  ConnectAndOpen(first);
   first.Act(0, {WsAction::Send("old-1"), WsAction::Send("old-2"), WsAction::Send("old-3"), WsAction::Close(1000)});
   AwaitQueued(4);
   Step(0);  // all four reach the component's queue; the first is handled
@@ -180,7 +184,7 @@ TEST_F(WebSocketClientManagerTest, AReplacedClientsLateEventsAreDropped) {
 
 TEST_F(WebSocketClientManagerTest, ClearingDropsTheEventsNotYetHandled) {
   WebSocketTestServer server;
-  ConnectAndOpen(server.Url());
+  ConnectAndOpen(server);
   server.Act(0, {WsAction::Send("1"), WsAction::Send("2"), WsAction::Send("3")});
   AwaitQueued(3);
   Step(0);
@@ -199,7 +203,7 @@ TEST_F(WebSocketClientManagerTest, ThePlayersTokenReachesTheServerButNoLogLine) 
   VDebug::AddMask(Mask::Networking);
   TextTable headers;
   headers["cookie"] = "at=" + token;
-  ConnectAndOpen(server.Url());
+  ConnectAndOpen(server);
   Connect(server.Url(), headers);  // a second connect, now with the token as a cookie
   ASSERT_TRUE(RunUntil([&] { return status.values.size() == 2; }));
   const std::string join = R"({"_id":"p100","at":")" + token + R"(","pid":42})";
