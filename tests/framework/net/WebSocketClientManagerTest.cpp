@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,20 @@ TEST_F(WebSocketClientManagerTest, EventsArrivingTogetherAreHandledOnePerFrameIn
   Step(0);
   EXPECT_EQ(received.values, (std::vector<std::string>{"m1", "hb", "m2"}));
   EXPECT_TRUE(server.WaitForPongs(0, 1));
+}
+
+TEST_F(WebSocketClientManagerTest, AHandlerThatThrowsIsLoggedAndTheNextEventStillComes) {
+  WebSocketTestServer server;
+  ConnectAndOpen(server);
+  Bound<SigOnSocketMesageReceived>()->AddListener(SigOnSocketMesageReceived::Listener::Bind(this, [](const std::string& text) {
+    if (text == "bad") throw std::runtime_error("listener broke");
+  }));
+  server.Act(0, {WsAction::Send("bad"), WsAction::Send("good")});
+  AwaitQueued(2);
+  Step(0);
+  EXPECT_TRUE(mLogs.Contains("listener broke", engine::LogKind::Exception));
+  Step(0);
+  EXPECT_EQ(received.values, (std::vector<std::string>{"bad", "good"}));
 }
 
 TEST_F(WebSocketClientManagerTest, PingsRepeatWhileOpenAndStopWithTheConnection) {
