@@ -17,6 +17,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/net/WebSocket.h"
 #include "framework/ioc/Signal.h"
 #include "framework/ioc/VGModel.h"
 #include "framework/data/FlutterMessage.h"
@@ -137,8 +138,13 @@ class SigSendSocketMesage : public IOC::Signal<std::string> {};
 class SigOnSocketMessageErrorReceived : public IOC::Signal<std::shared_ptr<SM_PacketBase>> {};
 class SigClearSocketIncomingMessage : public IOC::Signal<> {};
 
-// The current WebSocket client.
-class WebSocketModel : public VGModel {};
+// The current WebSocket client (framework/net/WebSocketClientManager.h stores each new one here).
+class WebSocketModel : public VGModel {
+public:
+  std::shared_ptr<engine::WebSocket> mWebsocket;
+  // Whether the current client is open.
+  bool IsConnected() const { return mWebsocket && mWebsocket->State() == engine::WebSocketState::Open; }
+};
 
 }  // namespace VantrelGames::Socket
 

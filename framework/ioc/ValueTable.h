@@ -51,7 +51,9 @@ public:
 
   template <class T>
   void Set(const T& value) {
-    std::get<T>(mValues) = value;
+    // Copied, then moved in: a table of texts (nlohmann::ordered_map) keeps const keys and has no
+    // usable copy assignment.
+    std::get<T>(mValues) = T(value);
   }
 
 private:
