@@ -155,6 +155,18 @@ TEST_F(UITextureDownloaderTest, FailedLoadsLeaveThePictureAndCacheNothing) {
   }
 }
 
+TEST_F(UITextureDownloaderTest, DownloadThatNeverEndsIsGivenUp) {
+  server.Route("GET", "/stuck.png", HttpTestResponse{200, {}, Png(2, 2, 1)}, 120s);
+  const std::string url = server.Url("/stuck.png");
+  AddDownloader(url);
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount() == 1; }));
+  RunFor(31.0);
+  EXPECT_TRUE(mLogs.Contains("Error loading Texture :" + url, engine::LogKind::Error));
+  EXPECT_EQ(image->texture, nullptr);
+  EXPECT_EQ(engine::HttpClient::Default().ActiveCount(), 0u);
+  EXPECT_FALSE(fs::exists(CacheFile(url)));
+}
+
 TEST_F(UITextureDownloaderTest, LaterCompletionReplacesThePicture) {
   UITextureDownloader* downloader = AddDownloader(server.Url("/avatar.png"));
   Step();
