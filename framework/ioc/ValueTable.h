@@ -51,7 +51,8 @@ public:
 
   template <class T>
   void Set(const T& value) {
-    std::get<T>(mValues) = value;
+    // A copy moved in: also for values whose elements cannot be assigned (an ordered text table).
+    std::get<T>(mValues) = T(value);
   }
 
 private:

@@ -131,6 +131,7 @@ void WebRequestV2::Init(const std::string& endPoint, std::optional<std::string> 
   mRetry = false;
   mRetryCount = 0;
   mInternalTimeOut = false;
+  mCanBeKilled = true;  // a pooled object's previous use does not carry over
   mConfig = WebRequestSettings::GetConfigData(endPoint);
   mMaxRetries = mConfig ? mConfig->config.maxRetries : kDefaultRetries;
   mWebRequestData = WebRequestData{};
@@ -246,7 +247,9 @@ void WebRequestV2::OnRequestComplete(engine::HttpRequest& request, bool isOfflin
       Dispose();
       return;
     }
-    if (!mInternalTimeOut && mRetryCount < mMaxRetries) {
+    // A client error (4xx) would only fail again: it is reported at once.
+    const bool clientError = request.responseCode() >= 400 && request.responseCode() < 500;
+    if (!mInternalTimeOut && !clientError && mRetryCount < mMaxRetries) {
       ++mRetryCount;
       VDebug::LogWarning(fmt::format("Warning! WebService Failed : {0} Retrying {1}", api, mRetryCount), Mask::WebService);
       mRetry = true;

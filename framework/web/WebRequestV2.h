@@ -11,7 +11,8 @@
 // (error text, or none) and OFFLINE, unless the request was killed or its callback cleared. An
 // exception thrown by the caller's COMPLETE handler is logged and ends the request; it is never
 // followed by ERROR. A connection error or lost internet reports OFFLINE without a retry; another
-// failure is retried up to the endpoint's limit (3 by default), in the same frame.
+// failure other than a client error (4xx, reported at once) is retried up to the endpoint's limit
+// (3 by default), in the same frame.
 //
 // The body is {"data": <params JSON>, "meta": <metadata JSON>} (both as JSON strings); the headers
 // "secure" (the request digest) and "ticks" (server time) sign it. With the WebService log mask on,

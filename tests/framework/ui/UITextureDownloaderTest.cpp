@@ -73,16 +73,6 @@ protected:
     return downloader;
   }
 
-  bool StepUntil(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + 10s;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      Step();
-      std::this_thread::sleep_for(1ms);
-    }
-    return true;
-  }
-
   fs::path CacheFile(const std::string& url) const { return mDir.Path() / "data" / FileUtilities::GetMD5OfText(url); }
 
   HttpTestServer server;

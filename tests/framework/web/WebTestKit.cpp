@@ -3,8 +3,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <random>
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+#include "framework/core/VDebug.h"
 #include "framework/services/ProductSettings.h"
 
 namespace webtest {
@@ -15,7 +22,10 @@ WebFixture::WebFixture() {
   fs::create_directories(content);
   for (const char* folder : {"settings", "text"})
     fs::copy(fs::path(RUMMY_CONTENT_DIR) / folder, content / folder, fs::copy_options::recursive);
+  VantrelGames::VDebug::AddMask(VantrelGames::Mask::WebService);
 }
+
+WebFixture::~WebFixture() { VantrelGames::VDebug::RemoveMask(VantrelGames::Mask::WebService); }
 
 std::string Run(const std::string& command) {
   std::string out;
@@ -60,4 +70,44 @@ std::vector<std::string> ShippedSecrets() {
   return out;
 }
 
+}  // namespace webtest
+
+namespace webtest {
+namespace {
+
+// Every log line written during the whole test run is checked, at its end, for the secrets of the
+// shipped product settings: none may appear (the web tests send signed requests, mails and uploads
+// with the WebService log lines on).
+class SecretScan : public ::testing::Environment {
+public:
+  void SetUp() override {
+    mId = engine::Log::AddThreadedListener([this](const std::string& text, const std::string& trace, engine::LogKind) {
+      std::lock_guard lock(mMutex);
+      mLines.push_back(text + "\n" + trace);
+    });
+  }
+  void TearDown() override {
+    engine::Log::RemoveListener(mId);
+    std::ifstream in(std::filesystem::path(RUMMY_CONTENT_DIR) / "settings" / "ProductSettings.json");
+    const nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(settings.is_object());
+    std::lock_guard lock(mMutex);
+    for (const char* name : {"_SigningKeyLive", "_SigningKeyQA", "_SigningKeyStaging", "_ContentAesKey", "_ContentAesIV",
+                             "_MailServiceToken"}) {
+      const std::string secret = settings.value(name, std::string());
+      ASSERT_FALSE(secret.empty()) << name;
+      for (const std::string& line : mLines)
+        if (line.find(secret) != std::string::npos) ADD_FAILURE() << name << " reached a log line: " << line.substr(0, 200);
+    }
+  }
+
+private:
+  uint64_t mId = 0;
+  std::mutex mMutex;
+  std::vector<std::string> mLines;
+};
+
+[[maybe_unused]] ::testing::Environment* const kSecretScan = ::testing::AddGlobalTestEnvironment(new SecretScan);
+
+}  // namespace
 }  // namespace webtest

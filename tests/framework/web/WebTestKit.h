@@ -9,10 +9,12 @@
 
 namespace webtest {
 
-// A running engine whose content folder holds the shipped settings and texts.
+// A running engine whose content folder holds the shipped settings and texts, with the WebService
+// log lines on (so that every body and reply goes through the log path).
 class WebFixture : public testsupport::EngineFixture {
 protected:
   WebFixture();
+  ~WebFixture() override;
 };
 
 // Output of `command` (run through the shell); empty when it could not run.
