@@ -74,7 +74,7 @@ void WebRequest::AddData(const std::string& data) {
 void WebRequest::Execute(WebRequestType requestType) {
   try {
     if (VDebug::CanLog(Mask::WebService))
-      VDebug::Log("WebService calling :-> URL : " + mURL + ", Data : " + WebLogRedaction::Redact(mData) +
+      VDebug::Log("WebService calling :-> URL : " + WebLogRedaction::Redact(mURL) + ", Data : " + WebLogRedaction::Redact(mData) +
                       ", Meta : " + WebLogRedaction::Redact(mMeta),
                   Mask::WebService);
     mRequestType = requestType;
@@ -97,14 +97,14 @@ void WebRequest::Execute(WebRequestType requestType) {
     engine::HttpClient::Default().Send(mWWWObj);
     WebRequestProcessor::AddRequest(shared_from_this());
   } catch (const std::exception& e) {
-    VDebug::LogError("Error executing : " + mURL + "\n Message : " + e.what(), Mask::None, Priority::High);
+    VDebug::LogError("Error executing : " + WebLogRedaction::Redact(mURL) + "\n Message : " + e.what(), Mask::None, Priority::High);
   }
 }
 
 bool WebRequest::IsDone() {
   mTimer -= engine::Time::deltaTime();
   if (mTimer <= 0.0f) {
-    VDebug::LogError("Internal Time out : " + mURL, Mask::None, Priority::High);
+    VDebug::LogError("Internal Time out : " + WebLogRedaction::Redact(mURL), Mask::None, Priority::High);
     mInternalTimeOut = true;
     return true;
   }
@@ -134,10 +134,10 @@ void WebRequest::OnRequestComplete() {
           payload = data == reply.end() ? std::string() : (data->is_string() ? data->get<std::string>() : data->dump());
           if (WebRequestV2::pUseEncryption) payload = Cryptography::CryptoUtilities::EncryptOrDecrypt(payload);
           if (VDebug::CanLog(Mask::WebService))
-            VDebug::Log(mURL + " : " + WebLogRedaction::Redact(payload), Mask::WebService);
+            VDebug::Log(WebLogRedaction::Redact(mURL) + " : " + WebLogRedaction::Redact(payload), Mask::WebService);
           completed = true;
         } else {
-          VDebug::LogError("WebService Error!! " + mURL + " :->" + response.ToString(), Mask::None, Priority::High);
+          VDebug::LogError("WebService Error!! " + WebLogRedaction::Redact(mURL) + " :->" + WebLogRedaction::Redact(response.ToString()), Mask::None, Priority::High);
           failure = response.message;
         }
       } catch (const std::exception& e) {
@@ -161,13 +161,15 @@ void WebRequest::OnRequestComplete() {
   }
   if (!mInternalTimeOut && httpError && mRetryCount < mMaxRetries) {
     ++mRetryCount;
-    VDebug::LogWarning("Warning! WebService Failed : " + mURL + ", Retrying " + std::to_string(mRetryCount),
-                       Mask::WebService);
+    if (VDebug::CanLog(Mask::WebService, Priority::Mid))
+      VDebug::LogWarning("Warning! WebService Failed : " + WebLogRedaction::Redact(mURL) + ", Retrying " +
+                             std::to_string(mRetryCount),
+                         Mask::WebService);
     Execute(mRequestType);
     return;
   }
   const std::string text = mInternalTimeOut ? "Internal system error : Timed out" : httpError.value_or("");
-  VDebug::LogError("Error! WebService Failed : " + mURL + " Error : " + text, Mask::WebService, Priority::High);
+  VDebug::LogError("Error! WebService Failed : " + WebLogRedaction::Redact(mURL) + " Error : " + text, Mask::WebService, Priority::High);
   const WebServiceEventHandler event = mEvent;
   const std::any userData = mUserData;
   if (mWWWObj && !mWWWObj->isDone()) mWWWObj->Abort();

@@ -109,7 +109,8 @@ WebRequestV2* WebRequestV2::Create(const std::string& endPoint, std::optional<st
                                    WebServiceEventHandler callbacks, std::any internalPayload, bool useCompression,
                                    bool skipResponseProcessing) {
   if (!IsInitialized()) {
-    VDebug::LogError("WebRequestV2: Create before Init; the request to " + endPoint + " is not made", Mask::WebService);
+    VDebug::LogError("WebRequestV2: Create before Init; the request to " + WebLogRedaction::Redact(endPoint) +
+                         " is not made");
     return nullptr;
   }
   engine::GameObject* go = mPool->Spawn();
@@ -175,6 +176,8 @@ void WebRequestV2::Dispose() {
 
 void WebRequestV2::AddHeaders(engine::HttpRequest&) {}
 
+std::string WebRequestV2::LoggedApi() const { return WebLogRedaction::Redact(mWebRequestData.api); }
+
 engine::Task WebRequestV2::Execute(WebRequestType requestType) {
   const uint64_t generation = mGeneration;
   mRequestType = requestType;
@@ -186,10 +189,10 @@ engine::Task WebRequestV2::Execute(WebRequestType requestType) {
     std::vector<uint8_t> wire;
     if (!body.empty()) wire = mUseCompression ? StringExtensions::Zip(body) : std::vector<uint8_t>(body.begin(), body.end());
     if (VDebug::CanLog(Mask::WebService)) {
-      VDebug::Log("Sending WebRequest to API : " + api + " \nData : \"" + WebLogRedaction::Redact(body) + "\"",
+      VDebug::Log("Sending WebRequest to API : " + LoggedApi() + " \nData : \"" + WebLogRedaction::Redact(body) + "\"",
                   Mask::WebService);
       if (mUseCompression)
-        VDebug::Log("API : " + api + " \nUncompressed size : " + Utilities::FormatBytes(int64_t(body.size())) +
+        VDebug::Log("API : " + LoggedApi() + " \nUncompressed size : " + Utilities::FormatBytes(int64_t(body.size())) +
                         ", Compressed size: " + Utilities::FormatBytes(int64_t(wire.size())),
                     Mask::WebService);
     }
@@ -225,23 +228,23 @@ engine::Task WebRequestV2::Execute(WebRequestType requestType) {
 }
 
 void WebRequestV2::OnRequestComplete(engine::HttpRequest& request, bool isOffline, bool isError) {
-  const std::string& api = mWebRequestData.api;
   if (VDebug::CanLog(Mask::WebService))
     VDebug::Log(fmt::format("WebService Complete : API : {0} \nData : \"{1}\", responseCode: \"{2}\", result: \"{3}\" ",
-                            api, WebLogRedaction::Redact(request.text()), request.responseCode(),
+                            LoggedApi(), WebLogRedaction::Redact(request.text()), request.responseCode(),
                             ResultText(request.result())),
                 Mask::WebService);
-  if (isError) VDebug::LogWarning("Simulating WebRequest Error for: " + api, Mask::WebService);
+  if (isError && VDebug::CanLog(Mask::WebService, Priority::Mid))
+    VDebug::LogWarning("Simulating WebRequest Error for: " + LoggedApi(), Mask::WebService);
   const bool succeeded = request.result() == engine::HttpResult::Success && request.responseCode() != 0 && !isError &&
                          !isOffline;
   if (!succeeded) {
     if (isOffline || request.result() == engine::HttpResult::ConnectionError) {
-      VDebug::Log("Offline while processing : API : " + api, Mask::WebService);
+      if (VDebug::CanLog(Mask::WebService)) VDebug::Log("Offline while processing : API : " + LoggedApi(), Mask::WebService);
       if (mCallbacks) {
         try {
           mCallbacks(WebServiceEvent::OFFLINE, std::nullopt, mInternalPayload);
         } catch (const std::exception& e) {
-          VDebug::LogException("WebRequestV2: the OFFLINE handler for " + api + " failed: Exception: " + e.what());
+          VDebug::LogException("WebRequestV2: the OFFLINE handler for " + LoggedApi() + " failed: Exception: " + e.what());
         }
       }
       Dispose();
@@ -251,7 +254,9 @@ void WebRequestV2::OnRequestComplete(engine::HttpRequest& request, bool isOfflin
     const bool clientError = request.responseCode() >= 400 && request.responseCode() < 500;
     if (!mInternalTimeOut && !clientError && mRetryCount < mMaxRetries) {
       ++mRetryCount;
-      VDebug::LogWarning(fmt::format("Warning! WebService Failed : {0} Retrying {1}", api, mRetryCount), Mask::WebService);
+      if (VDebug::CanLog(Mask::WebService, Priority::Mid))
+        VDebug::LogWarning(fmt::format("Warning! WebService Failed : {0} Retrying {1}", LoggedApi(), mRetryCount),
+                           Mask::WebService);
       mRetry = true;
       return;
     }
@@ -299,7 +304,7 @@ void WebRequestV2::ProcessError(engine::HttpRequest& request) {
   const std::optional<std::string> text =
       mInternalTimeOut ? std::optional<std::string>("System internal error : Timed out") : request.error();
   if (VDebug::CanLog(Mask::WebService))
-    VDebug::LogError("Error! WebService Failed : " + mWebRequestData.api + " Error : " + text.value_or(""),
+    VDebug::LogError("Error! WebService Failed : " + LoggedApi() + " Error : " + text.value_or(""),
                      Mask::WebService);
   RaiseError(text);
 }
@@ -310,10 +315,10 @@ void WebRequestV2::CallCompleteCallback(const std::string& response) {
   try {
     mCallbacks(WebServiceEvent::COMPLETE, response, mInternalPayload);
   } catch (const std::exception& e) {
-    VDebug::LogException("WebRequestV2: the COMPLETE handler for " + mWebRequestData.api +
+    VDebug::LogException("WebRequestV2: the COMPLETE handler for " + LoggedApi() +
                          " failed: Exception: " + std::string(e.what()));
   } catch (...) {
-    VDebug::LogException("WebRequestV2: the COMPLETE handler for " + mWebRequestData.api + " failed");
+    VDebug::LogException("WebRequestV2: the COMPLETE handler for " + LoggedApi() + " failed");
   }
 }
 
@@ -325,7 +330,7 @@ void WebRequestV2::RaiseError(const std::optional<std::string>& reason) {
   try {
     mCallbacks(WebServiceEvent::ERROR, reason, mInternalPayload);
   } catch (const std::exception& e) {
-    VDebug::LogException("WebRequestV2: the ERROR handler for " + mWebRequestData.api +
+    VDebug::LogException("WebRequestV2: the ERROR handler for " + LoggedApi() +
                          " failed: Exception: " + std::string(e.what()));
   }
 }

@@ -127,6 +127,8 @@ protected:
 private:
   static void CreatePool(void (*addComponent)(engine::GameObject&));
   void InitServerTime(double ts);
+  // The address as log lines show it (a secret in its query redacted).
+  std::string LoggedApi() const;
 
   uint64_t mGeneration = 0;  // counts arms; a task of an earlier arm stops reporting
   bool mRetry = false;

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Settings.h"
 #include "engine/platform/NetworkReachability.h"
 #include "framework/core/VDebug.h"
 #include "framework/services/ConnectivityMonitor.h"
@@ -301,6 +302,72 @@ TEST_F(WebRequestV2Test, APooledObjectGetsTheFullRetryBudgetEachTime) {
     ASSERT_TRUE(UntilFinal());
     EXPECT_EQ(server.RequestCount() - before, 4u) << "round " << round;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WebRequestV2Test, RoundTripIsMeasuredInRealTimeNotSceneTime) {
+  // Long frames while the server takes 200 ms: scene time runs far ahead of real time, and half
+  // of it must not be added to the server's stamp.
+  server.Route("*", "/slow", Json(200, R"({"meta":{"ts":1000},"data":{}})"), 200ms);
+  std::optional<double> atComplete;
+  WebServiceEventHandler handler([&](WebServiceEvent e, const std::optional<std::string>&, const std::any&) {
+    if (e == WebServiceEvent::COMPLETE) atComplete = ServerTime::pCurrentTime();
+  });
+  WebRequestV2::Create(server.Url("/slow"), VersionListParams{}, handler)->Start(WebRequestType::POST);
+  ASSERT_TRUE(StepUntil([&] { return atComplete.has_value(); }, 0.1));
+  EXPECT_GE(*atComplete, 1000.0);
+  EXPECT_LT(*atComplete, 1002.0);
+}
+
+TEST_F(WebRequestV2Test, MetadataCarriesTheUserAndPushIdsOnlyWhenGiven) {
+  struct Case {
+    int userId;
+    std::string pushUser;
+    std::string pushToken;
+    bool hasUser;
+    bool hasPush;
+  };
+  for (const Case& c : {Case{-1, "", "", false, false}, Case{0, "", "", true, false}, Case{42, "pu", "pt", true, true}}) {
+    SCOPED_TRACE(c.userId);
+    WebRequestV2::GenerateMeta(c.userId, c.pushUser, c.pushToken);
+    const nlohmann::json meta = nlohmann::json::parse(VantrelGames::ExtensionMethods::ToJson(*WebRequestV2::pMetaData()));
+    EXPECT_EQ(meta.contains("user_id"), c.hasUser);
+    if (c.hasUser) {
+      EXPECT_EQ(meta["user_id"], c.userId);
+    }
+    EXPECT_EQ(meta.contains("one_signal_push_user_id"), c.hasPush);
+    EXPECT_EQ(meta.contains("one_signal_push_token"), c.hasPush);
+    EXPECT_FALSE(meta.contains("fb_profile_user_id"));
+    EXPECT_EQ(meta["product_id"], 0);
+    EXPECT_EQ(meta["env"], "live");
+  }
+}
+
+TEST_F(WebRequestV2Test, SimulationValuesAreDrawnAndClearedInRange) {
+  ASSERT_TRUE(WebRequestSettings::Init());
+  auto* configs = WebRequestSettings::pConfigs();
+  for (int i = 0; i < 20; ++i) configs->push_back(APIConfig{"/e" + std::to_string(i), {}, {}});
+  engine::Prefs::SetString(WebRequestSettings::SimulateKey, "stored");
+  WebRequestSettings::Randomize();
+  std::vector<APIErrorType> types;
+  for (const APIConfig& c : *configs) {
+    EXPECT_GE(c.simulation.failProbability, 0);
+    EXPECT_LE(c.simulation.failProbability, 100);
+    EXPECT_GE(c.simulation.delay, 0.0f);
+    EXPECT_LE(c.simulation.delay, 5.0f);
+    EXPECT_NE(c.simulation.errorType, APIErrorType::None);
+    types.push_back(c.simulation.errorType);
+  }
+  WebRequestSettings::Clear();
+  for (size_t i = 0; i < configs->size(); ++i) {
+    EXPECT_EQ((*configs)[i].simulation.failProbability, 0);
+    EXPECT_EQ((*configs)[i].simulation.delay, 0.0f);
+    EXPECT_EQ((*configs)[i].simulation.errorType, types[i]);
+  }
+  EXPECT_FALSE(engine::Prefs::HasKey(WebRequestSettings::SimulateKey));
 }
 
 }  // namespace
