@@ -215,7 +215,17 @@ engine::Task WebRequestV2::Execute(WebRequestType requestType) {
         offline = true;
         break;
       }
-      if (mCallbacks) mCallbacks(WebServiceEvent::PROGRESS, std::nullopt, std::any(request->uploadProgress()));
+      if (mCallbacks) {
+        try {
+          mCallbacks(WebServiceEvent::PROGRESS, std::nullopt, std::any(request->uploadProgress()));
+        } catch (const std::exception& e) {
+          VDebug::LogException("WebRequestV2: the PROGRESS handler for " + LoggedApi() + " failed: Exception: " + e.what());
+        }
+        if (generation != mGeneration) {  // the handler killed the request
+          request->Abort();
+          co_return;
+        }
+      }
       co_await engine::NextFrame();
       if (generation != mGeneration) {  // disposed (killed) while waiting
         request->Abort();
@@ -228,6 +238,12 @@ engine::Task WebRequestV2::Execute(WebRequestType requestType) {
 }
 
 void WebRequestV2::OnRequestComplete(engine::HttpRequest& request, bool isOffline, bool isError) {
+  // A handler may kill this request and take the same pooled object for a new one: only this
+  // request's own arm is disposed here.
+  const uint64_t generation = mGeneration;
+  auto dispose = [&] {
+    if (generation == mGeneration) Dispose();
+  };
   if (VDebug::CanLog(Mask::WebService))
     VDebug::Log(fmt::format("WebService Complete : API : {0} \nData : \"{1}\", responseCode: \"{2}\", result: \"{3}\" ",
                             LoggedApi(), WebLogRedaction::Redact(request.text()), request.responseCode(),
@@ -247,7 +263,7 @@ void WebRequestV2::OnRequestComplete(engine::HttpRequest& request, bool isOfflin
           VDebug::LogException("WebRequestV2: the OFFLINE handler for " + LoggedApi() + " failed: Exception: " + e.what());
         }
       }
-      Dispose();
+      dispose();
       return;
     }
     // A client error (4xx) would only fail again: it is reported at once.
@@ -261,14 +277,14 @@ void WebRequestV2::OnRequestComplete(engine::HttpRequest& request, bool isOfflin
       return;
     }
     ProcessError(request);
-    Dispose();
+    dispose();
     return;
   }
   if (request.responseCode() == 200)
     ProcessResponse(request.text());
   else
     ProcessError(request);
-  Dispose();
+  dispose();
 }
 
 void WebRequestV2::ProcessResponse(const std::string& response) {

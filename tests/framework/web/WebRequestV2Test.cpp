@@ -371,3 +371,30 @@ TEST_F(WebRequestV2Test, SimulationValuesAreDrawnAndClearedInRange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WebRequestV2Test, AHandlerMayKillItsRequestAndStartTheNextOnTheSameObject) {
+  server.Route("*", "/first", Json(200, R"({"data":"one"})"));
+  server.Route("*", "/second", Json(200, R"({"data":"two"})"));
+  std::vector<std::string> completed;
+  WebServiceEventHandler second([&](WebServiceEvent e, const std::optional<std::string>& d, const std::any&) {
+    if (e == WebServiceEvent::COMPLETE) completed.push_back(d.value_or(""));
+  });
+  WebRequestV2* next = nullptr;
+  WebRequestV2* first = nullptr;
+  WebServiceEventHandler firstHandler([&](WebServiceEvent e, const std::optional<std::string>& d, const std::any&) {
+    if (e != WebServiceEvent::COMPLETE) return;
+    completed.push_back(d.value_or(""));
+    first->Kill();
+    next = WebRequestV2::Create(server.Url("/second"), VersionListParams{}, second);
+    next->Start(WebRequestType::POST);
+  });
+  first = WebRequestV2::Create(server.Url("/first"), VersionListParams{}, firstHandler);
+  first->Start(WebRequestType::POST);
+  ASSERT_TRUE(StepUntil([&] { return completed.size() == 2; }));
+  EXPECT_EQ(next, first) << "the pool hands out the object given back first";
+  EXPECT_EQ(completed, (std::vector<std::string>{"one", "two"}));
+}
+
+}  // namespace
