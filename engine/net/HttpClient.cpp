@@ -207,6 +207,36 @@ std::string ConnectionErrorText(CURLcode code) {
 
 const char* kAborted = "Request aborted";
 
+// TLS 1.2 suites offered: forward-secret key exchange with AEAD ciphers only (no static RSA key
+// exchange, no CBC with SHA-1). TLS 1.3 suites are all of that kind already.
+const char* kTls12Ciphers =
+    "ECDHE-ECDSA-AES128-GCM-SHA256:ECDHE-RSA-AES128-GCM-SHA256:ECDHE-ECDSA-AES256-GCM-SHA384:"
+    "ECDHE-RSA-AES256-GCM-SHA384:ECDHE-ECDSA-CHACHA20-POLY1305:ECDHE-RSA-CHACHA20-POLY1305:"
+    "DHE-RSA-AES128-GCM-SHA256:DHE-RSA-AES256-GCM-SHA384";
+
+// The status code of a status line ("HTTP/1.1 302 Found" -> 302); 0 when unreadable.
+long StatusCodeOf(std::string_view line) {
+  const auto space = line.find(' ');
+  if (space == std::string_view::npos) return 0;
+  long code = 0;
+  for (std::size_t i = space + 1; i < line.size() && i < space + 4; ++i) {
+    if (line[i] < '0' || line[i] > '9') return 0;
+    code = code * 10 + (line[i] - '0');
+  }
+  return code;
+}
+
+// A declared length as a number; none when absent or not a plain decimal.
+std::optional<std::uint64_t> DeclaredLength(const std::optional<std::string>& value) {
+  if (!value || value->empty() || value->size() > 19) return std::nullopt;
+  std::uint64_t n = 0;
+  for (char c : *value) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  return n;
+}
+
 }  // namespace
 
 // One running transfer: the libcurl handle and what it points into.
@@ -216,8 +246,16 @@ struct HttpTransfer {
   curl_slist* headers = nullptr;
   curl_mime* mime = nullptr;
   double deadline = -1.0;  // client clock; < 0: none
+  int timeoutSeconds = 0;
   std::size_t limit = 0;
   bool tooLarge = false;
+  bool noBody = false;     // HEAD: a declared length is not a body to come
+  long answerStatus = 0;   // of the header block being read
+  // Bytes moved either way so far, and when (client clock) that count last changed.
+  std::uint64_t moved = 0;
+  std::uint64_t uploaded = 0;
+  std::uint64_t movedSeen = 0;
+  double lastMoveAt = 0.0;
   char errorBuffer[CURL_ERROR_SIZE] = {};
 
   ~HttpTransfer() {
@@ -230,28 +268,54 @@ struct HttpTransfer {
     auto* t = static_cast<HttpTransfer*>(user);
     HttpRequest& r = *t->owner;
     const size_t n = size * count;
-    if (r.mResponse.size() + n > t->limit) {
+    t->moved += n;
+    std::vector<std::uint8_t>& body = r.mResponse;
+    if (body.size() + n > t->limit) {
       t->tooLarge = true;
       return 0;  // ends the transfer with a write error
     }
-    r.mResponse.insert(r.mResponse.end(), reinterpret_cast<const std::uint8_t*>(data),
-                       reinterpret_cast<const std::uint8_t*>(data) + n);
-    r.mDownloadedBytes = r.mResponse.size();
+    // Grow by doubling, but never past the cap: an answer near the cap costs the cap, not twice it.
+    if (body.size() + n > body.capacity())
+      body.reserve(std::min(t->limit, std::max(body.size() + n, body.capacity() * 2)));
+    body.insert(body.end(), reinterpret_cast<const std::uint8_t*>(data),
+                reinterpret_cast<const std::uint8_t*>(data) + n);
+    r.mDownloadedBytes = body.size();
     return n;
+  }
+
+  // At the end of a header block: an answer whose declared (unencoded) length is over the cap is
+  // refused before its body comes; one within it gets its room at once.
+  bool AcceptDeclaredLength() {
+    HttpRequest& r = *owner;
+    if (noBody || answerStatus < 200) return true;
+    const bool followed = r.mFollowRedirects && answerStatus >= 300 && answerStatus < 400 &&
+                          r.GetResponseHeader("Location").has_value();
+    if (followed) return true;
+    if (r.GetResponseHeader("Content-Encoding").has_value()) return true;  // the cap counts decoded bytes
+    const std::optional<std::uint64_t> declared = DeclaredLength(r.GetResponseHeader("Content-Length"));
+    if (!declared) return true;
+    if (*declared > limit) {
+      tooLarge = true;
+      return false;
+    }
+    r.mResponse.reserve(static_cast<std::size_t>(*declared));
+    return true;
   }
 
   static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<HttpTransfer*>(user);
     HttpRequest& r = *t->owner;
     const size_t n = size * count;
+    t->moved += n;
     std::string_view line(data, n);
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
     if (StartsWithNoCase(line, "HTTP/")) {
       // A new answer (after a redirect or an interim 100): only the last one's headers count.
       r.mStatusLine = std::string(line);
       r.mResponseHeaders.clear();
+      t->answerStatus = StatusCodeOf(line);
     } else if (line.empty()) {
-      // end of a header block
+      if (!t->AcceptDeclaredLength()) return 0;  // ends the transfer with a write error
     } else if ((line.front() == ' ' || line.front() == '\t') && !r.mResponseHeaders.empty()) {
       std::string& value = r.mResponseHeaders.back().second;
       value += ' ';
@@ -268,7 +332,10 @@ struct HttpTransfer {
     HttpRequest& r = *t->owner;
     if (ulTotal > 0)
       r.mUploadProgress = std::clamp(static_cast<float>(ulNow) / static_cast<float>(ulTotal), 0.0f, 1.0f);
-    if (ulNow > 0) r.mUploadedBytes = static_cast<std::uint64_t>(ulNow);
+    if (ulNow > 0) {
+      r.mUploadedBytes = static_cast<std::uint64_t>(ulNow);
+      t->uploaded = r.mUploadedBytes;
+    }
     if (dlTotal > 0) {
       r.mDownloadProgress = std::clamp(static_cast<float>(dlNow) / static_cast<float>(dlTotal), 0.0f, 1.0f);
       r.SetProgress(r.mDownloadProgress);
@@ -532,13 +599,18 @@ void HttpClient::Send(const std::shared_ptr<HttpRequest>& request) {
   curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
   curl_easy_setopt(easy, CURLOPT_URL, r.mUrl.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // An https request may be redirected only to https: a downgrade would expose what it carries.
+  const bool secure = StartsWithNoCase(r.mUrl, "https:");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorBuffer);
 
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(easy, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+  curl_easy_setopt(easy, CURLOPT_SSL_CIPHER_LIST, kTls12Ciphers);
+  if (mOptions.connectTimeoutSeconds > 0)
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(mOptions.connectTimeoutSeconds));
   if (!mOptions.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, mOptions.caFile.c_str());
 
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, r.mFollowRedirects ? 1L : 0L);
@@ -563,6 +635,7 @@ void HttpClient::Send(const std::shared_ptr<HttpRequest>& request) {
     Log::Warning("HttpClient: a HEAD request to " + LoggableUrl(r.mUrl) + " carries no form; the form is left out");
   }
   if (r.mMethod == HttpMethod::Head) {
+    t.noBody = true;
     curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
   } else if (hasForm) {
     t.mime = curl_mime_init(easy);
@@ -604,7 +677,10 @@ void HttpClient::Send(const std::shared_ptr<HttpRequest>& request) {
   if (!hasExpect) t.headers = curl_slist_append(t.headers, "Expect:");
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headers);
 
-  if (r.mTimeoutSeconds > 0) t.deadline = Now() + r.mTimeoutSeconds;
+  const double now = Now();
+  t.timeoutSeconds = r.mTimeoutSeconds > 0 ? r.mTimeoutSeconds : std::max(0, mOptions.defaultTimeoutSeconds);
+  if (t.timeoutSeconds > 0) t.deadline = now + t.timeoutSeconds;
+  t.lastMoveAt = now;
 
   const CURLMcode added = curl_multi_add_handle(mImpl->multi, easy);
   if (added != CURLM_OK) {
@@ -613,6 +689,20 @@ void HttpClient::Send(const std::shared_ptr<HttpRequest>& request) {
   }
   mImpl->active.push_back(std::move(transfer));
 }
+
+namespace {
+// Whether an https request stopped at a redirect to plain http (every hop before it was https:
+// nothing else may be followed from there).
+bool DowngradeRefused(const std::string& url, CURL* easy) {
+  if (!StartsWithNoCase(url, "https:")) return false;
+  char* effective = nullptr;
+  char* next = nullptr;
+  curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &effective);
+  curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &next);
+  return (effective != nullptr && StartsWithNoCase(effective, "http:")) ||
+         (next != nullptr && StartsWithNoCase(next, "http:"));
+}
+}  // namespace
 
 void HttpClient::Impl::Finish(HttpTransfer* transfer, CURLcode code) {
   std::shared_ptr<HttpRequest> keep = transfer->owner;
@@ -641,6 +731,11 @@ void HttpClient::Impl::Finish(HttpTransfer* transfer, CURLcode code) {
     r.mResult = HttpResult::DataProcessingError;
     r.mError = "Failed to decode the response";
     r.mErrorDetail = transfer->errorBuffer[0] != '\0' ? transfer->errorBuffer : curl_easy_strerror(code);
+  } else if (code == CURLE_UNSUPPORTED_PROTOCOL && DowngradeRefused(r.mUrl, transfer->easy)) {
+    r.mResult = HttpResult::ConnectionError;
+    r.mError = "Redirect from https to http refused";
+    r.mErrorDetail = transfer->errorBuffer[0] != '\0' ? transfer->errorBuffer : curl_easy_strerror(code);
+    Log::Warning("HttpClient: refused to follow " + LoggableUrl(r.mUrl) + " to plain http");
   } else if (code == CURLE_TOO_MANY_REDIRECTS) {
     r.mResult = HttpResult::ProtocolError;
     r.mError = "Redirect limit exceeded";
@@ -653,6 +748,9 @@ void HttpClient::Impl::Finish(HttpTransfer* transfer, CURLcode code) {
   if (answered) {
     r.mUploadProgress = 1.0f;
     r.mDownloadProgress = 1.0f;
+  } else {
+    // A failed transfer keeps no partial body (nor the memory it took).
+    std::vector<std::uint8_t>().swap(r.mResponse);
   }
   Release(transfer);  // destroys the transfer
   finished.push_back(std::move(keep));
@@ -680,16 +778,26 @@ void HttpClient::Poll() {
       curl_easy_getinfo(easy, CURLINFO_PRIVATE, &transfer);
       if (transfer != nullptr) im.Finish(transfer, code);
     }
-    // Time-outs, on the client's clock.
+    // Time-outs, on the client's clock: the whole request, and a transfer on which nothing moves.
     const double now = Now();
+    const int stall = mOptions.stallTimeoutSeconds;
     std::vector<HttpTransfer*> late;
-    for (const auto& t : im.active)
-      if (t->deadline >= 0.0 && now >= t->deadline) late.push_back(t.get());
-    for (HttpTransfer* t : late) {
-      std::snprintf(t->errorBuffer, sizeof t->errorBuffer, "no complete answer within %d seconds",
-                    t->owner->mTimeoutSeconds);
-      im.Finish(t, CURLE_OPERATION_TIMEDOUT);
+    for (const auto& t : im.active) {
+      const std::uint64_t moved = t->moved + t->uploaded;
+      if (moved != t->movedSeen) {
+        t->movedSeen = moved;
+        t->lastMoveAt = now;
+      }
+      if (t->deadline >= 0.0 && now >= t->deadline) {
+        std::snprintf(t->errorBuffer, sizeof t->errorBuffer, "no complete answer within %d seconds",
+                      t->timeoutSeconds);
+        late.push_back(t.get());
+      } else if (stall > 0 && now - t->lastMoveAt >= stall) {
+        std::snprintf(t->errorBuffer, sizeof t->errorBuffer, "no data moved for %d seconds", stall);
+        late.push_back(t.get());
+      }
     }
+    for (HttpTransfer* t : late) im.Finish(t, CURLE_OPERATION_TIMEDOUT);
   }
 
   std::vector<std::shared_ptr<HttpRequest>> ready;

@@ -12,7 +12,14 @@
 //
 // A request that reached a server and got an answer of 400 or more is a protocol error; one that
 // never got an answer (refused, unresolved, TLS failure, time-out, abort) is a connection error.
-// Every HTTPS transfer verifies the server's certificate and host name and uses TLS 1.2 or later.
+// Every HTTPS transfer verifies the server's certificate and host name, uses TLS 1.2 or later with
+// forward-secret AEAD suites only, and never follows a redirect from https to plain http.
+//
+// No transfer runs unbounded: a request without its own time-out gets the client's default one,
+// a connection must be made (TLS included) within the connect time-out, and a transfer on which no
+// byte moves either way for the stall time-out ends as a time-out. An answer larger than the
+// client's cap ends as a data-processing error as soon as that is known (from its declared length,
+// or as its decoded bytes arrive) and keeps no partial body.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -94,7 +101,8 @@ public:
   // A multipart form body; its "Content-Type" (with the boundary) is set by the client. Replaces
   // a plain body.
   void SetForm(HttpForm form);
-  // Whole-request time-out in seconds, counted on the client's clock from `Send`; 0: none.
+  // Whole-request time-out in seconds, counted on the client's clock from `Send`; 0: the client's
+  // default (`HttpClientOptions::defaultTimeoutSeconds`).
   void SetTimeout(int seconds);
   int timeout() const { return mTimeoutSeconds; }
   // Follow redirects (on by default), at most `maxRedirects` of them.
@@ -177,8 +185,15 @@ struct HttpClientOptions {
   bool cookies = true;
   // Ask for compressed answers and decode them.
   bool acceptCompressed = true;
-  // A larger answer ends the request as a data-processing error.
+  // A larger answer (counted after decoding) ends the request as a data-processing error.
   std::size_t maxResponseBytes = 256u * 1024u * 1024u;
+  // The whole-request time-out of a request that sets none, on the client's clock; 0: none.
+  int defaultTimeoutSeconds = 300;
+  // Time allowed to connect (TCP and TLS), counted by the transport in real time; 0: none.
+  int connectTimeoutSeconds = 30;
+  // A transfer on which no byte moves, up or down, for this long ends as a time-out; on the
+  // client's clock; 0: never.
+  int stallTimeoutSeconds = 60;
 };
 
 class HttpClient {

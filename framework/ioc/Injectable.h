@@ -152,7 +152,8 @@ public:
   const T& operator*() const { return mValue; }
 
   void SetBinding(const std::shared_ptr<void>&) override {}
-  void SetValue(const void* value) override { mValue = *static_cast<const T*>(value); }
+  // A copy moved in: also for values whose elements cannot be assigned (an ordered text table).
+  void SetValue(const void* value) override { mValue = T(*static_cast<const T*>(value)); }
 
 private:
   T mValue{};

@@ -51,8 +51,7 @@ public:
 
   template <class T>
   void Set(const T& value) {
-    // Copied, then moved in: a table of texts (nlohmann::ordered_map) keeps const keys and has no
-    // usable copy assignment.
+    // A copy moved in: also for values whose elements cannot be assigned (an ordered text table).
     std::get<T>(mValues) = T(value);
   }
 

@@ -1,5 +1,7 @@
 #include "framework/services/ProductSettings.h"
 
+#include <algorithm>
+
 #include <fstream>
 #include <iterator>
 
@@ -44,13 +46,13 @@ std::filesystem::path ProductSettings::AssetFile() {
   return engine::Application::ContentPath() / "settings" / (std::string(kAssetName) + ".json");
 }
 
-std::string ProductSettings::Key(std::string ProductSettings::*member, const char* name) {
+std::string ProductSettings::Key(std::string ProductSettings::*member, const char* name, const char* missingEffect) {
   const ProductSettings* settings = pInstance();
   if (settings && !(settings->*member).empty()) return settings->*member;
-  static bool reported = false;
-  if (!reported) {
-    reported = true;
-    VDebug::LogError(std::string("ProductSettings: ") + name + " is not set; texts are not scrambled");
+  static std::vector<std::string> reported;
+  if (std::find(reported.begin(), reported.end(), name) == reported.end()) {
+    reported.emplace_back(name);
+    VDebug::LogError(std::string("ProductSettings: ") + name + " is not set; " + missingEffect);
   }
   return {};
 }

@@ -53,6 +53,19 @@ public:
   std::string _TextScrambleKey;
   std::string _FileScrambleKey;
   std::string _TextHashSalt;
+  // Keys of the web requests' digest per environment (one shared by dev and live), shared with the
+  // web services that check it.
+  std::string _SigningKeyLive;
+  std::string _SigningKeyQA;
+  std::string _SigningKeyStaging;
+  // Key (32 characters) and IV (16 characters) of the content cipher, shared with the content pipeline.
+  std::string _ContentAesKey;
+  std::string _ContentAesIV;
+  // The problem-report mail service: its base address ("https://host") and its API token.
+  std::string _MailServiceHost;
+  std::string _MailServiceToken;
+  // Where the device log is uploaded (a multipart POST).
+  std::string _DeviceLogUploadAddress;
 
   static constexpr auto Fields() {
     using S = ProductSettings;
@@ -68,12 +81,21 @@ public:
                         Json::Field("Products", "Products", &S::Products),
                         Json::Field<Json::Secret>("_TextScrambleKey", "_TextScrambleKey", &S::_TextScrambleKey),
                         Json::Field<Json::Secret>("_FileScrambleKey", "_FileScrambleKey", &S::_FileScrambleKey),
-                        Json::Field<Json::Secret>("_TextHashSalt", "_TextHashSalt", &S::_TextHashSalt));
+                        Json::Field<Json::Secret>("_TextHashSalt", "_TextHashSalt", &S::_TextHashSalt),
+                        Json::Field<Json::Secret>("_SigningKeyLive", "_SigningKeyLive", &S::_SigningKeyLive),
+                        Json::Field<Json::Secret>("_SigningKeyQA", "_SigningKeyQA", &S::_SigningKeyQA),
+                        Json::Field<Json::Secret>("_SigningKeyStaging", "_SigningKeyStaging", &S::_SigningKeyStaging),
+                        Json::Field<Json::Secret>("_ContentAesKey", "_ContentAesKey", &S::_ContentAesKey),
+                        Json::Field<Json::Secret>("_ContentAesIV", "_ContentAesIV", &S::_ContentAesIV),
+                        Json::Field("_MailServiceHost", "_MailServiceHost", &S::_MailServiceHost),
+                        Json::Field<Json::Secret>("_MailServiceToken", "_MailServiceToken", &S::_MailServiceToken),
+                        Json::Field("_DeviceLogUploadAddress", "_DeviceLogUploadAddress", &S::_DeviceLogUploadAddress));
   }
 
-  // A scrambling key or salt by its settings member; empty, with one error line, when the settings
-  // do not give it.
-  static std::string Key(std::string ProductSettings::*member, const char* name);
+  // A key, salt or token by its settings member; empty, with one error line per member (naming it and
+  // `missingEffect`, never a value), when the settings do not give it.
+  static std::string Key(std::string ProductSettings::*member, const char* name,
+                         const char* missingEffect = "texts are not scrambled");
 
   // The loaded settings; loads them (Init) while they are missing. Null when they cannot be read.
   static ProductSettings* pInstance();

@@ -12,6 +12,9 @@
 namespace VantrelGames {
 namespace {
 
+// A picture that has not arrived by then is given up (and logged as a failed load).
+constexpr int kDownloadTimeoutSeconds = 30;
+
 // For log lines: a picture address may carry a signature or token in its query.
 std::string ForLog(const std::string& address) {
   const size_t query = address.find('?');
@@ -52,6 +55,7 @@ void UITextureDownloader::Set(const std::string& address) {
 
 void UITextureDownloader::Download(const std::string& address, const std::string& cacheName) {
   auto request = engine::HttpRequest::Create(engine::HttpMethod::Get, address);
+  request->SetTimeout(kDownloadTimeoutSeconds);
   engine::Handle<UITextureDownloader> self(this);
   request->SetCompletionCallback([self, address, cacheName](engine::HttpRequest& done) {
     UITextureDownloader* downloader = self.Get();

@@ -3,7 +3,7 @@
 // else from content ("bundle/asset"). It loads on its first frame and again on every Set; a later
 // completion replaces an earlier picture, in the order the completions arrive. A failed load logs
 // "Error loading Texture :" with the address (without its query, which may carry a signature) and
-// leaves the picture as it was.
+// leaves the picture as it was; so does a download not over within 30 seconds.
 //
 // Web pictures are kept in the persistent data folder under the 32 lower-case hex digits of the MD5
 // of their address (no extension): a picture already there is shown at once, without a request;

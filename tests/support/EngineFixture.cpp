@@ -1,5 +1,8 @@
 #include "support/EngineFixture.h"
 
+#include <chrono>
+#include <thread>
+
 namespace testsupport {
 
 EngineFixture::EngineFixture() { StartEngine(); }
@@ -19,6 +22,16 @@ void EngineFixture::Step(double seconds) { mEngine->Step(seconds); }
 
 void EngineFixture::RunFor(double seconds, double frame) {
   for (double t = 0; t + 1e-9 < seconds; t += frame) Step(frame);
+}
+
+bool EngineFixture::StepUntil(const std::function<bool()>& done, double frame) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    Step(frame);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 void EngineFixture::Restart() {

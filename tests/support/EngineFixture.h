@@ -1,5 +1,6 @@
 #pragma once
 // A running engine on a manual clock with its data folder in a fresh temporary folder.
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,9 @@ protected:
   void Step(double seconds = 1.0 / 30.0);
   // Runs frames of `frame` seconds until `seconds` have passed.
   void RunFor(double seconds, double frame = 1.0 / 30.0);
+  // Runs frames, with a short real wait between them for loopback servers, until `done` holds;
+  // false after ten seconds of real time.
+  bool StepUntil(const std::function<bool()>& done, double frame = 1.0 / 30.0);
   // Ends the engine and starts a new one on the same data folder (a restart of the program).
   void Restart();
 

@@ -1,5 +1,7 @@
 #include "support/HttpTestServer.h"
 
+#include "support/LoopbackListener.h"
+
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/rand.h>
@@ -49,8 +51,8 @@ std::string BioText(BIO* bio) {
   return std::string(data, static_cast<std::size_t>(n));
 }
 
-TlsMaterial MakeCertificate() {
-  EVP_PKEY* key = EVP_EC_gen("P-256");
+TlsMaterial MakeCertificate(bool rsa) {
+  EVP_PKEY* key = rsa ? EVP_RSA_gen(2048) : EVP_EC_gen("P-256");
   X509* cert = X509_new();
   if (key == nullptr || cert == nullptr) throw std::runtime_error("HttpTestServer: could not make a key");
   X509_set_version(cert, 2);
@@ -285,22 +287,26 @@ HttpTestServer::HttpTestServer() : HttpTestServer(Options{}) {}
 HttpTestServer::HttpTestServer(Options options) : mImpl(std::make_unique<Impl>()), mTls(options.tls) {
   Impl& im = *mImpl;
   if (mTls) {
-    const TlsMaterial material = MakeCertificate();
+    const TlsMaterial material = MakeCertificate(options.rsaKey);
     im.tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
     im.tls->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
                         asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
     im.tls->use_certificate_chain(asio::buffer(material.certificate));
     im.tls->use_private_key(asio::buffer(material.key), asio::ssl::context::pem);
+    if (!options.tls12Ciphers.empty()) {
+      SSL_CTX* ctx = im.tls->native_handle();
+      SSL_CTX_set_max_proto_version(ctx, TLS1_2_VERSION);
+      // Level 0 so that the old suites a test offers are not refused by the server itself.
+      SSL_CTX_set_security_level(ctx, 0);
+      if (SSL_CTX_set_cipher_list(ctx, options.tls12Ciphers.c_str()) != 1)
+        throw std::runtime_error("HttpTestServer: no usable suite in " + options.tls12Ciphers);
+    }
     std::random_device rd;
     const auto path = std::filesystem::temp_directory_path() / ("rummy-test-ca-" + std::to_string(rd()) + ".pem");
     std::ofstream(path, std::ios::binary) << material.certificate;
     mCaFile = path.string();
   }
-  im.acceptor = std::make_unique<tcp::acceptor>(*im.io);
-  const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
-  im.acceptor->open(endpoint.protocol());
-  im.acceptor->bind(endpoint);
-  im.acceptor->listen(asio::socket_base::max_listen_connections);
+  im.acceptor = ListenOnLoopback(*im.io);
   mPort = im.acceptor->local_endpoint().port();
   im.Accept();
   im.thread = std::thread([io = im.io.get()] { io->run(); });

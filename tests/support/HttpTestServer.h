@@ -49,6 +49,11 @@ class HttpTestServer {
 public:
   struct Options {
     bool tls = false;
+    // TLS only: when set, the server speaks TLS 1.2 and nothing later, offering just these suites
+    // (an OpenSSL cipher list), to see which ones a client agrees to.
+    std::string tls12Ciphers;
+    // TLS only: an RSA key for the certificate instead of an EC one (static RSA key exchange needs it).
+    bool rsaKey = false;
   };
 
   HttpTestServer();

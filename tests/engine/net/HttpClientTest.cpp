@@ -13,6 +13,9 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "support/HttpTestServer.h"
+#include "support/RawTcpServer.h"
+
+#include <zlib.h>
 
 namespace {
 
@@ -25,6 +28,7 @@ using engine::HttpResult;
 using testsupport::HttpTestRequest;
 using testsupport::HttpTestResponse;
 using testsupport::HttpTestServer;
+using testsupport::RawTcpServer;
 using namespace std::chrono_literals;
 
 // Polls until `done` holds, for at most ten seconds of real time.
@@ -71,6 +75,21 @@ private:
 
 HttpTestResponse Text(int status, std::string body) {
   return {status, {{"Content-Type", "text/plain"}}, std::move(body)};
+}
+
+// `text` in gzip form, as a server would send it with "Content-Encoding: gzip".
+std::string Gzip(const std::string& text) {
+  z_stream z{};
+  deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+  std::string out(deflateBound(&z, text.size()) + 32, '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  z.avail_in = static_cast<uInt>(text.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = static_cast<uInt>(out.size());
+  deflate(&z, Z_FINISH);
+  out.resize(z.total_out);
+  deflateEnd(&z);
+  return out;
 }
 
 HttpTestResponse Echo(const HttpTestRequest& r) {
@@ -328,6 +347,80 @@ TEST_F(HttpClientTest, RedirectOutsideTheWebIsRefused) {
 }
 
 // --- Failures without an answer ------------------------------------------------------------------
+
+TEST_F(HttpClientTest, RequestWithoutATimeOutIsStillBounded) {
+  // A server that took the request and then says nothing: before any answer byte, the stall
+  // time-out ends it; with that off, the client's default whole-request time-out does.
+  mServer.Route("GET", "/silent", Text(200, "late"), 60s);
+  struct Case {
+    const char* name;
+    int stallSeconds;
+    double quietFor;  // still running after this long
+    double endsBy;
+    const char* detail;
+  };
+  const HttpClientOptions defaults;
+  const std::vector<Case> cases = {
+      {"stall time-out", defaults.stallTimeoutSeconds, defaults.stallTimeoutSeconds - 0.5,
+       defaults.stallTimeoutSeconds + 0.5, "no data moved for"},
+      {"default whole-request time-out", 0, defaults.defaultTimeoutSeconds - 0.5, defaults.defaultTimeoutSeconds + 0.5,
+       "no complete answer within"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto clock = std::make_shared<engine::ManualClock>();
+    HttpClientOptions options{clock};
+    options.stallTimeoutSeconds = c.stallSeconds;
+    HttpClient client(options);
+    const std::size_t before = mServer.RequestCount();
+    auto request = HttpRequest::Create(HttpMethod::Get, mServer.Url("/silent"));
+    client.Send(request);
+    ASSERT_TRUE(PollUntil(client, [&] { return mServer.RequestCount() == before + 1; }));
+    clock->Advance(c.quietFor);
+    client.Poll();
+    EXPECT_FALSE(request->isDone());
+    clock->Advance(c.endsBy - c.quietFor);
+    client.Poll();
+    ASSERT_TRUE(request->isDone());
+    EXPECT_EQ(request->result(), HttpResult::ConnectionError);
+    EXPECT_EQ(request->error(), "Request timeout");
+    EXPECT_THAT(request->errorDetail(), ::testing::HasSubstr(c.detail));
+  }
+}
+
+TEST_F(HttpClientTest, BytesArrivingKeepAStalledLookingRequestAlive) {
+  // The stall time-out counts from the last byte moved, not from the start.
+  mServer.Route("POST", "/upload", Text(200, "ok"), 1s);
+  auto clock = std::make_shared<engine::ManualClock>();
+  HttpClientOptions options{clock};
+  options.stallTimeoutSeconds = 10;
+  options.defaultTimeoutSeconds = 0;
+  HttpClient client(options);
+  auto request = HttpRequest::Create(HttpMethod::Post, mServer.Url("/upload"));
+  request->SetBody(std::string(64 * 1024, 'u'));
+  clock->Advance(0);
+  client.Send(request);
+  clock->Advance(9);  // nearly stalled before the upload moved...
+  ASSERT_TRUE(PollUntil(client, [&] { return request->uploadedBytes() > 0; }));
+  clock->Advance(9);  // ...and the upload restarted the count
+  client.Poll();
+  EXPECT_FALSE(request->isDone());
+  ASSERT_TRUE(PollUntilDone(client, request));
+  EXPECT_EQ(request->result(), HttpResult::Success) << request->errorDetail();
+}
+
+TEST_F(HttpClientTest, ConnectionThatNeverCompletesItsHandshakeTimesOut) {
+  RawTcpServer silent;  // accepts the connection, never answers the TLS hello
+  HttpClientOptions options{mClock};
+  options.connectTimeoutSeconds = 1;
+  HttpClient client(options);
+  auto request = HttpRequest::Create(HttpMethod::Get, silent.Url("/x", "https"));
+  client.Send(request);
+  ASSERT_TRUE(PollUntilDone(client, request));
+  EXPECT_EQ(request->result(), HttpResult::ConnectionError);
+  EXPECT_EQ(request->error(), "Request timeout") << request->errorDetail();
+  EXPECT_EQ(silent.Connections(), 1u);
+}
 
 TEST_F(HttpClientTest, TimeOutIsCountedOnTheClientsClock) {
   mServer.Route("GET", "/slow", Text(200, "late"), 30s);
@@ -628,7 +721,60 @@ TEST_F(HttpClientTest, AnswerLargerThanTheLimitIsADataProcessingError) {
   EXPECT_EQ(fits->result(), HttpResult::Success);
   EXPECT_EQ(huge->result(), HttpResult::DataProcessingError);
   EXPECT_EQ(huge->error(), "Response too large");
-  EXPECT_LE(huge->data().size(), 1000u);
+  EXPECT_TRUE(huge->data().empty()) << "a failed answer keeps no partial body";
+}
+
+TEST_F(HttpClientTest, DeclaredLengthOverTheLimitIsRefusedBeforeTheBody) {
+  // The server declares more than the cap, sends three bytes and then holds the line open: the
+  // client must give up at the headers, not wait for (or take in) the body.
+  RawTcpServer liar("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 5000\r\n\r\nabc");
+  HttpClientOptions options{mClock};
+  options.maxResponseBytes = 1000;
+  HttpClient small(options);
+  auto request = HttpRequest::Create(HttpMethod::Get, liar.Url("/big"));
+  small.Send(request);
+  ASSERT_TRUE(PollUntilDone(small, request));
+  EXPECT_EQ(request->result(), HttpResult::DataProcessingError) << request->errorDetail();
+  EXPECT_EQ(request->error(), "Response too large");
+  EXPECT_EQ(request->responseCode(), 200);
+  EXPECT_TRUE(request->data().empty());
+  EXPECT_EQ(request->downloadedBytes(), 0u);
+}
+
+TEST_F(HttpClientTest, DecodedSizeIsBoundByTheLimit) {
+  constexpr std::size_t kLimit = 100000;
+  HttpClientOptions options{mClock};
+  options.maxResponseBytes = kLimit;
+  HttpClient small(options);
+  struct Case {
+    const char* name;
+    std::size_t decoded;
+    HttpResult result;
+  };
+  const std::vector<Case> cases = {
+      {"exactly the limit once decoded", kLimit, HttpResult::Success},
+      {"a small gzip that decodes far past the limit", 50 * kLimit, HttpResult::DataProcessingError},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = "/gz-" + std::to_string(c.decoded);
+    const std::string wire = Gzip(std::string(c.decoded, 'z'));
+    ASSERT_LT(wire.size(), kLimit / 10);
+    mServer.Route("GET", path, HttpTestResponse{200, {{"Content-Encoding", "gzip"}}, wire});
+    auto r = HttpRequest::Create(HttpMethod::Get, mServer.Url(path));
+    small.Send(r);
+    ASSERT_TRUE(PollUntilDone(small, r));
+    EXPECT_EQ(r->result(), c.result) << r->errorDetail();
+    if (c.result == HttpResult::Success) {
+      EXPECT_EQ(r->data().size(), c.decoded);
+      // Growing the body never reserves past the cap.
+      EXPECT_LE(r->data().capacity(), kLimit);
+    } else {
+      EXPECT_EQ(r->error(), "Response too large");
+      EXPECT_TRUE(r->data().empty());
+      EXPECT_EQ(r->data().capacity(), 0u) << "the partial body's memory is given back";
+    }
+  }
 }
 
 TEST_F(HttpClientTest, CompressedAnswersAreDecoded) {
@@ -791,6 +937,71 @@ TEST(HttpClientTlsTest, CertificateAndHostNameAreVerified) {
       EXPECT_EQ(request->error(), "Unable to complete SSL connection") << request->errorDetail();
       EXPECT_TRUE(request->data().empty());
     }
+  }
+}
+
+TEST(HttpClientTlsTest, HttpsNeverRedirectsToPlainHttp) {
+  HttpTestServer secure(HttpTestServer::Options{true});
+  HttpTestServer plain;
+  plain.Route("GET", "/landing", Text(200, "in the clear"));
+  secure.Route("GET", "/landing", Text(200, "still secure"));
+  secure.Redirect("/to-plain", plain.Url("/landing"));
+  secure.Redirect("/to-secure", secure.Url("/landing"));
+  secure.Redirect("/via-secure", secure.Url("/to-plain"));
+  struct Case {
+    const char* path;
+    HttpResult result;
+    const char* text;
+  };
+  const std::vector<Case> cases = {
+      {"/to-plain", HttpResult::ConnectionError, ""},
+      {"/via-secure", HttpResult::ConnectionError, ""},
+      {"/to-secure", HttpResult::Success, "still secure"},
+  };
+  HttpClientOptions options;
+  options.caFile = secure.CaFile();
+  HttpClient client(options);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    auto request = HttpRequest::Create(HttpMethod::Get, secure.Url(c.path));
+    client.Send(request);
+    ASSERT_TRUE(PollUntilDone(client, request));
+    EXPECT_EQ(request->result(), c.result) << request->errorDetail();
+    EXPECT_EQ(request->text(), c.text);
+    if (c.result != HttpResult::Success) {
+      EXPECT_EQ(request->error(), "Redirect from https to http refused");
+    }
+  }
+  EXPECT_EQ(plain.RequestCount(), 0u);
+}
+
+TEST(HttpClientTlsTest, OnlyForwardSecretAeadSuitesAreAgreedUnderTls12) {
+  struct Case {
+    const char* suites;
+    bool rsaKey;
+    HttpResult result;
+  };
+  const std::vector<Case> cases = {
+      {"AES128-GCM-SHA256", true, HttpResult::ConnectionError},       // static RSA key exchange
+      {"AES256-SHA", true, HttpResult::ConnectionError},              // static RSA, CBC with SHA-1
+      {"ECDHE-RSA-AES128-SHA", true, HttpResult::ConnectionError},    // CBC with SHA-1
+      {"ECDHE-ECDSA-AES256-SHA", false, HttpResult::ConnectionError}, // CBC with SHA-1
+      {"ECDHE-ECDSA-AES128-GCM-SHA256", false, HttpResult::Success},
+      {"ECDHE-RSA-AES256-GCM-SHA384", true, HttpResult::Success},
+      {"ECDHE-ECDSA-CHACHA20-POLY1305", false, HttpResult::Success},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.suites);
+    HttpTestServer server(HttpTestServer::Options{true, c.suites, c.rsaKey});
+    server.Route("GET", "/secure", Text(200, "secret"));
+    HttpClientOptions options;
+    options.caFile = server.CaFile();
+    HttpClient client(options);
+    auto request = HttpRequest::Create(HttpMethod::Get, server.Url("/secure"));
+    client.Send(request);
+    ASSERT_TRUE(PollUntilDone(client, request));
+    EXPECT_EQ(request->result(), c.result) << request->errorDetail();
+    EXPECT_EQ(server.RequestCount(), c.result == HttpResult::Success ? 1u : 0u);
   }
 }
 

@@ -73,16 +73,6 @@ protected:
     return downloader;
   }
 
-  bool StepUntil(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + 10s;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      Step();
-      std::this_thread::sleep_for(1ms);
-    }
-    return true;
-  }
-
   fs::path CacheFile(const std::string& url) const { return mDir.Path() / "data" / FileUtilities::GetMD5OfText(url); }
 
   HttpTestServer server;
@@ -153,6 +143,18 @@ TEST_F(UITextureDownloaderTest, FailedLoadsLeaveThePictureAndCacheNothing) {
     EXPECT_FALSE(fs::exists(CacheFile(c.url)));
     EXPECT_EQ(downloader->_URL, server.Url("/avatar.png"));
   }
+}
+
+TEST_F(UITextureDownloaderTest, DownloadThatNeverEndsIsGivenUp) {
+  server.Route("GET", "/stuck.png", HttpTestResponse{200, {}, Png(2, 2, 1)}, 120s);
+  const std::string url = server.Url("/stuck.png");
+  AddDownloader(url);
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount() == 1; }));
+  RunFor(31.0);
+  EXPECT_TRUE(mLogs.Contains("Error loading Texture :" + url, engine::LogKind::Error));
+  EXPECT_EQ(image->texture, nullptr);
+  EXPECT_EQ(engine::HttpClient::Default().ActiveCount(), 0u);
+  EXPECT_FALSE(fs::exists(CacheFile(url)));
 }
 
 TEST_F(UITextureDownloaderTest, LaterCompletionReplacesThePicture) {
