@@ -384,19 +384,22 @@ DateTime ReadIsoDate(const nlohmann::json& node);
 template <Record T>
 void ReadRecord(const nlohmann::json& node, T& out) {
   if (!node.is_object()) ThrowKindMismatch(node, "an object");
+  // The members' map itself: a lookup by key without the JSON iterator around it.
+  const auto& members = node.get_ref<const nlohmann::json::object_t&>();
   std::apply(
       [&](const auto&... f) {
         auto one = [&](const auto& desc) {
           using D = std::decay_t<decltype(desc)>;
-          const auto it = node.find(desc.key);
-          if (it == node.end() || it->is_null()) return;
+          const auto it = members.find(desc.key);
+          if (it == members.end() || it->second.is_null()) return;
+          const nlohmann::json& value = it->second;
           try {
             if constexpr (D::hasConverter) {
-              static_assert(std::is_assignable_v<typename D::Member&, decltype(desc.converter.ReadJson(*it))>,
+              static_assert(std::is_assignable_v<typename D::Member&, decltype(desc.converter.ReadJson(value))>,
                             "the member's type does not match what its converter reads");
-              out.*(desc.member) = desc.converter.ReadJson(*it);
+              out.*(desc.member) = desc.converter.ReadJson(value);
             } else {
-              ReadValue<D::marks>(*it, out.*(desc.member));
+              ReadValue<D::marks>(value, out.*(desc.member));
             }
           } catch (ReadError& e) {
             e.path.emplace_back(desc.key);
@@ -471,17 +474,22 @@ void ReadValue(const nlohmann::json& node, T& out) {
     out = std::move(value);
   } else if constexpr (IsVector<T>::value) {
     if (!node.is_array()) ThrowKindMismatch(node, Expected<T>());
+    const auto& elements = node.get_ref<const nlohmann::json::array_t&>();
     T items;
-    items.reserve(node.size());
-    for (size_t i = 0; i < node.size(); ++i) {
-      typename T::value_type item{};
+    items.reserve(elements.size());
+    for (size_t i = 0; i < elements.size(); ++i) {
       try {
-        ReadElement<Marks>(node[i], item);
+        if constexpr (std::is_same_v<typename T::value_type, bool>) {
+          bool item = false;  // a std::vector<bool> element has no reference to read into
+          ReadElement<Marks>(elements[i], item);
+          items.push_back(item);
+        } else {
+          ReadElement<Marks>(elements[i], items.emplace_back());
+        }
       } catch (ReadError& e) {
         e.path.push_back("[" + std::to_string(i) + "]");
         throw;
       }
-      items.push_back(std::move(item));
     }
     out = std::move(items);
   } else if constexpr (TextKeyedMap<T>) {
