@@ -1,5 +1,6 @@
 // rummy-client: boots the engine, connects the host link over standard input and output, and runs
-// the frame loop until the host's input ends or the client is asked to quit.
+// the frame loop until the host's input ends or the client is asked to quit (SIGTERM, SIGINT and
+// SIGHUP ask too).
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "app/Client.h"
+#include "app/QuitSignals.h"
 #include "app/StdioHost.h"
 
 namespace {
@@ -55,7 +57,8 @@ int main(int argc, char** argv) {
   config.persistentDataPath = options.dataDir;
   config.contentPath = options.contentDir;
   config.platform = options.platform;
-  app::StdinReader input;
+  app::InstallQuitSignalHandlers();
+  app::HostLineReader input;
   app::Client client(std::move(config), std::make_shared<app::StdioHostTransport>(), input);
   client.Engine().Run();
   return 0;
