@@ -11,7 +11,7 @@ namespace {
 constexpr int32_t kReportedSdkLevel = 33;
 }  // namespace
 
-Client::Client(engine::EngineConfig config, std::shared_ptr<engine::HostTransport> transport, StdinReader& input)
+Client::Client(engine::EngineConfig config, std::shared_ptr<engine::HostTransport> transport, HostLineReader& input)
     : mEngine(std::make_unique<engine::Engine>(std::move(config))) {
   // This program is the host: its transport stands for the host's bridge plugin class.
   engine::AndroidBridge::Install({nullptr, std::nullopt, kReportedSdkLevel});

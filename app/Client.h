@@ -8,11 +8,11 @@
 
 namespace app {
 
-class StdinReader;
+class HostLineReader;
 
 class Client {
 public:
-  Client(engine::EngineConfig config, std::shared_ptr<engine::HostTransport> transport, StdinReader& input);
+  Client(engine::EngineConfig config, std::shared_ptr<engine::HostTransport> transport, HostLineReader& input);
   // Tells every component that the program quits (settings saved), then ends the engine.
   ~Client();
   Client(const Client&) = delete;

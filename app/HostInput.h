@@ -1,14 +1,14 @@
 #pragma once
 // The program's per-frame host hook: the host's lines read since the last frame become by-name calls
-// on scene objects, and the end of the host's input asks the program to quit.
-#include "app/StdioHost.h"
-
+// on scene objects; the end of the host's input, or a quit signal, asks the program to quit.
 namespace engine {
 class Engine;
 }
 
 namespace app {
 
-void AddHostFrameHook(engine::Engine& engine, StdinReader& input);
+class HostLineReader;
+
+void AddHostFrameHook(engine::Engine& engine, HostLineReader& input);
 
 }  // namespace app

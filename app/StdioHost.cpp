@@ -1,7 +1,11 @@
 #include "app/StdioHost.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <iostream>
+#include <cstring>
+#include <thread>
 
 namespace app {
 
@@ -40,27 +44,67 @@ void StdioHostTransport::OnSceneLoaded(const std::string& sceneName, int buildIn
   std::fflush(stdout);
 }
 
-StdinReader::StdinReader() {
-  // The thread blocks on standard input until it ends; the process may exit before that.
-  std::thread([state = mState] {
-    std::string line;
-    while (std::getline(std::cin, line)) {
-      std::lock_guard lock(state->mutex);
-      state->lines.push_back(line);
+namespace {
+
+// The reading thread's loop: splits the input at line ends and hands each line over. A line that
+// grows past the bound stops being kept; only its length is counted up to its end.
+void ReadLines(int fd, std::size_t maxLineBytes, std::mutex& mutex, std::vector<HostLine>& lines) {
+  std::string line;
+  std::size_t length = 0;  // of the current line, also past the bound
+  auto hand = [&](HostLine done) {
+    std::lock_guard lock(mutex);
+    lines.push_back(std::move(done));
+  };
+  auto finish = [&] {
+    if (length > maxLineBytes)
+      hand(HostLine{std::string(), length});
+    else
+      hand(HostLine{std::move(line), 0});
+    line = std::string();
+    length = 0;
+  };
+  char buffer[64 * 1024];
+  while (true) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    const char* p = buffer;
+    const char* const end = buffer + n;
+    while (p < end) {
+      const char* newline = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+      const char* const stop = newline ? newline : end;
+      const auto piece = static_cast<std::size_t>(stop - p);
+      length += piece;
+      if (length <= maxLineBytes)
+        line.append(p, piece);
+      else if (!line.empty())
+        line = std::string();  // over the bound: what was kept goes
+      if (!newline) break;
+      finish();
+      p = newline + 1;
     }
+  }
+  if (length > 0) finish();  // a last line without a line end
+}
+
+}  // namespace
+
+HostLineReader::HostLineReader(int fd, std::size_t maxLineBytes) {
+  // The thread blocks on the input until it ends; the process may exit before that.
+  std::thread([fd, maxLineBytes, state = mState] {
+    ReadLines(fd, maxLineBytes, state->mutex, state->lines);
     state->end.store(true);
   }).detach();
 }
 
-StdinReader::~StdinReader() = default;
+HostLineReader::~HostLineReader() = default;
 
-std::deque<std::string> StdinReader::Take() {
-  std::deque<std::string> out;
+void HostLineReader::Take(std::vector<HostLine>& out) {
+  out.clear();
   std::lock_guard lock(mState->mutex);
   out.swap(mState->lines);
-  return out;
 }
 
-bool StdinReader::AtEnd() const { return mState->end.load(); }
+bool HostLineReader::AtEnd() const { return mState->end.load(); }
 
 }  // namespace app

@@ -1,7 +1,7 @@
 // rummy-client: boots the engine, connects the host link over standard input and output, and runs
-// the frame loop until the host's input ends or the client is asked to quit. With --screenshot it
-// runs the start-up on a stepped clock instead and writes what it shows as a PNG file; with
-// --window it shows the UI in a desktop window and takes the window's input.
+// the frame loop until the host's input ends or the client is asked to quit (SIGTERM, SIGINT and
+// SIGHUP ask too). With --screenshot it runs the start-up on a stepped clock instead and writes what
+// it shows as a PNG file; with --window it shows the UI in a desktop window and takes its input.
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -10,6 +10,7 @@
 
 #include "app/Client.h"
 #include "app/HostInput.h"
+#include "app/QuitSignals.h"
 #include "app/StartScreen.h"
 #include "app/StdioHost.h"
 #include "app/WindowHost.h"
@@ -75,9 +76,10 @@ int main(int argc, char** argv) {
   config.persistentDataPath = options.dataDir;
   config.contentPath = options.contentDir;
   config.platform = options.platform;
+  app::InstallQuitSignalHandlers();
   // A screenshot shows the same start-up every time: its frames run on a stepped clock.
   if (!options.screenshot.empty()) config.clock = std::make_shared<engine::ManualClock>();
-  app::StdinReader input;
+  app::HostLineReader input;
   app::Client client(std::move(config), std::make_shared<app::StdioHostTransport>(), input);
   engine::Engine& engine = client.Engine();
   app::BuildStartScreen();

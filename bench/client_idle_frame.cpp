@@ -2,6 +2,7 @@
 // host bridge, the host's frame hook), with no host input and nothing due. "allocs" is the number
 // of heap allocations per frame.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <memory>
@@ -23,13 +24,20 @@ public:
 
 void BM_ClientIdleFrame(benchmark::State& state) {
   benchsupport::BenchEngine b("rummy-bench-idle", RUMMY_CONTENT_DIR);
-  app::StdinReader input;
+  // A host that stays silent: the reader waits on an open pipe, as in the program between lines.
+  int hostPipe[2];
+  if (pipe(hostPipe) != 0) {
+    state.SkipWithError("no pipe");
+    return;
+  }
+  app::HostLineReader input(hostPipe[0]);
   app::Client client(b.config, std::make_shared<SilentTransport>(), input);
   for (int i = 0; i < 300; ++i) client.Engine().Step(1.0 / 30);  // start-up done, caches warm
   const int64_t before = benchsupport::AllocationCount();
   for (auto _ : state) client.Engine().Step(1.0 / 30);
   state.counters["allocs"] = benchmark::Counter(static_cast<double>(benchsupport::AllocationCount() - before),
                                                 benchmark::Counter::kAvgIterations);
+  close(hostPipe[1]);  // the reader sees the input end and stops
 }
 BENCHMARK(BM_ClientIdleFrame);
 

@@ -69,6 +69,7 @@
 // A failure is logged once, as "JSON Deserialize Exception : Message : ...\n Source : ...\n Path :
 // ...\n Member : ...\n OriginalObject : <type name>" through VDebug::LogException, and then thrown
 // as JsonException. The log never quotes the text's values: only kinds, keys and the type's name.
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -381,31 +382,62 @@ void ReadValue(const nlohmann::json& node, T& out);
 // The date in an ISO 8601 text; see Member types above.
 DateTime ReadIsoDate(const nlohmann::json& node);
 
+// The keys of T's members in key order, each with its member's place in the declaration; the
+// order is the one the JSON object keeps its members in, so that one walk pairs them.
+template <Record T, size_t... I>
+constexpr auto SortedKeys(std::index_sequence<I...>) {
+  std::array<std::pair<std::string_view, size_t>, sizeof...(I)> keys{{{std::get<I>(kFieldsOf<T>).key, I}...}};
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
+template <Record T>
+inline constexpr size_t kFieldCountOf = std::tuple_size_v<std::remove_cvref_t<decltype(kFieldsOf<T>)>>;
+
+template <Record T>
+inline constexpr auto kSortedKeysOf = SortedKeys<T>(std::make_index_sequence<kFieldCountOf<T>>{});
+
+template <Record T, size_t... I>
+void ReadMembers(const std::array<const nlohmann::json*, sizeof...(I)>& values, T& out, std::index_sequence<I...>) {
+  auto one = [&](const auto& desc, const nlohmann::json* value) {
+    using D = std::decay_t<decltype(desc)>;
+    if (value == nullptr || value->is_null()) return;
+    try {
+      if constexpr (D::hasConverter) {
+        static_assert(std::is_assignable_v<typename D::Member&, decltype(desc.converter.ReadJson(*value))>,
+                      "the member's type does not match what its converter reads");
+        out.*(desc.member) = desc.converter.ReadJson(*value);
+      } else {
+        ReadValue<D::marks>(*value, out.*(desc.member));
+      }
+    } catch (ReadError& e) {
+      e.path.emplace_back(desc.key);
+      throw;
+    }
+  };
+  (one(std::get<I>(kFieldsOf<T>), values[I]), ...);
+}
+
 template <Record T>
 void ReadRecord(const nlohmann::json& node, T& out) {
   if (!node.is_object()) ThrowKindMismatch(node, "an object");
-  std::apply(
-      [&](const auto&... f) {
-        auto one = [&](const auto& desc) {
-          using D = std::decay_t<decltype(desc)>;
-          const auto it = node.find(desc.key);
-          if (it == node.end() || it->is_null()) return;
-          try {
-            if constexpr (D::hasConverter) {
-              static_assert(std::is_assignable_v<typename D::Member&, decltype(desc.converter.ReadJson(*it))>,
-                            "the member's type does not match what its converter reads");
-              out.*(desc.member) = desc.converter.ReadJson(*it);
-            } else {
-              ReadValue<D::marks>(*it, out.*(desc.member));
-            }
-          } catch (ReadError& e) {
-            e.path.emplace_back(desc.key);
-            throw;
-          }
-        };
-        (one(f), ...);
-      },
-      kFieldsOf<T>);
+  // One walk over the object's members (kept in key order) and the sorted member keys finds each
+  // member's value; then the members are read in declaration order.
+  const auto& members = node.get_ref<const nlohmann::json::object_t&>();
+  constexpr auto& keys = kSortedKeysOf<T>;
+  std::array<const nlohmann::json*, keys.size()> values{};
+  auto it = members.begin();
+  size_t k = 0;
+  while (it != members.end() && k < keys.size()) {
+    const int order = std::string_view(it->first).compare(keys[k].first);
+    if (order < 0) {
+      ++it;
+    } else {
+      if (order == 0) values[keys[k].second] = &it->second;  // two members with one key share it
+      ++k;
+    }
+  }
+  ReadMembers(values, out, std::make_index_sequence<keys.size()>{});
 }
 
 // An element of a list or dictionary: JSON null is a value only for optional elements.
@@ -471,17 +503,22 @@ void ReadValue(const nlohmann::json& node, T& out) {
     out = std::move(value);
   } else if constexpr (IsVector<T>::value) {
     if (!node.is_array()) ThrowKindMismatch(node, Expected<T>());
+    const auto& elements = node.get_ref<const nlohmann::json::array_t&>();
     T items;
-    items.reserve(node.size());
-    for (size_t i = 0; i < node.size(); ++i) {
-      typename T::value_type item{};
+    items.reserve(elements.size());
+    for (size_t i = 0; i < elements.size(); ++i) {
       try {
-        ReadElement<Marks>(node[i], item);
+        if constexpr (std::is_same_v<typename T::value_type, bool>) {
+          bool item = false;  // a std::vector<bool> element has no reference to read into
+          ReadElement<Marks>(elements[i], item);
+          items.push_back(item);
+        } else {
+          ReadElement<Marks>(elements[i], items.emplace_back());
+        }
       } catch (ReadError& e) {
         e.path.push_back("[" + std::to_string(i) + "]");
         throw;
       }
-      items.push_back(std::move(item));
     }
     out = std::move(items);
   } else if constexpr (TextKeyedMap<T>) {

@@ -381,6 +381,7 @@ TEST(JsonReader, TopLevelListsAndValues) {
   EXPECT_EQ(ExtensionMethods::FromJson<std::vector<std::string>>(R"(["a","b"])"),
             (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(ExtensionMethods::FromJson<int32_t>("17"), 17);
+  EXPECT_EQ(ExtensionMethods::FromJson<std::vector<bool>>("[true,false,true]"), (std::vector<bool>{true, false, true}));
   testsupport::LogCapture logs;
   std::vector<int32_t> list{1};
   EXPECT_FALSE(ExtensionMethods::TryFromJson(R"({"a":1})", list));

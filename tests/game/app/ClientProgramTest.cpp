@@ -1,5 +1,7 @@
 // The desktop program driven as the host drives it: by-name calls on standard input, messages for
 // the host on standard output.
+#include <signal.h>
+
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -23,8 +25,9 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 class ClientProgramTest : public testing::Test {
 protected:
+  std::vector<std::string> Args() const { return {"--data", (dir.Path() / "data").string()}; }
   testsupport::ProcessResult Run(const std::string& input) {
-    return testsupport::RunProcess(RUMMY_CLIENT_PATH, {"--data", (dir.Path() / "data").string()}, input);
+    return testsupport::RunProcess(RUMMY_CLIENT_PATH, Args(), input);
   }
   testsupport::TempDir dir;
 };
@@ -107,6 +110,60 @@ TEST_F(ClientProgramTest, WindowWithoutADisplaySaysSoAndRunsHeadless) {
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_NE(result.err.find("no display for a window"), std::string::npos) << result.err;
   EXPECT_NE(result.err.find("resume called from flutter"), std::string::npos);
+}
+
+// The longest line the program takes: 1 MiB before the line end.
+constexpr size_t kMaxLineBytes = size_t{1} << 20;
+
+TEST_F(ClientProgramTest, ALineOverTheBoundIsDroppedWithALogLineAndTheNextLinesAreRead) {
+  // Both lines name no object, so a line that is read shows as a SendMessage warning.
+  const std::string head = "Longest\tonMessage\t";
+  const std::string atBound = head + std::string(kMaxLineBytes - head.size(), 'x');
+  const std::string overBound = "Longer\tonMessage\t" + std::string(kMaxLineBytes, 'y');
+  const auto result = Run(atBound + "\n" + overBound + "\nHostMessageManager\tpause\t\n");
+  ASSERT_FALSE(result.timedOut) << result.err;
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_NE(result.err.find("no active object named 'Longest'"), std::string::npos);
+  EXPECT_EQ(result.err.find("'Longer'"), std::string::npos);
+  EXPECT_NE(result.err.find("Host line ignored: " + std::to_string(overBound.size()) + " bytes, longer than 1048576"),
+            std::string::npos);
+  EXPECT_NE(result.err.find("pause called from flutter"), std::string::npos);
+}
+
+TEST_F(ClientProgramTest, ControlBytesOfHostLinesReachTheLogOnlyEscaped) {
+  const std::string input =
+      "Host\x1b[2JMessage\x07Manager\tonMessage\t{}\n"
+      "HostMessageManager\tpa\x1b]0;title\x07use\t\n"
+      "HostMessageManager\tonMessage\t{\"type\":\"A\x1b[2J\",\"data\":\"\x01\"}\n"
+      "HostMessageManager\tresume\t\n";
+  const auto result = Run(input);
+  ASSERT_FALSE(result.timedOut) << result.err;
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_NE(result.err.find("object 'Host\\x1b[2JMessage\\x07Manager'"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("operation 'pa\\x1b]0;title\\x07use'"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("resume called from flutter"), std::string::npos);
+  const std::string deviceLog = ReadFile(dir.Path() / "data" / "DeviceLog.txt");
+  for (const std::string& where : {result.err, deviceLog})
+    for (char raw : {'\x1b', '\x07', '\x01'}) EXPECT_EQ(where.find(raw), std::string::npos) << int(raw);
+}
+
+TEST_F(ClientProgramTest, TerminationSignalsQuitLikeAQuitRequest) {
+  for (const auto& [number, name] : {std::pair{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}}) {
+    SCOPED_TRACE(name);
+    testsupport::ChildProcess child(RUMMY_CLIENT_PATH, Args());
+    // The input stays open: only the signal can end the run.
+    ASSERT_TRUE(child.Write("HostMessageManager\tresume\t\n"));
+    ASSERT_TRUE(child.WaitForOutput("resume called from flutter"));
+    child.Signal(number);
+    const auto result = child.Finish();
+    ASSERT_FALSE(result.timedOut) << result.err;
+    // It ended by itself, through the quit path (killed by the signal, it would have no exit code),
+    // and the device log says why.
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.err.find(std::string("Quit requested by ") + name), std::string::npos) << result.err;
+    EXPECT_NE(ReadFile(dir.Path() / "data" / "DeviceLog.txt").find(std::string("Quit requested by ") + name),
+              std::string::npos);
+  }
 }
 
 }  // namespace
