@@ -1,5 +1,6 @@
 // Engine costs, each beside its reference in the same run, with the ratios printed at the end:
-//   - a frame of 10,000 active components against 10,000 bare virtual calls;
+//   - a frame of 10,000 active components against 10,000 bare virtual calls (and, as a second
+//     reference for the growth, virtual calls on objects as large as the component);
 //   - how a frame grows from 1,000 to 100,000 active components, and what idle components
 //     (no update hook, disabled, or on an inactive object) add to an empty frame;
 //   - how starting and stopping tasks, creating and destroying roots and children, scene loads,
@@ -80,6 +81,26 @@ void BM_BareVirtualCalls(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BareVirtualCalls)->Arg(1000)->Arg(10000)->Arg(100000);
+
+// The same calls on objects as large as the benchmark's component, its counter as far in: what the
+// memory system alone adds as the objects stop fitting in the caches.
+struct WideCounter : Virtual {
+  unsigned char pad[sizeof(Counter) - sizeof(void*) - sizeof(int)];
+  int n = 0;
+  void Update() override { ++n; }
+};
+
+void BM_BareVirtualCallsComponentSized(benchmark::State& state) {
+  std::vector<std::unique_ptr<Virtual>> objects;
+  for (int64_t i = 0; i < state.range(0); ++i) objects.push_back(std::make_unique<WideCounter>());
+  for (auto _ : state)
+    for (auto& o : objects) {
+      Virtual* v = o.get();
+      benchmark::DoNotOptimize(v);
+      v->Update();
+    }
+}
+BENCHMARK(BM_BareVirtualCallsComponentSized)->Arg(1000)->Arg(10000)->Arg(100000);
 
 void BM_FrameActive(benchmark::State& state) {
   BenchEngine b;
@@ -295,6 +316,9 @@ public:
     Ratio("frame of 10,000 active components / 10,000 virtual calls", "BM_FrameActive/10000", "BM_BareVirtualCalls/10000");
     Growth("frame, active components", "BM_FrameActive");
     Growth("reference: bare virtual calls", "BM_BareVirtualCalls");
+    Growth("reference: bare virtual calls, component-sized objects", "BM_BareVirtualCallsComponentSized");
+    Ratio("frame of 100,000 active components / 100,000 component-sized calls", "BM_FrameActive/100000",
+          "BM_BareVirtualCallsComponentSized/100000");
     Ratio("frame with 100,000 idle components / empty frame", "BM_FrameIdleComponents/100000", "BM_FrameEmpty");
     Growth("tasks started and stopped by handle", "BM_TasksStartStop");
     Growth("components destroyed beside 4,000 tasks", "BM_ComponentsDestroyBesideTasks");

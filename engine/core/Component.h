@@ -16,11 +16,13 @@
 // engine); debug builds check it.
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <type_traits>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "engine/core/ComponentArena.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 
@@ -53,6 +55,12 @@ class Component : public Object {
 public:
   Component() = default;
   ~Component() override;
+
+  // Components are placed by the engine's component arena (see ComponentArena.h).
+  static void* operator new(std::size_t size) { return detail::AllocateComponent(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { detail::FreeComponent(p, size); }
+  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* p, std::size_t, std::align_val_t align) noexcept { ::operator delete(p, align); }
 
   GameObject* gameObject() const { return mGameObject; }
   bool enabled() const { return mEnabled; }
