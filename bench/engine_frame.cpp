@@ -69,30 +69,18 @@ struct VirtualCounter : Virtual {
   int n = 0;
   void Update() override { ++n; }
 };
-
-void BM_BareVirtualCalls(benchmark::State& state) {
-  std::vector<std::unique_ptr<Virtual>> objects;
-  for (int64_t i = 0; i < state.range(0); ++i) objects.push_back(std::make_unique<VirtualCounter>());
-  for (auto _ : state)
-    for (auto& o : objects) {
-      Virtual* v = o.get();
-      benchmark::DoNotOptimize(v);
-      v->Update();
-    }
-}
-BENCHMARK(BM_BareVirtualCalls)->Arg(1000)->Arg(10000)->Arg(100000);
-
-// The same calls on objects as large as the benchmark's component, its counter as far in: what the
-// memory system alone adds as the objects stop fitting in the caches.
-struct WideCounter : Virtual {
+// As large as the benchmark's component, its counter as far in: beside the small one, it shows what
+// the memory system alone adds as the objects stop fitting in the caches.
+struct ComponentSized : Virtual {
   unsigned char pad[sizeof(Counter) - sizeof(void*) - sizeof(int)];
   int n = 0;
   void Update() override { ++n; }
 };
 
-void BM_BareVirtualCallsComponentSized(benchmark::State& state) {
+template <class T>
+void BM_BareVirtualCalls(benchmark::State& state) {
   std::vector<std::unique_ptr<Virtual>> objects;
-  for (int64_t i = 0; i < state.range(0); ++i) objects.push_back(std::make_unique<WideCounter>());
+  for (int64_t i = 0; i < state.range(0); ++i) objects.push_back(std::make_unique<T>());
   for (auto _ : state)
     for (auto& o : objects) {
       Virtual* v = o.get();
@@ -100,7 +88,8 @@ void BM_BareVirtualCallsComponentSized(benchmark::State& state) {
       v->Update();
     }
 }
-BENCHMARK(BM_BareVirtualCallsComponentSized)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK_TEMPLATE(BM_BareVirtualCalls, VirtualCounter)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK_TEMPLATE(BM_BareVirtualCalls, ComponentSized)->Arg(1000)->Arg(10000)->Arg(100000);
 
 void BM_FrameActive(benchmark::State& state) {
   BenchEngine b;
@@ -313,12 +302,12 @@ public:
 
   void PrintRatios() const {
     std::printf("\n%-62s %10s\n", "ratio", "value");
-    Ratio("frame of 10,000 active components / 10,000 virtual calls", "BM_FrameActive/10000", "BM_BareVirtualCalls/10000");
+    Ratio("frame of 10,000 active components / 10,000 virtual calls", "BM_FrameActive/10000", "BM_BareVirtualCalls<VirtualCounter>/10000");
     Growth("frame, active components", "BM_FrameActive");
-    Growth("reference: bare virtual calls", "BM_BareVirtualCalls");
-    Growth("reference: bare virtual calls, component-sized objects", "BM_BareVirtualCallsComponentSized");
+    Growth("reference: bare virtual calls", "BM_BareVirtualCalls<VirtualCounter>");
+    Growth("reference: bare virtual calls, component-sized objects", "BM_BareVirtualCalls<ComponentSized>");
     Ratio("frame of 100,000 active components / 100,000 component-sized calls", "BM_FrameActive/100000",
-          "BM_BareVirtualCallsComponentSized/100000");
+          "BM_BareVirtualCalls<ComponentSized>/100000");
     Ratio("frame with 100,000 idle components / empty frame", "BM_FrameIdleComponents/100000", "BM_FrameEmpty");
     Growth("tasks started and stopped by handle", "BM_TasksStartStop");
     Growth("components destroyed beside 4,000 tasks", "BM_ComponentsDestroyBesideTasks");

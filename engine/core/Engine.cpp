@@ -21,7 +21,7 @@ Engine* gCurrent = nullptr;
 template <class Fn>
 void Engine::ForEachInTree(GameObject* node, Fn&& fn) {
   fn(node);
-  OwnedList<GameObject>::Walk walk(node->mChildren);
+  OwnedList<GameObject>::Walk walk(node->mChildren, node);
   for (size_t i = 0; i < node->mChildren.Extent(); ++i)
     if (GameObject* child = node->mChildren.Slot(i); child && child->IsAlive()) ForEachInTree(child, fn);
 }
@@ -382,7 +382,7 @@ void Engine::DestroyObjectTree(GameObject* object) {
   for (auto& h : nodes) {
     GameObject* n = h.Get();
     if (!n) continue;
-    OwnedList<Component>::Walk walk(n->mComponents);
+    OwnedList<Component>::Walk walk(n->mComponents, n);
     for (size_t i = 0; i < n->mComponents.Extent(); ++i) {
       Component* c = n->mComponents.Slot(i);
       if (!c || !c->IsAlive()) continue;
@@ -396,7 +396,7 @@ void Engine::DestroyObjectTree(GameObject* object) {
   for (auto& h : nodes) {
     GameObject* n = h.Get();
     if (!n) continue;
-    OwnedList<Component>::Walk walk(n->mComponents);
+    OwnedList<Component>::Walk walk(n->mComponents, n);
     for (size_t i = 0; i < n->mComponents.Extent(); ++i)
       if (Component* c = n->mComponents.Slot(i); c && c->IsAlive()) DestroyComponent(c, false);
   }
@@ -441,7 +441,7 @@ bool Engine::SendMessage(std::string_view objectName, const std::string& operati
   bool handled = false;
   // A receiver's operation may destroy the target at once (DestroyImmediate): stop there.
   const std::shared_ptr<LifeToken> token = target->Life();
-  OwnedList<Component>::Walk walk(target->mComponents);
+  OwnedList<Component>::Walk walk(target->mComponents, target);
   for (size_t i = 0; token->alive && i < target->mComponents.Extent(); ++i) {
     Component* c = target->mComponents.Slot(i);
     if (c && c->IsAlive() && c->HasOperation(operation)) {

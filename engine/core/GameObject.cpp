@@ -85,7 +85,7 @@ void GameObject::UpdateHierarchyActive() {
     mActiveInHierarchy = now;
     Engine& engine = Engine::Current();
     // Hooks may add, destroy or move components and children: the walks keep every position.
-    OwnedList<Component>::Walk walk(mComponents);
+    OwnedList<Component>::Walk walk(mComponents, this);
     for (size_t i = 0; i < mComponents.Extent(); ++i) {
       Component* c = mComponents.Slot(i);
       if (!c || !c->IsAlive() || c->mDestroying) continue;
@@ -111,7 +111,7 @@ void GameObject::UpdateHierarchyActive() {
   }
   // Children follow (they may still differ when this node was just moved under another parent).
   // A child that moves itself away from its hook leaves a gap: the next one is still reached.
-  OwnedList<GameObject>::Walk walk(mChildren);
+  OwnedList<GameObject>::Walk walk(mChildren, this);
   for (size_t i = 0; i < mChildren.Extent(); ++i)
     if (GameObject* child = mChildren.Slot(i); child && child->IsAlive() && child->mParent == this)
       child->UpdateHierarchyActive();
@@ -124,7 +124,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, uint8_t hook
   c->mHooks = hooks;
   Engine& engine = Engine::Current();
   // Held while its hooks run: they may destroy it at once.
-  OwnedList<Component>::Walk walk(mComponents);
+  OwnedList<Component>::Walk walk(mComponents, this);
   mComponents.Add(std::move(component));
   engine.RegisterLive(c);
   if (mActiveInHierarchy && !mDestroying) {

@@ -97,11 +97,17 @@ public:
     mGaps = mDeferred = 0;
   }
 
-  // Marks a walk over the list; changes made meanwhile keep every position as it is.
+  // Marks a walk over the list; changes made meanwhile keep every position as it is. `owner` is the
+  // object the list belongs to, when it is one: should a hook free it during the walk (which the
+  // engine does not support but must survive), the walk's end touches nothing.
   class Walk {
   public:
-    explicit Walk(const OwnedList& list) : mList(const_cast<OwnedList&>(list)) { ++mList.mWalkers; }
+    explicit Walk(const OwnedList& list, const Object* owner = nullptr)
+        : mList(const_cast<OwnedList&>(list)), mOwner(owner ? owner->Life() : nullptr) {
+      ++mList.mWalkers;
+    }
     ~Walk() {
+      if (mOwner && !mOwner->exists) return;
       if (--mList.mWalkers == 0) mList.MaybeClose();
     }
     Walk(const Walk&) = delete;
@@ -109,6 +115,7 @@ public:
 
   private:
     OwnedList& mList;
+    std::shared_ptr<LifeToken> mOwner;
   };
 
 private:
