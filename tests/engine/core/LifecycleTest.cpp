@@ -345,3 +345,55 @@ TEST_F(LifecycleTest, TimeAdvancesWithManualClock) {
 }
 
 }  // namespace
+
+namespace {
+
+// Update hooks declared in every way a component class may declare them.
+class PrivateHooks : public Component {
+public:
+  std::vector<std::string>* out = nullptr;
+
+private:
+  void OnUpdate() override { out->push_back("private.update"); }
+  void OnLateUpdate() override { out->push_back("private.late"); }
+};
+class Inherited : public PrivateHooks {};
+class LateOnly : public Component {
+public:
+  std::vector<std::string>* out = nullptr;
+
+protected:
+  void OnLateUpdate() override { out->push_back("late-only.late"); }
+};
+
+TEST_F(LifecycleTest, EveryDeclaredUpdateHookRunsWhateverItsAccess) {
+  GameObject* go = GameObject::Create("go");
+  go->AddComponent<PrivateHooks>()->out = &journal;
+  go->AddComponent<Inherited>()->out = &journal;
+  go->AddComponent<LateOnly>()->out = &journal;
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"private.update", "private.update", "private.late", "private.late",
+                                               "late-only.late"}));
+}
+
+// A component that pauses (disabled, or its object switched off) comes back at its place: updates
+// follow the order in which components were added.
+TEST_F(LifecycleTest, UpdatesKeepTheOrderOfAddingAcrossPauses) {
+  GameObject* a = GameObject::Create("a");
+  auto* ra = a->AddComponent<Recorder>("a");
+  GameObject::Create("b")->AddComponent<Recorder>("b");
+  GameObject* c = GameObject::Create("c");
+  c->AddComponent<Recorder>("c");
+  Step();
+  ra->SetEnabled(false);
+  c->SetActive(false);
+  Step();
+  ra->SetEnabled(true);
+  c->SetActive(true);
+  Step();
+  journal.clear();
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.update", "b.update", "c.update", "a.late", "b.late", "c.late"}));
+}
+
+}  // namespace
