@@ -86,8 +86,11 @@ public:
     Close(true);
     std::unique_ptr<T> self = std::move(mItems[item->mListSlot]);
     mItems.erase(mItems.begin() + std::ptrdiff_t(item->mListSlot));
-    if (index > mItems.size()) index = mItems.size();
-    mItems.insert(mItems.begin() + std::ptrdiff_t(index), std::move(self));
+    // The slot of the `index`-th live entry (gaps stay while a walk runs).
+    size_t at = 0;
+    for (size_t live = 0; at < mItems.size(); ++at)
+      if (Live(mItems[at].get()) && live++ == index) break;
+    mItems.insert(mItems.begin() + std::ptrdiff_t(at), std::move(self));
     Renumber(0);
   }
 

@@ -397,3 +397,32 @@ TEST_F(LifecycleTest, UpdatesKeepTheOrderOfAddingAcrossPauses) {
 }
 
 }  // namespace
+
+namespace {
+
+// Positions among siblings count only the children still there, also while a gap left by a
+// destroyed one has not been closed yet.
+TEST_F(LifecycleTest, SiblingPositionsSkipDestroyedChildren) {
+  GameObject* parent = GameObject::Create("parent");
+  std::vector<GameObject*> kids;
+  for (const char* name : {"a", "b", "c", "d", "e"}) kids.push_back(GameObject::Create(name, parent));
+  E().DestroyImmediate(kids[1]);
+  auto names = [parent] {
+    std::string out;
+    for (size_t i = 0; i < parent->ChildCount(); ++i) out += parent->GetChild(i)->GetName();
+    return out;
+  };
+  EXPECT_EQ(names(), "acde");
+  EXPECT_EQ(kids[3]->GetSiblingIndex(), 2);
+  kids[4]->SetSiblingIndex(1);
+  EXPECT_EQ(names(), "aecd");
+  kids[0]->SetSiblingIndex(99);
+  EXPECT_EQ(names(), "ecda");
+  EXPECT_EQ(kids[0]->GetSiblingIndex(), 3);
+  EXPECT_EQ(parent->GetChild(4), nullptr);
+  kids[2]->SetParent(nullptr);
+  EXPECT_EQ(names(), "eda");
+  EXPECT_EQ(parent->FindChild("c"), nullptr);
+}
+
+}  // namespace
