@@ -23,20 +23,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// The replaced allocator pairs malloc with free throughout.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -101,9 +88,9 @@ void BM_UiFrameNothingChanged(benchmark::State& state) {
   const unsigned long rebuilds = engine::LayoutRebuilder::RebuildCount();
   long allocations = 0;
   for (auto _ : state) {
-    const long before = gAllocations.load();
+    const int64_t before = benchsupport::AllocationCount();
     screen.engine->Step(1.0 / 30);
-    allocations += gAllocations.load() - before;
+    allocations += benchsupport::AllocationCount() - before;
   }
   state.counters["allocs_per_frame"] = double(allocations) / double(state.iterations());
   state.counters["layouts"] = double(engine::LayoutRebuilder::RebuildCount() - rebuilds);

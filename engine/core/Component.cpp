@@ -6,7 +6,12 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+  // Tasks stop with their owner; the engine stops them when it destroys a component, this covers
+  // a component freed some other way.
+  if (mTasks)
+    if (Engine* e = Engine::TryCurrent()) e->Tasks().StopAllOf(this);
+}
 
 std::string Component::ToString() const {
   return (mGameObject ? mGameObject->GetName() : std::string()) + " (" + TypeName() + ")";
@@ -17,21 +22,23 @@ bool Component::IsActiveAndEnabled() const {
 }
 
 void Component::SetEnabled(bool enabled) {
+  RUMMY_MAIN_THREAD_ONLY("Component::SetEnabled");
   if (mEnabled == enabled) return;
   mEnabled = enabled;
   if (!mGameObject || !mGameObject->activeInHierarchy() || mDestroying) return;
   Engine& e = Engine::Current();
   if (enabled && !mEnableDelivered) {
-    mEnableDelivered = true;
+    e.SetEnableDelivered(this, true);
     e.CallHook(this, "OnEnable", [this] { OnEnable(); });
     if (!mStarted) e.ScheduleStart(this);
   } else if (!enabled && mEnableDelivered) {
-    mEnableDelivered = false;
+    e.SetEnableDelivered(this, false);
     e.CallHook(this, "OnDisable", [this] { OnDisable(); });
   }
 }
 
 TaskHandle Component::StartTask(Task task) {
+  RUMMY_MAIN_THREAD_ONLY("Component::StartTask");
   if (!mGameObject || !mGameObject->activeInHierarchy() || !IsAlive()) {
     Log::Error("Task couldn't be started because the object '" + (mGameObject ? mGameObject->GetName() : "") +
                "' is inactive!");
@@ -41,10 +48,12 @@ TaskHandle Component::StartTask(Task task) {
 }
 
 void Component::StopTask(const TaskHandle& task) {
+  RUMMY_MAIN_THREAD_ONLY("Component::StopTask");
   if (Engine* e = Engine::TryCurrent()) e->Tasks().Stop(task.Id());
 }
 
 void Component::StopAllTasks() {
+  RUMMY_MAIN_THREAD_ONLY("Component::StopAllTasks");
   if (Engine* e = Engine::TryCurrent()) e->Tasks().StopAllOf(this);
 }
 

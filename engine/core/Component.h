@@ -8,11 +8,21 @@
 //   OnDisable  each time it stops being active and enabled;
 //   OnDestroy  once, when it is destroyed (only if OnCreate ran).
 // An error thrown by any hook is caught by the engine, logged, and the frame goes on.
+//
+// Only components whose class overrides OnUpdate or OnLateUpdate take part in the frame's walks,
+// and only while they are started, active and enabled: idle components cost a frame nothing.
+//
+// Components, like every engine object, belong to the main thread (the one that created the
+// engine); debug builds check it.
+#include <cstdint>
 #include <functional>
+#include <new>
+#include <type_traits>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "engine/core/ComponentArena.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 
@@ -20,11 +30,37 @@ namespace engine {
 
 class GameObject;
 class Engine;
+class Component;
+
+namespace detail {
+struct TaskRecord;
+
+enum FrameHook : uint8_t { kUpdateHook = 1, kLateUpdateHook = 2 };
+
+// Whether `T` leaves the hook as Component has it. An override that cannot be named from here (a
+// private or protected one) counts as an override.
+template <class T>
+concept KeepsUpdate = requires { requires std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()>; };
+template <class T>
+concept KeepsLateUpdate = requires { requires std::is_same_v<decltype(&T::OnLateUpdate), void (Component::*)()>; };
+
+// The frame hooks a component class has, read from the class when it is added.
+template <class T>
+constexpr uint8_t FrameHooksOf() {
+  return uint8_t((KeepsUpdate<T> ? 0 : kUpdateHook) | (KeepsLateUpdate<T> ? 0 : kLateUpdateHook));
+}
+}  // namespace detail
 
 class Component : public Object {
 public:
   Component() = default;
   ~Component() override;
+
+  // Components are placed by the engine's component arena (see ComponentArena.h).
+  static void* operator new(std::size_t size) { return detail::AllocateComponent(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { detail::FreeComponent(p, size); }
+  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* p, std::size_t, std::align_val_t align) noexcept { ::operator delete(p, align); }
 
   GameObject* gameObject() const { return mGameObject; }
   bool enabled() const { return mEnabled; }
@@ -73,6 +109,7 @@ public:
 private:
   friend class GameObject;
   friend class Engine;
+  friend class TaskScheduler;
   struct Operation {
     std::string name;
     std::variant<std::function<void()>, std::function<void(const std::string&)>> fn;
@@ -84,7 +121,17 @@ private:
   bool mEnableDelivered = false;
   bool mDestroying = false;
   bool mDestroyRequested = false;  // going at the end of the frame: no more start or updates
+  uint8_t mHooks = 0;              // detail::FrameHook bits
   size_t mLiveIndex = static_cast<size_t>(-1);
+  // Positions in the engine's update and late-update walks (-1: not in it), and the order in which
+  // the component was added, which those walks follow.
+  size_t mUpdateSlot = static_cast<size_t>(-1);
+  size_t mLateSlot = static_cast<size_t>(-1);
+  uint64_t mSequence = 0;
+  // The running tasks this component owns (a list through the scheduler's records).
+  detail::TaskRecord* mTasks = nullptr;
+  // Delayed calls waiting for this component.
+  uint32_t mInvokes = 0;
   std::vector<Operation> mOperations;
 };
 

@@ -14,13 +14,17 @@ namespace {
 
 Engine* gCurrent = nullptr;
 
-template <class Fn>
-void ForEachInTree(GameObject* node, Fn&& fn) {
-  fn(node);
-  for (size_t i = 0; i < node->ChildCount(); ++i) ForEachInTree(node->GetChild(i), fn);
-}
-
 }  // namespace
+
+// Every node of the tree under `node`, itself first; nodes moved away or destroyed meanwhile are
+// passed over.
+template <class Fn>
+void Engine::ForEachInTree(GameObject* node, Fn&& fn) {
+  fn(node);
+  OwnedList<GameObject>::Walk walk(node->mChildren, node);
+  for (size_t i = 0; i < node->mChildren.Extent(); ++i)
+    if (GameObject* child = node->mChildren.Slot(i); child && child->IsAlive()) ForEachInTree(child, fn);
+}
 
 Engine::Engine(EngineConfig config) : mConfig(std::move(config)) {
   if (gCurrent) throw std::logic_error("only one engine may run at a time");
@@ -44,7 +48,18 @@ Engine::Engine(EngineConfig config) : mConfig(std::move(config)) {
 Engine::~Engine() {
   // Everything goes with the engine, hooks included.
   mInFrame = false;
-  while (!mRoots.empty()) DestroyObjectTree(mRoots.back().get());
+  // Last root first; roots that destruction hooks create go as well.
+  for (bool any = true; any && !mRoots.Empty();) {
+    any = false;
+    for (size_t i = mRoots.Extent(); i-- > 0;) {
+      if (i >= mRoots.Extent()) continue;
+      if (GameObject* root = mRoots.Slot(i); root && root->IsAlive()) {
+        DestroyObjectTree(root);
+        any = true;
+      }
+    }
+  }
+  mRoots.Clear();
   mTasks->StopAll();
   mTasks.reset();
   Prefs::Attach(nullptr);
@@ -66,6 +81,12 @@ Engine* Engine::TryCurrent() { return gCurrent; }
 // ---- frame loop ----
 
 void Engine::Tick() {
+  RUMMY_MAIN_THREAD_ONLY("Engine::Tick");
+  // Whatever happens inside, the frame ends.
+  struct FrameScope {
+    Engine& e;
+    ~FrameScope() { e.mInFrame = false; }
+  } scope{*this};
   mInFrame = true;
   const double now = mClock->Now();
   double raw = now - mTime.lastClock;
@@ -82,15 +103,16 @@ void Engine::Tick() {
   HttpClient::PollDefault();
   RunFrameHooks();
   StartPending();
-  UpdateAll(false);
+  RunUpdates(false);
   mTasks->ResumeFrame(mTime.frameCount);
   RunInvokes();
-  UpdateAll(true);
+  RunUpdates(true);
   mTasks->ResumeEndOfFrame(mTime.frameCount);
   PerformSceneLoad();
   FlushDestroyed();
   CompactLive();
-  mInFrame = false;
+  mUpdates.Compact();
+  mLateUpdates.Compact();
 }
 
 void Engine::Step(double seconds) {
@@ -112,12 +134,14 @@ void Engine::Run() {
 }
 
 uint64_t Engine::AddFrameHook(FrameHook hook) {
+  RUMMY_MAIN_THREAD_ONLY("Engine::AddFrameHook");
   uint64_t id = mNextHookId++;
   mFrameHooks.push_back(HookEntry{id, std::make_shared<FrameHook>(std::move(hook))});
   return id;
 }
 
 void Engine::RemoveFrameHook(uint64_t id) {
+  RUMMY_MAIN_THREAD_ONLY("Engine::RemoveFrameHook");
   std::erase_if(mFrameHooks, [id](const HookEntry& h) { return h.id == id; });
 }
 
@@ -134,51 +158,104 @@ void Engine::ScheduleStart(Component* component) { mPendingStart.emplace_back(co
 
 void Engine::StartPending() {
   if (mPendingStart.empty()) return;
-  std::vector<Handle<Component>> pending;
-  pending.swap(mPendingStart);
-  for (auto& h : pending) {
+  // Components scheduled by these hooks start in the next frame.
+  mStarting.swap(mPendingStart);
+  for (auto& h : mStarting) {
     Component* c = h.Get();
     if (!c || c->mStarted || c->mDestroyRequested) continue;
     if (!c->mEnableDelivered) continue;  // started when it is next enabled
     c->mStarted = true;
     CallHook(c, "OnStart", [&] { c->OnStart(); });
+    SyncUpdating(c);
   }
+  mStarting.clear();
 }
 
 template <class Fn>
 void Engine::ForEachLive(Fn fn) {
+  ++mLiveWalkers;
   const size_t n = mLive.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = mLive[i];
     if (c && c->IsAlive()) fn(c);
   }
+  --mLiveWalkers;
 }
 
-void Engine::UpdateAll(bool late) {
-  ForEachLive([this, late](Component* c) {
-    if (!c->mStarted || !c->mEnableDelivered || c->mDestroyRequested) return;
+void Engine::RunUpdates(bool late) {
+  UpdateWalk& walk = late ? mLateUpdates : mUpdates;
+  ++walk.walkers;
+  // Components that join during the walk update from the next frame.
+  const size_t n = walk.items.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = walk.items[i];
+    if (!c) continue;
     if (late)
       CallHook(c, "OnLateUpdate", [c] { c->OnLateUpdate(); });
     else
       CallHook(c, "OnUpdate", [c] { c->OnUpdate(); });
-  });
+  }
+  --walk.walkers;
+}
+
+void Engine::UpdateWalk::Set(Component* c, bool on) {
+  size_t& at = c->*slot;
+  const bool in = at != size_t(-1);
+  if (on == in) return;
+  if (on) {
+    if (c->mSequence < lastSequence) unsorted = true;
+    lastSequence = c->mSequence;
+    at = items.size();
+    items.push_back(c);
+    return;
+  }
+  items[at] = nullptr;
+  at = size_t(-1);
+  ++gaps;
+  if (walkers == 0 && gaps * 2 > items.size() && items.size() > 64) Compact();
+}
+
+void Engine::UpdateWalk::Compact() {
+  if (walkers > 0 || (gaps == 0 && !unsorted)) return;
+  std::erase(items, nullptr);
+  // Components that came back after a pause rejoin at their place in the order of adding.
+  if (unsorted) std::sort(items.begin(), items.end(), [](const Component* a, const Component* b) { return a->mSequence < b->mSequence; });
+  for (size_t i = 0; i < items.size(); ++i) items[i]->*slot = i;
+  lastSequence = items.empty() ? 0 : items.back()->mSequence;
+  gaps = 0;
+  unsorted = false;
+}
+
+void Engine::SetEnableDelivered(Component* c, bool delivered) {
+  c->mEnableDelivered = delivered;
+  SyncUpdating(c);
+}
+
+void Engine::SyncUpdating(Component* c) {
+  const bool on = c->mStarted && c->mEnableDelivered && !c->mDestroyRequested && !c->mDestroying && c->IsAlive();
+  mUpdates.Set(c, on && (c->mHooks & detail::kUpdateHook));
+  mLateUpdates.Set(c, on && (c->mHooks & detail::kLateUpdateHook));
 }
 
 void Engine::RegisterLive(Component* component) {
   component->mLiveIndex = mLive.size();
+  component->mSequence = mNextSequence++;
   mLive.push_back(component);
+  ++mLiveCount;
 }
 
 void Engine::UnregisterLive(Component* component) {
   if (component->mLiveIndex < mLive.size() && mLive[component->mLiveIndex] == component) {
     mLive[component->mLiveIndex] = nullptr;
-    mLiveDirty = true;
+    --mLiveCount;
+    ++mLiveGaps;
   }
   component->mLiveIndex = size_t(-1);
+  if (mLiveWalkers == 0 && !mInFrame && mLiveGaps * 2 > mLive.size() && mLive.size() > 64) CompactLive();
 }
 
 void Engine::CompactLive() {
-  if (!mLiveDirty) return;
+  if (mLiveGaps == 0) return;
   size_t out = 0;
   for (Component* c : mLive) {
     if (!c) continue;
@@ -186,48 +263,35 @@ void Engine::CompactLive() {
     mLive[out++] = c;
   }
   mLive.resize(out);
-  mLiveDirty = false;
-}
-
-size_t Engine::LiveComponentCount() const {
-  size_t n = 0;
-  for (Component* c : mLive)
-    if (c) ++n;
-  return n;
+  mLiveGaps = 0;
 }
 
 // ---- objects ----
 
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
+  RUMMY_MAIN_THREAD_ONLY("GameObject::Create");
   std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
-  GameObject* raw = object.get();
   if (parent) {
-    raw->mParent = parent;
-    raw->mActiveInHierarchy = parent->mActiveInHierarchy;
-    parent->mChildren.push_back(std::move(object));
-  } else {
-    mRoots.push_back(std::move(object));
+    object->mParent = parent;
+    object->mActiveInHierarchy = parent->mActiveInHierarchy;
+    return parent->mChildren.Add(std::move(object));
   }
-  return raw;
+  return mRoots.Add(std::move(object));
 }
 
-void Engine::AdoptRoot(std::unique_ptr<GameObject> root) { mRoots.push_back(std::move(root)); }
+void Engine::AdoptRoot(std::unique_ptr<GameObject> root) { mRoots.Add(std::move(root)); }
 
-std::unique_ptr<GameObject> Engine::ReleaseRoot(GameObject* root) {
-  auto it = std::find_if(mRoots.begin(), mRoots.end(), [root](const auto& p) { return p.get() == root; });
-  if (it == mRoots.end()) return nullptr;
-  std::unique_ptr<GameObject> out = std::move(*it);
-  mRoots.erase(it);
-  return out;
-}
+std::unique_ptr<GameObject> Engine::ReleaseRoot(GameObject* root) { return mRoots.Take(root); }
 
 GameObject* Engine::FindObject(std::string_view name) const {
   GameObject* found = nullptr;
-  for (const auto& root : mRoots) {
-    ForEachInTree(root.get(), [&](GameObject* node) {
-      if (!found && node->IsAlive() && node->activeInHierarchy() && node->GetName() == name) found = node;
+  OwnedList<GameObject>::Walk walk(mRoots);
+  for (size_t i = 0; i < mRoots.Extent() && !found; ++i) {
+    GameObject* root = mRoots.Slot(i);
+    if (!root || !root->IsAlive()) continue;
+    ForEachInTree(root, [&](GameObject* node) {
+      if (!found && node->activeInHierarchy() && node->GetName() == name) found = node;
     });
-    if (found) break;
   }
   return found;
 }
@@ -236,15 +300,17 @@ GameObject* Engine::FindObjectByPath(std::string_view path) const {
   if (!path.empty() && path.front() == '/') path.remove_prefix(1);
   size_t slash = path.find('/');
   std::string_view rootName = path.substr(0, slash);
-  for (const auto& root : mRoots) {
-    if (!root->IsAlive() || root->GetName() != rootName) continue;
-    if (slash == std::string_view::npos) return root.get();
+  for (size_t i = 0; i < mRoots.Extent(); ++i) {
+    GameObject* root = mRoots.Slot(i);
+    if (!root || !root->IsAlive() || root->GetName() != rootName) continue;
+    if (slash == std::string_view::npos) return root;
     if (GameObject* child = root->FindChild(path.substr(slash + 1))) return child;
   }
   return nullptr;
 }
 
 void Engine::Destroy(Object* object) {
+  RUMMY_MAIN_THREAD_ONLY("Engine::Destroy");
   if (!object || !object->IsAlive()) return;
   if (!mInFrame && mHookDepth == 0) {
     DestroyNow(object);
@@ -252,25 +318,33 @@ void Engine::Destroy(Object* object) {
   }
   // Until it goes, what is to be destroyed gets no start and no updates.
   if (auto* go = dynamic_cast<GameObject*>(object)) {
-    ForEachInTree(go, [](GameObject* n) {
-      for (const auto& c : n->mComponents) c->mDestroyRequested = true;
+    ForEachInTree(go, [this](GameObject* n) {
+      for (size_t i = 0; i < n->mComponents.Extent(); ++i)
+        if (Component* c = n->mComponents.Slot(i)) {
+          c->mDestroyRequested = true;
+          SyncUpdating(c);
+        }
     });
   } else if (auto* c = dynamic_cast<Component*>(object)) {
     c->mDestroyRequested = true;
+    SyncUpdating(c);
   }
   mPendingDestroy.emplace_back(object);
 }
 
 void Engine::Destroy(Object* object, double delaySeconds) {
+  RUMMY_MAIN_THREAD_ONLY("Engine::Destroy");
   if (!object || !object->IsAlive()) return;
   if (delaySeconds <= 0) {
     Destroy(object);
     return;
   }
-  mTimedDestroy.push_back(TimedDestroy{Handle<Object>(object), mTime.time + delaySeconds});
+  mTimedDestroy.push_back(TimedDestroy{Handle<Object>(object), mTime.time + delaySeconds, mNextTimedDestroy++});
+  std::push_heap(mTimedDestroy.begin(), mTimedDestroy.end());
 }
 
 void Engine::DestroyImmediate(Object* object) {
+  RUMMY_MAIN_THREAD_ONLY("Engine::DestroyImmediate");
   if (object && object->IsAlive()) DestroyNow(object);
 }
 
@@ -284,6 +358,7 @@ void Engine::DestroyNow(Object* object) {
 void Engine::DestroyComponent(Component* c, bool detach) {
   if (c->mDestroying) return;
   c->mDestroying = true;
+  SyncUpdating(c);
   if (c->mEnableDelivered) {
     c->mEnableDelivered = false;
     CallHook(c, "OnDisable", [c] { c->OnDisable(); });
@@ -293,82 +368,83 @@ void Engine::DestroyComponent(Component* c, bool detach) {
   CancelInvokes(c, nullptr);
   UnregisterLive(c);
   c->MarkDestroyed();
-  if (!detach) return;
-  GameObject* go = c->mGameObject;
-  auto& list = go->mComponents;
-  auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
-  if (it != list.end()) {
-    std::unique_ptr<Component> doomed = std::move(*it);
-    list.erase(it);
-  }
+  if (detach) c->mGameObject->mComponents.Drop(c);
 }
 
 void Engine::DestroyObjectTree(GameObject* object) {
   if (object->mDestroying) return;
-  std::vector<GameObject*> nodes;
-  ForEachInTree(object, [&](GameObject* n) { nodes.push_back(n); });
-  for (GameObject* n : nodes) n->mDestroying = true;
+  // The whole tree is held by handles: a hook below may destroy or move parts of it at once.
+  const std::shared_ptr<LifeToken> token = object->Life();
+  std::vector<Handle<GameObject>> nodes;
+  ForEachInTree(object, [&](GameObject* n) { nodes.emplace_back(n); });
+  for (auto& h : nodes) h->mDestroying = true;
   // Disable everything first, then destroy: no component sees a half-destroyed sibling enabled.
-  for (GameObject* n : nodes)
-    for (size_t i = 0; i < n->mComponents.size(); ++i) {
-      Component* c = n->mComponents[i].get();
+  for (auto& h : nodes) {
+    GameObject* n = h.Get();
+    if (!n) continue;
+    OwnedList<Component>::Walk walk(n->mComponents, n);
+    for (size_t i = 0; i < n->mComponents.Extent(); ++i) {
+      Component* c = n->mComponents.Slot(i);
+      if (!c || !c->IsAlive()) continue;
       if (c->mEnableDelivered) {
-        c->mEnableDelivered = false;
+        SetEnableDelivered(c, false);
         CallHook(c, "OnDisable", [c] { c->OnDisable(); });
       }
       mTasks->StopAllOf(c);
     }
-  for (GameObject* n : nodes)
-    for (size_t i = 0; i < n->mComponents.size(); ++i) DestroyComponent(n->mComponents[i].get(), false);
-  for (GameObject* n : nodes) {
+  }
+  for (auto& h : nodes) {
+    GameObject* n = h.Get();
+    if (!n) continue;
+    OwnedList<Component>::Walk walk(n->mComponents, n);
+    for (size_t i = 0; i < n->mComponents.Extent(); ++i)
+      if (Component* c = n->mComponents.Slot(i); c && c->IsAlive()) DestroyComponent(c, false);
+  }
+  for (auto& h : nodes) {
+    GameObject* n = h.Get();
+    if (!n) continue;
     n->mActiveInHierarchy = false;
     n->MarkDestroyed();
   }
-  std::unique_ptr<GameObject> owned;
-  if (GameObject* parent = object->mParent) {
-    auto& list = parent->mChildren;
-    auto it = std::find_if(list.begin(), list.end(), [object](const auto& p) { return p.get() == object; });
-    if (it != list.end()) {
-      owned = std::move(*it);
-      list.erase(it);
-    }
-  } else {
-    owned = ReleaseRoot(object);
-  }
+  if (!token->exists) return;  // freed with a tree that a hook destroyed
+  if (GameObject* parent = object->mParent)
+    parent->mChildren.Drop(object);
+  else
+    mRoots.Drop(object);
 }
 
 void Engine::FlushDestroyed() {
-  for (auto it = mTimedDestroy.begin(); it != mTimedDestroy.end();) {
-    if (!it->object) {
-      it = mTimedDestroy.erase(it);
-    } else if (mTime.time >= it->at) {
-      mPendingDestroy.push_back(it->object);
-      it = mTimedDestroy.erase(it);
-    } else {
-      ++it;
-    }
+  // Timed destroys that are due, earliest first (in the order asked for among equal times).
+  while (!mTimedDestroy.empty() && mTimedDestroy.front().at <= mTime.time) {
+    std::pop_heap(mTimedDestroy.begin(), mTimedDestroy.end());
+    if (mTimedDestroy.back().object) mPendingDestroy.push_back(std::move(mTimedDestroy.back().object));
+    mTimedDestroy.pop_back();
   }
   // Destruction hooks may destroy further objects; those go in the same frame.
   for (int round = 0; round < 16 && !mPendingDestroy.empty(); ++round) {
-    std::vector<Handle<Object>> pending;
-    pending.swap(mPendingDestroy);
-    for (auto& h : pending)
+    mDestroying.swap(mPendingDestroy);
+    for (auto& h : mDestroying)
       if (Object* o = h.Get()) DestroyNow(o);
+    mDestroying.clear();
   }
 }
 
 // ---- by-name calls ----
 
 bool Engine::SendMessage(std::string_view objectName, const std::string& operation, const std::string& argument) {
+  RUMMY_MAIN_THREAD_ONLY("Engine::SendMessage");
   GameObject* target = FindObject(objectName);
   if (!target) {
     Log::Warning("SendMessage: no active object named '" + std::string(objectName) + "' for " + operation);
     return false;
   }
   bool handled = false;
-  for (size_t i = 0; i < target->mComponents.size(); ++i) {
-    Component* c = target->mComponents[i].get();
-    if (c->IsAlive() && c->HasOperation(operation)) {
+  // A receiver's operation may destroy the target at once (DestroyImmediate): stop there.
+  const std::shared_ptr<LifeToken> token = target->Life();
+  OwnedList<Component>::Walk walk(target->mComponents, target);
+  for (size_t i = 0; token->alive && i < target->mComponents.Extent(); ++i) {
+    Component* c = target->mComponents.Slot(i);
+    if (c && c->IsAlive() && c->HasOperation(operation)) {
       c->CallOperation(operation, argument);
       handled = true;
     }
@@ -385,14 +461,20 @@ void Engine::AddInvoke(Component* owner, const std::string& name, double delay, 
     return;
   }
   mInvokes.push_back(Invocation{Handle<Component>(owner), name, mTime.time + std::max(0.0, delay), repeat});
+  ++owner->mInvokes;
 }
 
 void Engine::CancelInvokes(const Component* owner, const std::string* name) {
+  if (owner->mInvokes == 0) return;
   for (auto& inv : mInvokes)
-    if (inv.owner.Get() == owner && (!name || inv.name == *name)) inv.owner.Reset();
+    if (inv.owner.Get() == owner && (!name || inv.name == *name)) {
+      inv.owner->mInvokes--;
+      inv.owner.Reset();
+    }
 }
 
 bool Engine::HasInvoke(const Component* owner, const std::string* name) const {
+  if (owner->mInvokes == 0) return false;
   for (const auto& inv : mInvokes)
     if (inv.owner.Get() == owner && (!name || inv.name == *name)) return true;
   return false;
@@ -404,13 +486,15 @@ void Engine::RunInvokes() {
     Component* owner = mInvokes[i].owner.Get();
     if (!owner || mTime.time < mInvokes[i].due) continue;
     std::string name = mInvokes[i].name;
-    if (mInvokes[i].repeat > 0)
+    if (mInvokes[i].repeat > 0) {
       mInvokes[i].due += mInvokes[i].repeat;
-    else
+    } else {
       mInvokes[i].owner.Reset();
+      --owner->mInvokes;
+    }
     owner->CallOperation(name);
   }
-  std::erase_if(mInvokes, [](const Invocation& inv) { return !inv.owner; });
+  if (n > 0) std::erase_if(mInvokes, [](const Invocation& inv) { return !inv.owner; });
 }
 
 // ---- scenes ----
@@ -424,16 +508,20 @@ void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
 bool Engine::HasScene(const std::string& name) const { return mScenes.count(name) > 0; }
 
 std::shared_ptr<AsyncOperation> Engine::LoadScene(const std::string& name) {
+  RUMMY_MAIN_THREAD_ONLY("Engine::LoadScene");
   auto op = std::make_shared<AsyncOperation>();
   mPendingLoads.push_back(PendingLoad{name, op});
-  if (!mInFrame) PerformSceneLoad();
+  // Like a destruction: never under a hook that is running.
+  if (!mInFrame && mHookDepth == 0) PerformSceneLoad();
   return op;
 }
 
 void Engine::PerformSceneLoad() {
-  while (!mPendingLoads.empty()) {
-    PendingLoad load = std::move(mPendingLoads.front());
-    mPendingLoads.erase(mPendingLoads.begin());
+  if (mPendingLoads.empty()) return;
+  // Loads asked for while these run (by a scene builder, say) come at the end of the next frame.
+  std::vector<PendingLoad> loads;
+  loads.swap(mPendingLoads);
+  for (PendingLoad& load : loads) {
     auto it = mScenes.find(load.name);
     if (it == mScenes.end()) {
       Log::Error("Scene '" + load.name + "' couldn't be loaded because it has not been registered");
@@ -441,16 +529,16 @@ void Engine::PerformSceneLoad() {
       continue;
     }
     // What is not kept across loads goes, with its hooks.
-    std::vector<GameObject*> doomed;
-    for (const auto& root : mRoots)
-      if (!root->mKeepAcrossLoads) doomed.push_back(root.get());
-    Handle<GameObject> guard;
-    for (GameObject* root : doomed) {
-      guard = Handle<GameObject>(root);
-      if (guard) DestroyObjectTree(root);
-    }
+    // Held by handles: a destruction hook may destroy another root at once.
+    std::vector<Handle<GameObject>> doomed;
+    for (size_t i = 0; i < mRoots.Extent(); ++i)
+      if (GameObject* root = mRoots.Slot(i); root && root->IsAlive() && !root->mKeepAcrossLoads) doomed.emplace_back(root);
+    for (auto& h : doomed)
+      if (GameObject* root = h.Get()) DestroyObjectTree(root);
+    doomed.clear();
     FlushDestroyed();
     mActiveScene = Scene{load.name, it->second.first, true, true};
+    mTime.sceneLoadTime = mTime.time;
     SceneBuilder builder = it->second.second;
     CallHook(nullptr, "scene builder", [&] { builder(mActiveScene); });
     load.op->Complete();
@@ -461,6 +549,7 @@ void Engine::PerformSceneLoad() {
 // ---- application notices ----
 
 void Engine::NotifyPause(bool paused) {
+  RUMMY_MAIN_THREAD_ONLY("Engine::NotifyPause");
   mPaused = paused;
   // The time spent in the background is not a frame: the next frame starts from now.
   if (!paused) mTime.lastClock = mClock->Now();
@@ -471,12 +560,14 @@ void Engine::NotifyPause(bool paused) {
 }
 
 void Engine::NotifyFocus(bool focused) {
+  RUMMY_MAIN_THREAD_ONLY("Engine::NotifyFocus");
   ForEachLive([this, focused](Component* c) {
     if (c->mCreated) CallHook(c, "OnFocus", [&] { c->OnFocus(focused); });
   });
 }
 
 void Engine::NotifyLowMemory() {
+  RUMMY_MAIN_THREAD_ONLY("Engine::NotifyLowMemory");
   ForEachLive([this](Component* c) {
     if (c->mCreated) CallHook(c, "OnLowMemory", [c] { c->OnLowMemory(); });
   });
@@ -484,6 +575,7 @@ void Engine::NotifyLowMemory() {
 }
 
 void Engine::NotifyQuit() {
+  RUMMY_MAIN_THREAD_ONLY("Engine::NotifyQuit");
   if (mQuitNotified) return;
   mQuitNotified = true;
   ForEachLive([this](Component* c) {

@@ -7,6 +7,14 @@
 //   tasks waiting for a frame, time, a condition or an operation -> delayed calls ->
 //   OnLateUpdate -> tasks waiting for the end of the frame -> a requested scene load ->
 //   objects destroyed during the frame.
+//
+// The engine, its objects, components and tasks are for the main thread only: the thread that
+// created the engine. Debug builds stop with a message on a call from another thread (see
+// MainThread.h).
+//
+// Hooks may change what the engine is walking (activate, move or destroy objects, stop tasks, load
+// scenes): a destruction or a scene load asked for while a frame or a hook runs waits for the end
+// of that frame (or of the next one, outside a frame), and every walk goes on over what was there.
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -19,6 +27,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/OwnedList.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Task.h"
@@ -69,10 +79,11 @@ public:
   void Destroy(Object* object, double delaySeconds);
   // Destroys now. Not for an object whose own hook is running.
   void DestroyImmediate(Object* object);
-  const std::vector<std::unique_ptr<GameObject>>& Roots() const { return mRoots; }
+  size_t RootCount() const { return mRoots.Count(); }
+  GameObject* GetRoot(size_t index) const { return mRoots.At(index); }
   GameObject* FindObject(std::string_view name) const;
   GameObject* FindObjectByPath(std::string_view path) const;
-  size_t LiveComponentCount() const;
+  size_t LiveComponentCount() const { return mLiveCount; }
 
   // Delivers a named message with one text to the named object's components. Unknown objects
   // and operations are logged and ignored. Returns whether some component took it.
@@ -81,8 +92,9 @@ public:
   // Scenes.
   void RegisterScene(const std::string& name, SceneBuilder builder);
   bool HasScene(const std::string& name) const;
-  // Loads at the end of the frame (at once when no frame is running). The returned operation is
-  // done once the scene is in place.
+  // Loads at the end of the frame (at once when no frame and no hook is running; from a hook
+  // outside a frame, at the end of the next frame). The returned operation is done once the scene
+  // is in place. A load asked for while a scene is being built comes at the end of the next frame.
   std::shared_ptr<AsyncOperation> LoadScene(const std::string& name);
   const Scene& ActiveScene() const { return mActiveScene; }
   Event<const Scene&, LoadSceneMode> sceneLoaded;
@@ -129,6 +141,7 @@ public:
     float timeScale = 1.0f;
     float maximumDeltaTime = 1.0f / 3.0f;
     double startClock = 0, lastClock = 0;
+    double sceneLoadTime = 0;  // game time when the active scene was put in place
   };
   TimeState& TimeData() { return mTime; }
   const TimeState& TimeData() const { return mTime; }
@@ -142,14 +155,18 @@ public:
   void RegisterLive(Component* component);
   void UnregisterLive(Component* component);
   void ScheduleStart(Component* component);
+  // Sets whether the component's enable hook counts as delivered, and so whether it updates.
+  void SetEnableDelivered(Component* component, bool delivered);
+  // Puts the component in the frame's update walks, or takes it out, after its state changed.
+  void SyncUpdating(Component* component);
   void AdoptRoot(std::unique_ptr<GameObject> root);
   std::unique_ptr<GameObject> ReleaseRoot(GameObject* root);
+  int RootIndex(const GameObject* root) const { return mRoots.IndexOf(root); }
 
 private:
   static void LogHookError(const Object* who, const char* hook, const char* what);
   void RunFrameHooks();
   void StartPending();
-  void UpdateAll(bool late);
   void RunInvokes();
   void PerformSceneLoad();
   void FlushDestroyed();
@@ -159,6 +176,22 @@ private:
   void CompactLive();
   template <class Fn>
   void ForEachLive(Fn fn);
+  template <class Fn>
+  static void ForEachInTree(GameObject* node, Fn&& fn);
+
+  // Components with an update (or late-update) hook that are started, active and enabled, in the
+  // order they were added. Leaving makes a gap, closed after the walk.
+  struct UpdateWalk {
+    std::vector<Component*> items;
+    size_t Component::*slot;
+    size_t gaps = 0;
+    uint64_t lastSequence = 0;
+    bool unsorted = false;
+    int walkers = 0;
+    void Set(Component* c, bool on);
+    void Compact();
+  };
+  void RunUpdates(bool late);
 
   EngineConfig mConfig;
   std::shared_ptr<Clock> mClock;
@@ -166,16 +199,26 @@ private:
   std::unique_ptr<SettingsStore> mSettings;
   std::unique_ptr<TaskScheduler> mTasks;
 
-  std::vector<std::unique_ptr<GameObject>> mRoots;
+  OwnedList<GameObject> mRoots;
   std::vector<Component*> mLive;
-  bool mLiveDirty = false;
-  std::vector<Handle<Component>> mPendingStart;
-  std::vector<Handle<Object>> mPendingDestroy;
+  size_t mLiveCount = 0;
+  size_t mLiveGaps = 0;
+  int mLiveWalkers = 0;
+  uint64_t mNextSequence = 1;
+  UpdateWalk mUpdates{{}, &Component::mUpdateSlot};
+  UpdateWalk mLateUpdates{{}, &Component::mLateSlot};
+  // Double buffers: the one being worked through and the one collecting for the next round.
+  std::vector<Handle<Component>> mPendingStart, mStarting;
+  std::vector<Handle<Object>> mPendingDestroy, mDestroying;
   struct TimedDestroy {
     Handle<Object> object;
     double at;
+    uint64_t order;
+    // Heap order: the earliest first, and among equal times the one asked for first.
+    bool operator<(const TimedDestroy& o) const { return at != o.at ? at > o.at : order > o.order; }
   };
-  std::vector<TimedDestroy> mTimedDestroy;
+  std::vector<TimedDestroy> mTimedDestroy;  // a heap
+  uint64_t mNextTimedDestroy = 0;
 
   struct Invocation {
     Handle<Component> owner;

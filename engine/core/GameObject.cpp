@@ -7,10 +7,6 @@
 #include "engine/core/TaskScheduler.h"
 
 namespace engine {
-namespace {
-
-
-}  // namespace
 
 GameObject::GameObject(std::string name) : Object(std::move(name)) {}
 GameObject::~GameObject() = default;
@@ -22,31 +18,16 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 GameObject* GameObject::Find(std::string_view name) { return Engine::Current().FindObject(name); }
 GameObject* GameObject::FindByPath(std::string_view path) { return Engine::Current().FindObjectByPath(path); }
 
-GameObject* GameObject::GetChild(size_t index) const {
-  return index < mChildren.size() ? mChildren[index].get() : nullptr;
-}
+GameObject* GameObject::GetChild(size_t index) const { return mChildren.At(index); }
 
 int GameObject::GetSiblingIndex() const {
-  if (!mParent) {
-    const auto& roots = Engine::Current().Roots();
-    for (size_t i = 0; i < roots.size(); ++i)
-      if (roots[i].get() == this) return int(i);
-    return 0;
-  }
-  for (size_t i = 0; i < mParent->mChildren.size(); ++i)
-    if (mParent->mChildren[i].get() == this) return int(i);
-  return 0;
+  const int index = mParent ? mParent->mChildren.IndexOf(this) : Engine::Current().RootIndex(this);
+  return index < 0 ? 0 : index;
 }
 
 void GameObject::SetSiblingIndex(int index) {
   if (!mParent) return;
-  auto& list = mParent->mChildren;
-  auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
-  if (it == list.end()) return;
-  std::unique_ptr<GameObject> self = std::move(*it);
-  list.erase(it);
-  size_t at = std::clamp<size_t>(index < 0 ? 0 : size_t(index), 0, list.size());
-  list.insert(list.begin() + std::ptrdiff_t(at), std::move(self));
+  mParent->mChildren.MoveTo(this, index < 0 ? 0 : size_t(index));
 }
 
 GameObject* GameObject::FindChild(std::string_view path) const {
@@ -55,9 +36,9 @@ GameObject* GameObject::FindChild(std::string_view path) const {
     size_t slash = path.find('/');
     std::string_view part = path.substr(0, slash);
     const GameObject* next = nullptr;
-    for (const auto& c : node->mChildren)
-      if (c->IsAlive() && c->GetName() == part) {
-        next = c.get();
+    for (size_t i = 0; i < node->mChildren.Extent(); ++i)
+      if (const GameObject* c = node->mChildren.Slot(i); c && c->IsAlive() && c->GetName() == part) {
+        next = c;
         break;
       }
     node = next;
@@ -73,6 +54,7 @@ GameObject* GameObject::Root() {
 }
 
 void GameObject::SetParent(GameObject* parent) {
+  RUMMY_MAIN_THREAD_ONLY("GameObject::SetParent");
   if (parent == mParent) return;
   for (GameObject* p = parent; p; p = p->mParent)
     if (p == this) {
@@ -80,24 +62,18 @@ void GameObject::SetParent(GameObject* parent) {
       return;
     }
   Engine& engine = Engine::Current();
-  std::unique_ptr<GameObject> self;
-  if (mParent) {
-    auto& list = mParent->mChildren;
-    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
-    self = std::move(*it);
-    list.erase(it);
-  } else {
-    self = engine.ReleaseRoot(this);
-  }
+  std::unique_ptr<GameObject> self = mParent ? mParent->mChildren.Take(this) : engine.ReleaseRoot(this);
+  if (!self) return;  // not in the tree (being destroyed)
   mParent = parent;
   if (parent)
-    parent->mChildren.push_back(std::move(self));
+    parent->mChildren.Add(std::move(self));
   else
     engine.AdoptRoot(std::move(self));
   UpdateHierarchyActive();
 }
 
 void GameObject::SetActive(bool active) {
+  RUMMY_MAIN_THREAD_ONLY("GameObject::SetActive");
   if (mActiveSelf == active) return;
   mActiveSelf = active;
   UpdateHierarchyActive();
@@ -105,49 +81,57 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::UpdateHierarchyActive() {
   const bool now = mActiveSelf && (!mParent || mParent->mActiveInHierarchy) && !mDestroying;
-  if (now == mActiveInHierarchy) {
-    // Children may still differ when this node was just moved under another parent.
-    for (size_t i = 0; i < mChildren.size(); ++i) mChildren[i]->UpdateHierarchyActive();
-    return;
-  }
-  mActiveInHierarchy = now;
-  Engine& engine = Engine::Current();
-  for (size_t i = 0; i < mComponents.size(); ++i) {
-    Component* c = mComponents[i].get();
-    if (!c->IsAlive() || c->mDestroying) continue;
-    if (now) {
-      if (!c->mCreated) {
-        c->mCreated = true;
-        engine.CallHook(c, "OnCreate", [&] { c->OnCreate(); });
+  if (now != mActiveInHierarchy) {
+    mActiveInHierarchy = now;
+    Engine& engine = Engine::Current();
+    // Hooks may add, destroy or move components and children: the walks keep every position.
+    OwnedList<Component>::Walk walk(mComponents, this);
+    for (size_t i = 0; i < mComponents.Extent(); ++i) {
+      Component* c = mComponents.Slot(i);
+      if (!c || !c->IsAlive() || c->mDestroying) continue;
+      if (now) {
+        if (!c->mCreated) {
+          c->mCreated = true;
+          engine.CallHook(c, "OnCreate", [&] { c->OnCreate(); });
+        }
+        if (!mActiveInHierarchy) return;  // a hook deactivated the object again
+        if (c->IsAlive() && c->mEnabled && !c->mEnableDelivered) {
+          engine.SetEnableDelivered(c, true);
+          engine.CallHook(c, "OnEnable", [&] { c->OnEnable(); });
+          if (!c->mStarted) engine.ScheduleStart(c);
+        }
+      } else {
+        if (c->mEnableDelivered) {
+          engine.SetEnableDelivered(c, false);
+          engine.CallHook(c, "OnDisable", [&] { c->OnDisable(); });
+        }
+        engine.Tasks().StopAllOf(c);
       }
-      if (!mActiveInHierarchy) return;  // a hook deactivated the object again
-      if (c->IsAlive() && c->mEnabled && !c->mEnableDelivered) {
-        c->mEnableDelivered = true;
-        engine.CallHook(c, "OnEnable", [&] { c->OnEnable(); });
-        if (!c->mStarted) engine.ScheduleStart(c);
-      }
-    } else {
-      if (c->mEnableDelivered) {
-        c->mEnableDelivered = false;
-        engine.CallHook(c, "OnDisable", [&] { c->OnDisable(); });
-      }
-      engine.Tasks().StopAllOf(c);
     }
   }
-  for (size_t i = 0; i < mChildren.size(); ++i) mChildren[i]->UpdateHierarchyActive();
+  // Children follow (they may still differ when this node was just moved under another parent).
+  // A child that moves itself away from its hook leaves a gap: the next one is still reached.
+  OwnedList<GameObject>::Walk walk(mChildren, this);
+  for (size_t i = 0; i < mChildren.Extent(); ++i)
+    if (GameObject* child = mChildren.Slot(i); child && child->IsAlive() && child->mParent == this)
+      child->UpdateHierarchyActive();
 }
 
-Component* GameObject::Attach(std::unique_ptr<Component> component) {
+Component* GameObject::Attach(std::unique_ptr<Component> component, uint8_t hooks) {
+  RUMMY_MAIN_THREAD_ONLY("GameObject::AddComponent");
   Component* c = component.get();
   c->mGameObject = this;
-  mComponents.push_back(std::move(component));
+  c->mHooks = hooks;
   Engine& engine = Engine::Current();
+  // Held while its hooks run: they may destroy it at once.
+  OwnedList<Component>::Walk walk(mComponents, this);
+  mComponents.Add(std::move(component));
   engine.RegisterLive(c);
   if (mActiveInHierarchy && !mDestroying) {
     c->mCreated = true;
     engine.CallHook(c, "OnCreate", [&] { c->OnCreate(); });
     if (c->IsAlive() && c->mEnabled && mActiveInHierarchy && !c->mEnableDelivered) {
-      c->mEnableDelivered = true;
+      engine.SetEnableDelivered(c, true);
       engine.CallHook(c, "OnEnable", [&] { c->OnEnable(); });
       engine.ScheduleStart(c);
     }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/OwnedList.h"
 
 namespace engine {
 
@@ -26,7 +27,7 @@ public:
   GameObject* GetParent() const { return mParent; }
   // Moves this object under `parent` (null: to the scene root). Activation follows the new parent.
   void SetParent(GameObject* parent);
-  size_t ChildCount() const { return mChildren.size(); }
+  size_t ChildCount() const { return mChildren.Count(); }
   GameObject* GetChild(size_t index) const;
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
@@ -50,7 +51,8 @@ public:
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
   template <class T>
   T* GetComponentInParent() const;
-  const std::vector<std::unique_ptr<Component>>& Components() const { return mComponents; }
+  // The live components, in the order they were added.
+  std::vector<Component*> Components() const { return GetComponents<Component>(); }
 
   // Keeps this object's root across scene loads.
   void DontDestroyOnLoad();
@@ -62,12 +64,12 @@ public:
 private:
   friend class Engine;
   explicit GameObject(std::string name);
-  Component* Attach(std::unique_ptr<Component> component);
+  Component* Attach(std::unique_ptr<Component> component, uint8_t hooks);
   void UpdateHierarchyActive();
 
   GameObject* mParent = nullptr;
-  std::vector<std::unique_ptr<GameObject>> mChildren;
-  std::vector<std::unique_ptr<Component>> mComponents;
+  OwnedList<GameObject> mChildren;
+  OwnedList<Component> mComponents;
   bool mActiveSelf = true;
   bool mActiveInHierarchy = true;
   bool mKeepAcrossLoads = false;
@@ -78,22 +80,26 @@ template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
   T* raw = component.get();
-  Attach(std::move(component));
+  Attach(std::move(component), detail::FrameHooksOf<T>());
   return raw;
 }
 
 template <class T>
 T* GameObject::GetComponent() const {
-  for (const auto& c : mComponents)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+  for (size_t i = 0; i < mComponents.Extent(); ++i) {
+    Component* c = mComponents.Slot(i);
+    if (auto* t = dynamic_cast<T*>(c); t && c->IsAlive()) return t;
+  }
   return nullptr;
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
-  for (const auto& c : mComponents)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
+  for (size_t i = 0; i < mComponents.Extent(); ++i) {
+    Component* c = mComponents.Slot(i);
+    if (auto* t = dynamic_cast<T*>(c); t && c->IsAlive()) out.push_back(t);
+  }
   return out;
 }
 
@@ -101,8 +107,11 @@ template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
   if (!includeInactive && !mActiveInHierarchy) return nullptr;
   if (T* own = GetComponent<T>()) return own;
-  for (const auto& child : mChildren)
+  for (size_t i = 0; i < mChildren.Extent(); ++i) {
+    GameObject* child = mChildren.Slot(i);
+    if (!child || !child->IsAlive()) continue;
     if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+  }
   return nullptr;
 }
 
@@ -111,8 +120,11 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
   std::vector<T*> out;
   if (!includeInactive && !mActiveInHierarchy) return out;
   for (T* c : GetComponents<T>()) out.push_back(c);
-  for (const auto& child : mChildren)
+  for (size_t i = 0; i < mChildren.Extent(); ++i) {
+    GameObject* child = mChildren.Slot(i);
+    if (!child || !child->IsAlive()) continue;
     for (T* c : child->GetComponentsInChildren<T>(includeInactive)) out.push_back(c);
+  }
   return out;
 }
 

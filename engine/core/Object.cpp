@@ -14,7 +14,7 @@ std::atomic<uint64_t> gNextId{1};
 Object::Object(std::string name)
     : mName(std::move(name)), mInstanceId(gNextId.fetch_add(1)), mLife(std::make_shared<LifeToken>()) {}
 
-Object::~Object() { mLife->alive = false; }
+Object::~Object() { mLife->alive = mLife->exists = false; }
 
 std::string ShortTypeName(const std::type_info& type) {
   int status = 0;

@@ -1,15 +1,23 @@
 #pragma once
 // Base of every engine object (scene objects and components) and the non-owning handle that tests
-// as absent once its target is destroyed.
+// as absent once its target is destroyed. Engine objects and their handles are for the main thread
+// only (the thread that created the engine; see MainThread.h): the handles' shared state is not
+// synchronised.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 namespace engine {
 
-// Shared between an object and everything that refers to it; cleared when the object goes.
+template <class T>
+class OwnedList;
+
+// Shared between an object and everything that refers to it: `alive` is cleared when the object
+// is destroyed, `exists` when its memory goes (which may be later).
 struct LifeToken {
   bool alive = true;
+  bool exists = true;
 };
 
 class Object {
@@ -37,6 +45,10 @@ protected:
   friend class Engine;
 
 private:
+  template <class>
+  friend class OwnedList;
+  // Position in the list that owns this object (see OwnedList.h).
+  size_t mListSlot = static_cast<size_t>(-1);
   std::string mName;
   uint64_t mInstanceId;
   std::shared_ptr<LifeToken> mLife;

@@ -24,29 +24,64 @@ TaskScheduler::~TaskScheduler() { StopAll(); }
 
 TaskHandle TaskScheduler::Start(Component* owner, Task task) {
   if (!task.Valid()) return {};
-  auto running = std::make_unique<Running>();
-  running->id = mNextId++;
-  running->ownerPtr = owner;
-  running->owner = Handle<Component>(owner);
-  running->stack.push_back(task.Release());
-  Running& ref = *running;
-  mTasks.push_back(std::move(running));
+  if (mBusy == 0 && mFinished > mLive + 64) Compact();
+  uint32_t slot;
+  if (!mFreeSlots.empty()) {
+    slot = mFreeSlots.back();
+    mFreeSlots.pop_back();
+  } else {
+    slot = uint32_t(mSlots.size());
+    mSlots.push_back(std::make_unique<Record>());
+  }
+  Record& r = *mSlots[slot];
+  if (++r.generation == 0) r.generation = 1;  // ids are never 0
+  r.id = (uint64_t(r.generation) << 32) | slot;
+  r.owner = owner;
+  r.prevOfOwner = nullptr;
+  r.nextOfOwner = nullptr;
+  if (owner) {
+    r.nextOfOwner = owner->mTasks;
+    if (owner->mTasks) owner->mTasks->prevOfOwner = &r;
+    owner->mTasks = &r;
+  }
+  r.stack.push_back(task.Release());
+  r.waitFrame = 0;
+  r.stopped = r.running = r.finished = false;
+  mOrder.push_back(&r);
+  ++mLive;
+  const uint64_t id = r.id;
   Engine* e = Engine::TryCurrent();
-  Step(ref, e ? e->TimeData().frameCount : 0);
-  return TaskHandle(ref.id);
+  Step(r, e ? e->TimeData().frameCount : 0);
+  return TaskHandle(id);
 }
 
-void TaskScheduler::DestroyStack(Running& task) {
+void TaskScheduler::DestroyStack(Record& task) {
   // Innermost first, so that a parent never outlives the task it awaits.
   while (!task.stack.empty()) {
-    task.stack.back().destroy();
+    Task::Handle h = task.stack.back();
     task.stack.pop_back();
+    h.destroy();
   }
 }
 
-void TaskScheduler::Step(Running& task, int64_t frame) {
+void TaskScheduler::Finish(Record& task) {
+  if (task.finished) return;
+  task.finished = true;
+  --mLive;
+  ++mFinished;
+  if (Component* owner = task.owner) {
+    if (task.prevOfOwner)
+      task.prevOfOwner->nextOfOwner = task.nextOfOwner;
+    else if (owner->mTasks == &task)
+      owner->mTasks = task.nextOfOwner;
+    if (task.nextOfOwner) task.nextOfOwner->prevOfOwner = task.prevOfOwner;
+  }
+  task.prevOfOwner = task.nextOfOwner = nullptr;
+}
+
+void TaskScheduler::Step(Record& task, int64_t frame) {
   task.running = true;
-  ++mDepth;
+  ++mBusy;
   while (!task.stopped && !task.stack.empty()) {
     Task::Handle h = task.stack.back();
     h.promise().wait = std::monostate{};
@@ -59,7 +94,7 @@ void TaskScheduler::Step(Running& task, int64_t frame) {
         what = e.what();
       } catch (...) {
       }
-      Log::Exception("Task of " + ToText(task.owner.Get()) + " failed: " + what);
+      Log::Exception("Task of " + ToText(task.owner) + " failed: " + what);
       task.stopped = true;
       break;
     }
@@ -74,51 +109,53 @@ void TaskScheduler::Step(Running& task, int64_t frame) {
     }
     break;
   }
-  --mDepth;
+  --mBusy;
   task.running = false;
   task.waitFrame = frame;
   if (task.stopped) DestroyStack(task);
+  if (task.stack.empty()) Finish(task);
+}
+
+TaskScheduler::Record* TaskScheduler::Find(uint64_t id) const {
+  const uint32_t slot = uint32_t(id);
+  if (id == 0 || slot >= mSlots.size()) return nullptr;
+  Record* r = mSlots[slot].get();
+  return r->id == id ? r : nullptr;
 }
 
 void TaskScheduler::Stop(uint64_t id) {
-  for (auto& t : mTasks) {
-    if (t->id != id) continue;
-    t->stopped = true;
-    if (!t->running) DestroyStack(*t);
-    return;
-  }
+  Record* r = Find(id);
+  if (!r || r->finished) return;
+  r->stopped = true;
+  Finish(*r);
+  if (!r->running) DestroyStack(*r);
 }
 
-void TaskScheduler::StopAllOf(const Component* owner) {
-  for (auto& t : mTasks) {
-    if (t->ownerPtr != owner || t->stopped) continue;
-    t->stopped = true;
-    if (!t->running) DestroyStack(*t);
+void TaskScheduler::StopAllOf(Component* owner) {
+  while (Record* r = owner->mTasks) {
+    r->stopped = true;
+    Finish(*r);
+    if (!r->running) DestroyStack(*r);
   }
 }
 
 void TaskScheduler::StopAll() {
-  for (auto& t : mTasks) {
-    t->stopped = true;
-    if (!t->running) DestroyStack(*t);
+  for (size_t i = 0; i < mOrder.size(); ++i) {
+    Record& r = *mOrder[i];
+    if (r.finished) continue;
+    r.stopped = true;
+    Finish(r);
+    if (!r.running) DestroyStack(r);
   }
-  if (mDepth == 0) Compact();
+  Compact();
 }
 
 bool TaskScheduler::IsRunning(uint64_t id) const {
-  for (const auto& t : mTasks)
-    if (t->id == id) return !t->stopped && !t->stack.empty();
-  return false;
+  const Record* r = Find(id);
+  return r && !r->finished;
 }
 
-size_t TaskScheduler::Count() const {
-  size_t n = 0;
-  for (const auto& t : mTasks)
-    if (!t->stopped && !t->stack.empty()) ++n;
-  return n;
-}
-
-bool TaskScheduler::Ready(const Running& task, int64_t frame, bool endOfFrame) const {
+bool TaskScheduler::Ready(const Record& task, int64_t frame, bool endOfFrame) const {
   const detail::Wait& wait = task.stack.back().promise().wait;
   if (endOfFrame) return std::holds_alternative<detail::WaitFrameEnd>(wait);
   if (frame <= task.waitFrame) return false;  // every wait lasts at least until the next frame
@@ -140,42 +177,62 @@ bool TaskScheduler::Ready(const Running& task, int64_t frame, bool endOfFrame) c
 }
 
 void TaskScheduler::ResumeFrame(int64_t frame) {
-  const size_t n = mTasks.size();
+  ++mBusy;
+  // Tasks started meanwhile wait for the next frame.
+  const size_t n = mOrder.size();
   for (size_t i = 0; i < n; ++i) {
-    Running& t = *mTasks[i];
-    if (t.stopped || t.stack.empty()) continue;
-    if (!t.owner) {
-      t.stopped = true;
-      DestroyStack(t);
-      continue;
-    }
+    Record& t = *mOrder[i];
+    if (t.finished) continue;
     bool ready = false;
+    // The condition may stop this task or any other: the frames stay until it has returned.
+    t.running = true;
     try {
       ready = Ready(t, frame, false);
     } catch (const std::exception& e) {
-      Log::Exception(std::string("Task wait condition failed: ") + e.what());
+      Log::Exception("Task of " + ToText(t.owner) + ": wait condition failed: " + e.what());
       t.stopped = true;
+    } catch (...) {
+      Log::Exception("Task of " + ToText(t.owner) + ": wait condition failed: unknown error");
+      t.stopped = true;
+    }
+    t.running = false;
+    if (t.stopped) {
+      Finish(t);
       DestroyStack(t);
       continue;
     }
     if (ready) Step(t, frame);
   }
+  --mBusy;
   Compact();
 }
 
 void TaskScheduler::ResumeEndOfFrame(int64_t frame) {
-  const size_t n = mTasks.size();
+  ++mBusy;
+  const size_t n = mOrder.size();
   for (size_t i = 0; i < n; ++i) {
-    Running& t = *mTasks[i];
-    if (t.stopped || t.stack.empty() || !t.owner) continue;
-    if (Ready(t, frame, true)) Step(t, frame);
+    Record& t = *mOrder[i];
+    if (!t.finished && Ready(t, frame, true)) Step(t, frame);
   }
+  --mBusy;
   Compact();
 }
 
 void TaskScheduler::Compact() {
-  if (mDepth > 0) return;
-  std::erase_if(mTasks, [](const std::unique_ptr<Running>& t) { return !t->running && (t->stopped || t->stack.empty()); });
+  if (mBusy > 0 || mFinished == 0) return;
+  size_t out = 0;
+  for (Record* r : mOrder) {
+    if (!r->finished) {
+      mOrder[out++] = r;
+      continue;
+    }
+    const uint32_t slot = uint32_t(r->id);
+    r->id = 0;
+    r->owner = nullptr;
+    mFreeSlots.push_back(slot);
+  }
+  mOrder.resize(out);
+  mFinished = 0;
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@ Engine::TimeState* T() {
 }  // namespace
 
 double Time::time() { return T() ? T()->time : 0.0; }
+double Time::timeSinceSceneLoad() { return T() ? T()->time - T()->sceneLoadTime : 0.0; }
 double Time::unscaledTime() { return T() ? T()->unscaledTime : 0.0; }
 double Time::realtimeSinceStartup() {
   Engine* e = Engine::TryCurrent();

@@ -11,6 +11,8 @@ public:
   static double time();
   // The sum of unscaled frame durations since start.
   static double unscaledTime();
+  // Game time (scaled) since the active scene was put in place; game time itself before any load.
+  static double timeSinceSceneLoad();
   // Seconds of real time since the engine started, read from the clock now.
   static double realtimeSinceStartup();
   // Duration of the last frame, scaled and unscaled.

@@ -50,7 +50,7 @@ TEST_F(DelegateEngineTest, DestroyedEngineTargetIsReportedAndSkippedByEvents) {
   EXPECT_FALSE(d.IsTargetAlive());
   EXPECT_EQ(d.TargetText(), "null");
   event.Raise(5);  // must not touch the destroyed target
-  EXPECT_EQ(event.Count(), 1u);
+  EXPECT_EQ(event.Count(), 0u);  // and the raise swept it from the list
 }
 
 TEST(EventTest, SameHandlerTwiceAndRemovalTakesOne) {

@@ -345,3 +345,84 @@ TEST_F(LifecycleTest, TimeAdvancesWithManualClock) {
 }
 
 }  // namespace
+
+namespace {
+
+// Update hooks declared in every way a component class may declare them.
+class PrivateHooks : public Component {
+public:
+  std::vector<std::string>* out = nullptr;
+
+private:
+  void OnUpdate() override { out->push_back("private.update"); }
+  void OnLateUpdate() override { out->push_back("private.late"); }
+};
+class Inherited : public PrivateHooks {};
+class LateOnly : public Component {
+public:
+  std::vector<std::string>* out = nullptr;
+
+protected:
+  void OnLateUpdate() override { out->push_back("late-only.late"); }
+};
+
+TEST_F(LifecycleTest, EveryDeclaredUpdateHookRunsWhateverItsAccess) {
+  GameObject* go = GameObject::Create("go");
+  go->AddComponent<PrivateHooks>()->out = &journal;
+  go->AddComponent<Inherited>()->out = &journal;
+  go->AddComponent<LateOnly>()->out = &journal;
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"private.update", "private.update", "private.late", "private.late",
+                                               "late-only.late"}));
+}
+
+// A component that pauses (disabled, or its object switched off) comes back at its place: updates
+// follow the order in which components were added.
+TEST_F(LifecycleTest, UpdatesKeepTheOrderOfAddingAcrossPauses) {
+  GameObject* a = GameObject::Create("a");
+  auto* ra = a->AddComponent<Recorder>("a");
+  GameObject::Create("b")->AddComponent<Recorder>("b");
+  GameObject* c = GameObject::Create("c");
+  c->AddComponent<Recorder>("c");
+  Step();
+  ra->SetEnabled(false);
+  c->SetActive(false);
+  Step();
+  ra->SetEnabled(true);
+  c->SetActive(true);
+  Step();
+  journal.clear();
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.update", "b.update", "c.update", "a.late", "b.late", "c.late"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Positions among siblings count only the children still there, also while a gap left by a
+// destroyed one has not been closed yet.
+TEST_F(LifecycleTest, SiblingPositionsSkipDestroyedChildren) {
+  GameObject* parent = GameObject::Create("parent");
+  std::vector<GameObject*> kids;
+  for (const char* name : {"a", "b", "c", "d", "e"}) kids.push_back(GameObject::Create(name, parent));
+  E().DestroyImmediate(kids[1]);
+  auto names = [parent] {
+    std::string out;
+    for (size_t i = 0; i < parent->ChildCount(); ++i) out += parent->GetChild(i)->GetName();
+    return out;
+  };
+  EXPECT_EQ(names(), "acde");
+  EXPECT_EQ(kids[3]->GetSiblingIndex(), 2);
+  kids[4]->SetSiblingIndex(1);
+  EXPECT_EQ(names(), "aecd");
+  kids[0]->SetSiblingIndex(99);
+  EXPECT_EQ(names(), "ecda");
+  EXPECT_EQ(kids[0]->GetSiblingIndex(), 3);
+  EXPECT_EQ(parent->GetChild(4), nullptr);
+  kids[2]->SetParent(nullptr);
+  EXPECT_EQ(names(), "eda");
+  EXPECT_EQ(parent->FindChild("c"), nullptr);
+}
+
+}  // namespace

@@ -190,3 +190,38 @@ TEST_F(TaskTest, TaskLocalsAreReleasedWhenStopped) {
 }
 
 }  // namespace
+
+namespace {
+
+// Handles of tasks that ended keep testing as not running, and stopping by them does nothing, also
+// once newer tasks have taken the ended tasks' places.
+TEST_F(TaskTest, HandleOfAnEndedTaskNeverNamesANewerOne) {
+  auto once = []() -> Task { co_await engine::NextFrame(); };
+  int ticks = 0;
+  auto loop = [](int& n) -> Task {
+    while (true) {
+      ++n;
+      co_await engine::NextFrame();
+    }
+  };
+  std::vector<engine::TaskHandle> ended;
+  for (int i = 0; i < 4; ++i) ended.push_back(host->StartTask(once()));
+  Step();
+  Step();
+  auto stopped = host->StartTask(loop(ticks));
+  host->StopTask(stopped);
+  Step();
+  std::vector<engine::TaskHandle> running;
+  for (int i = 0; i < 5; ++i) running.push_back(host->StartTask(loop(ticks)));
+  for (const auto& h : ended) {
+    EXPECT_FALSE(h.IsRunning());
+    host->StopTask(h);
+  }
+  host->StopTask(stopped);
+  Step();
+  for (const auto& h : running) EXPECT_TRUE(h.IsRunning());
+  EXPECT_EQ(E().Tasks().Count(), 5u);
+  EXPECT_EQ(ticks, 1 + 5 + 5);
+}
+
+}  // namespace
