@@ -1,5 +1,5 @@
 // A frame of a screen of 1,000 UI objects: the update and layout with nothing changed (which must
-// allocate nothing), the same after one label changed (a full layout), and the frame drawn at
+// allocate nothing, and costs in proportion to the objects: 2,000 as well), the same after one label changed (a full layout), and the frame drawn at
 // 1280 x 720. Heap allocations are counted by replacing the global allocator.
 #include <benchmark/benchmark.h>
 
@@ -46,9 +46,9 @@ struct UiScreen {
   std::unique_ptr<engine::Engine> engine;
   engine::Text* firstLabel = nullptr;
 
-  // A canvas with a column of 100 rows; each row a background, a button and 8 cells (an image and
-  // a label in turn): 1,000 objects with a rectangle under the canvas.
-  UiScreen() {
+  // A canvas with a column of rows; each row a background, a button and 8 cells (an image and a
+  // label in turn): 10 objects with a rectangle a row.
+  explicit UiScreen(int rows) {
     engine::Log::SetConsoleOutput(false);
     engine::Screen::SetResolution(1280, 720);
     engine::EngineConfig config;
@@ -63,7 +63,7 @@ struct UiScreen {
     auto* column = root->AddComponent<engine::VerticalLayoutGroup>();
     column->SetSpacing(1);
     int objects = 0;
-    for (int r = 0; r < 100; ++r) {
+    for (int r = 0; r < rows; ++r) {
       engine::GameObject* row = engine::GameObject::Create("Row", root);
       row->AddComponent<engine::RectTransform>();
       row->AddComponent<engine::Image>()->SetColor({0.1f, 0.3f, 0.2f, 1});
@@ -87,7 +87,7 @@ struct UiScreen {
         }
       }
     }
-    if (objects != 1000) std::abort();
+    if (objects != rows * 10) std::abort();
     for (int i = 0; i < 3; ++i) engine->Step(1.0 / 30);
   }
   ~UiScreen() {
@@ -97,7 +97,7 @@ struct UiScreen {
 };
 
 void BM_UiFrameNothingChanged(benchmark::State& state) {
-  UiScreen screen;
+  UiScreen screen(int(state.range(0)) / 10);
   const unsigned long rebuilds = engine::LayoutRebuilder::RebuildCount();
   long allocations = 0;
   for (auto _ : state) {
@@ -107,12 +107,13 @@ void BM_UiFrameNothingChanged(benchmark::State& state) {
   }
   state.counters["allocs_per_frame"] = double(allocations) / double(state.iterations());
   state.counters["layouts"] = double(engine::LayoutRebuilder::RebuildCount() - rebuilds);
-  state.SetItemsProcessed(state.iterations() * 1000);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_UiFrameNothingChanged);
+// Twice the objects should cost about twice as much.
+BENCHMARK(BM_UiFrameNothingChanged)->Arg(1000)->Arg(2000);
 
 void BM_UiFrameOneLabelChanged(benchmark::State& state) {
-  UiScreen screen;
+  UiScreen screen(100);
   int n = 0;
   for (auto _ : state) {
     screen.firstLabel->SetText(n++ % 2 ? "Row 0 ಕನ್ನಡ" : "Row 0 changed");
@@ -123,7 +124,7 @@ void BM_UiFrameOneLabelChanged(benchmark::State& state) {
 BENCHMARK(BM_UiFrameOneLabelChanged);
 
 void BM_UiFrameDrawn(benchmark::State& state) {
-  UiScreen screen;
+  UiScreen screen(100);
   engine::UiRenderer renderer;
   for (auto _ : state) {
     screen.engine->Step(1.0 / 30);

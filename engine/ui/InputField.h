@@ -54,6 +54,19 @@ public:
 
   void ActivateInputField();
   void DeactivateInputField();
+  // Caret to the start or end of the text; with `shift` the selection's end goes there instead.
+  void MoveTextStart(bool shift);
+  void MoveTextEnd(bool shift);
+  // Drops the selection, the caret staying where the selection's end was.
+  void ReleaseSelection() { mAnchor = mFocus; }
+
+  // The caret shows while the field is focused, blinking `caretBlinkRate` times a second (0: steady)
+  // on the unscaled clock, counted from the last edit or caret move.
+  float caretBlinkRate = 0.85f;
+  bool caretVisible() const;
+  // Whether the label shows the text's markup, and whether the device's own keyboard stays away.
+  bool richText = false;
+  bool shouldHideMobileInput = false;
 
   Event<const std::string&> onValueChanged;
   Event<const std::string&> onEndEdit;
@@ -75,6 +88,7 @@ private:
   std::string mTextAtStart;
   int mAnchor = 0, mFocus = 0;
   bool mFocused = false;
+  double mCaretSince = 0;
   Handle<Text> mTextComponent;
   Handle<Graphic> mPlaceholder;
 };

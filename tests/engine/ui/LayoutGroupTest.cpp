@@ -169,4 +169,26 @@ TEST_F(LayoutGroups, NothingIsLaidOutAgainUntilSomethingChanges) {
   EXPECT_NEAR(WorldRect(*a).width, 50 + 175, 1e-3f);
 }
 
+TEST_F(LayoutGroups, AGroupStretchedOverTheScreenFollowsTheScreenSize) {
+  engine::Canvas* canvas = RootCanvas("Canvas");
+  RectTransform* bar = Node("Bar", RectOf(canvas));
+  bar->SetAnchorMin({0, 0});
+  bar->SetAnchorMax({1, 0});
+  bar->SetPivot({0, 0});
+  bar->SetSizeDelta({0, 100});
+  bar->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  RectTransform* a = Item(bar, 10, 10);
+  RectTransform* b = Item(bar, 10, 10);
+  engine::Canvas::ForceUpdateCanvases();
+  ExpectRect(*b, {640, 0, 640, 100});
+  engine::Screen::SetResolution(800, 600);
+  engine::Canvas::ForceUpdateCanvases();
+  ExpectRect(*a, {0, 0, 400, 100});
+  ExpectRect(*b, {400, 0, 400, 100});
+  canvas->SetScaleFactor(2);
+  engine::Canvas::ForceUpdateCanvases();
+  EXPECT_FLOAT_EQ(b->rect().width, 200);
+  ExpectRect(*b, {400, 0, 400, 200});
+}
+
 }  // namespace
