@@ -16,6 +16,24 @@ bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
 }  // namespace
 
+namespace {
+std::vector<InputField*>& Fields() {
+  static std::vector<InputField*> all;
+  return all;
+}
+}  // namespace
+
+InputField::InputField() { Fields().push_back(this); }
+InputField::~InputField() { std::erase(Fields(), this); }
+const std::vector<InputField*>& InputField::All() { return Fields(); }
+
+int InputField::ShownByteOffset(int codePoint) const {
+  const std::u32string t = Utf8::Decode(mText);
+  const size_t n = std::min(size_t(std::max(codePoint, 0)), t.size());
+  if (contentType == ContentType::Password || contentType == ContentType::Pin) return int(n);
+  return int(Utf8::Encode(t.substr(0, n)).size());
+}
+
 void InputField::SetTextComponent(Text* t) {
   mTextComponent = t;
   Show();

@@ -10,6 +10,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -323,6 +324,16 @@ void UiRenderer::DrawNode(const GameObject& node, const Canvas& layer) {
       TextShaper::ShapedPtr& shaped = mCache->Shaped(*text, unchanged);
       TextShaper::Draw(cr, shaped, unchanged, text->Markup(), text->Style(), {r.x, -r.yMax(), r.width, r.height},
                        text->alignment(), text->horizontalOverflow() == HorizontalWrapMode::Wrap, color);
+      for (const InputField* field : InputField::All()) {
+        if (field->textComponent() != text || !field->isFocused()) continue;
+        TextShaper::DrawEditing(cr, shaped, field->ShownByteOffset(field->selectionAnchorPosition()),
+                                field->ShownByteOffset(field->selectionFocusPosition()), field->selectionColor,
+                                field->caretVisible(), field->ShownByteOffset(field->caretPosition()), field->caretColor);
+        // The selection is drawn over the text: show the text again on top of it.
+        if (field->selectionAnchorPosition() != field->selectionFocusPosition())
+          TextShaper::Draw(cr, shaped, true, text->Markup(), text->Style(), {r.x, -r.yMax(), r.width, r.height},
+                           text->alignment(), text->horizontalOverflow() == HorizontalWrapMode::Wrap, color);
+      }
       cairo_restore(cr);
     }
   }

@@ -3,6 +3,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
@@ -139,6 +140,51 @@ TEST_F(Drawing, LatinAndKannadaLabelsInkInsideTheirRectangles) {
     EXPECT_GT(ink.width, 60);
   }
   EXPECT_EQ(inside, total);  // no ink outside the two rectangles
+}
+
+TEST_F(Drawing, AFocusedInputFieldShowsItsCaretAfterTheTextAndItsSelectionBehindIt) {
+  engine::RectTransform* box = Placed("Field", RectOf(mCanvas), {20, 100}, {280, 50});
+  auto* field = box->gameObject()->AddComponent<engine::InputField>();
+  auto* label = Placed("Text", box, {0, 0}, {280, 50})->gameObject()->AddComponent<engine::Text>();
+  label->SetFontSize(30);
+  label->SetAlignment(engine::TextAnchor::MiddleLeft);
+  field->SetTextComponent(label);
+  field->SetText("abc");
+  field->caretBlinkRate = 0;
+  field->caretColor = {0, 1, 0, 1};
+  field->selectionColor = kBlue;
+  field->ActivateInputField();
+  field->MoveTextEnd(false);
+  mRenderer.Render(kBlack);
+
+  // The caret: green pixels right of the text's ink, inside the field.
+  int inkCount = 0;
+  const Rect ink = Ink({20, 100, 280, 50}, inkCount);
+  int caretX = -1;
+  for (int x = 20; x < 300 && caretX < 0; ++x)
+    for (int y = 100; y < 150; ++y)
+      if (const Color c = mRenderer.PixelAt(x, y); c.g > 0.9f && c.r < 0.1f && c.b < 0.1f) {
+        caretX = x;
+        break;
+      }
+  EXPECT_GE(caretX, int(ink.xMax()) - 2);
+  EXPECT_LT(caretX, int(ink.xMax()) + 10);
+
+  // Selecting "b" puts blue behind it, nowhere near the caret's old place.
+  field->SetSelection(1, 2);
+  mRenderer.Render(kBlack);
+  int blue = 0, blueRight = 0;
+  for (int x = 20; x < 300; ++x)
+    for (int y = 100; y < 150; ++y)
+      if (const Color c = mRenderer.PixelAt(x, y); c.b > 0.9f && c.r < 0.1f) {
+        ++blue;
+        if (x > caretX) ++blueRight;
+      }
+  EXPECT_GT(blue, 50);
+  EXPECT_EQ(blueRight, 0);
+  field->DeactivateInputField();
+  mRenderer.Render(kBlack);
+  EXPECT_EQ(mRenderer.PixelAt(caretX, 125), kBlack);
 }
 
 }  // namespace
