@@ -51,7 +51,6 @@ private:
   Handle<GameObject> mSelected;
   // The mouse, then up to ten fingers.
   std::array<std::unique_ptr<PointerEventData>, 11> mPointers;
-  Handle<GameObject> mHovered[11];
 };
 
 // Finding and calling the handlers of a node.
