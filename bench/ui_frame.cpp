@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -45,6 +46,7 @@ struct UiScreen {
   std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
   std::unique_ptr<engine::Engine> engine;
   engine::Text* firstLabel = nullptr;
+  std::vector<engine::RectTransform*> buttons;
 
   // A canvas with a column of rows; each row a background, a button and 8 cells (an image and a
   // label in turn): 10 objects with a rectangle a row.
@@ -73,6 +75,7 @@ struct UiScreen {
       button->AddComponent<engine::RectTransform>();
       button->AddComponent<engine::Image>();
       button->AddComponent<engine::Button>();
+      buttons.push_back(button->GetComponent<engine::RectTransform>());
       ++objects;
       for (int c = 0; c < 8; ++c, ++objects) {
         engine::GameObject* cell = engine::GameObject::Create("Cell", row);
@@ -111,6 +114,25 @@ void BM_UiFrameNothingChanged(benchmark::State& state) {
 }
 // Twice the objects should cost about twice as much.
 BENCHMARK(BM_UiFrameNothingChanged)->Arg(1000)->Arg(2000);
+
+// What 100 position tweens do each frame: move 100 nodes. Moves change no size: no layout runs.
+void BM_UiFrameHundredNodesMoving(benchmark::State& state) {
+  UiScreen screen(100);
+  const unsigned long rebuilds = engine::LayoutRebuilder::RebuildCount();
+  long allocations = 0;
+  float x = 0;
+  for (auto _ : state) {
+    x += 1;
+    const long before = gAllocations.load();
+    for (engine::RectTransform* b : screen.buttons) b->SetAnchoredPosition({x, 0});
+    screen.engine->Step(1.0 / 30);
+    allocations += gAllocations.load() - before;
+  }
+  state.counters["allocs_per_frame"] = double(allocations) / double(state.iterations());
+  state.counters["layouts"] = double(engine::LayoutRebuilder::RebuildCount() - rebuilds);
+  state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_UiFrameHundredNodesMoving);
 
 void BM_UiFrameOneLabelChanged(benchmark::State& state) {
   UiScreen screen(100);
