@@ -288,7 +288,7 @@ void UiRenderer::DrawNode(const GameObject& node, const Canvas& layer) {
             for (int j = 0; j < 3; ++j)
               PaintRegion(cr, surface, srcX[i], srcY[j], srcX[i + 1] - srcX[i], srcY[j + 1] - srcY[j], dstX[i], dstY[j],
                           dstX[i + 1] - dstX[i], dstY[j + 1] - dstY[j], color);
-        } else if (image->preserveAspect && sw > 0 && sh > 0) {
+        } else if (image->keepRatio && sw > 0 && sh > 0) {
           const double scale = std::min(bw / sw, bh / sh);
           const double w = sw * scale, h = sh * scale;
           PaintRegion(cr, surface, sx, sy, sw, sh, bx + (bw - w) / 2, by + (bh - h) / 2, w, h, color);
