@@ -1,6 +1,7 @@
 // Drawn pictures checked where the layout puts each widget (no reference pictures).
 #include <gtest/gtest.h>
 
+#include "engine/ui/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -185,6 +186,32 @@ TEST_F(Drawing, AFocusedInputFieldShowsItsCaretAfterTheTextAndItsSelectionBehind
   field->DeactivateInputField();
   mRenderer.Render(kBlack);
   EXPECT_EQ(mRenderer.PixelAt(caretX, 125), kBlack);
+}
+
+TEST_F(Drawing, CameraAndNestedCanvasesLandWhereTheirLayoutSays) {
+  // A camera canvas: the camera sits off the origin and shows 24 pixels a unit (5 units half-height).
+  engine::GameObject* cameraNode = engine::GameObject::Create("Camera");
+  cameraNode->AddComponent<engine::Transform>()->SetPosition({7, -3, -10});
+  auto* camera = cameraNode->AddComponent<engine::Camera>();
+  camera->orthographicSize = 5;
+  engine::Canvas* viewed = RootCanvas("Viewed", 2);
+  viewed->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+  viewed->SetWorldCamera(camera);
+  Box(RectOf(viewed), {200, 20}, {50, 30}, kBlue);
+
+  // A nested canvas sorting above its parent's later siblings.
+  engine::Image* back = Box(RectOf(mCanvas), {20, 150}, {80, 60}, kRed);
+  auto* nested = back->gameObject()->AddComponent<engine::Canvas>();
+  nested->SetOverrideSorting(true);
+  nested->SetSortingOrder(1);
+  Box(RectOf(mCanvas), {60, 150}, {80, 60}, {0, 1, 0, 1});
+  mRenderer.Render(kBlack);
+
+  ExpectColor(mRenderer.PixelAt(225, 35), kBlue);
+  ExpectColor(mRenderer.PixelAt(199, 35), kBlack);
+  ExpectColor(mRenderer.PixelAt(225, 51), kBlack);
+  ExpectColor(mRenderer.PixelAt(80, 180), kRed);  // the later green sibling is under it
+  ExpectColor(mRenderer.PixelAt(120, 180), {0, 1, 0, 1});
 }
 
 }  // namespace
