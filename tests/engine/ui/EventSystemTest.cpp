@@ -145,6 +145,22 @@ TEST_F(Events, PointerEventsArriveInOrderWithADragThreshold) {
                                                "Elsewhere.end-drag", "Elsewhere.exit"}));
 }
 
+TEST_F(Events, ASecondEventSystemDoesNotDeliverEventsTwice) {
+  Canvas* canvas = RootCanvas("Canvas");
+  Box("Target", canvas, {0, 0}, {100, 100})->gameObject()->AddComponent<Recorder>();
+  auto* second = GameObject::Create("SecondEventSystem")->AddComponent<engine::EventSystem>();
+  EXPECT_EQ(engine::EventSystem::current(), second);
+  Input::SetMousePosition({50, 50});
+  Input::PressMouseButton(0);
+  Step();
+  Input::ReleaseMouseButton(0);
+  Step();
+  EXPECT_EQ(mJournal, (std::vector<std::string>{"Target.enter", "Target.down", "Target.select", "Target.up",
+                                               "Target.click"}));
+  EXPECT_EQ(second->currentSelectedGameObject(), canvas->gameObject()->FindChild("Target"));
+  EXPECT_EQ(mSystem->currentSelectedGameObject(), nullptr);
+}
+
 TEST_F(Events, TouchesAreSeparatePointers) {
   Canvas* canvas = RootCanvas("Canvas");
   Box("Left", canvas, {0, 0}, {100, 100})->gameObject()->AddComponent<Recorder>();
