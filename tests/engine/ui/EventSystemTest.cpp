@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -175,6 +176,14 @@ TEST_F(Events, TouchesAreSeparatePointers) {
   EXPECT_EQ(mJournal, (std::vector<std::string>{"Left.enter", "Left.down", "Left.select", "Right.enter",
                                                "Right.down", "Left.deselect", "Right.select", "Left.up", "Left.click",
                                                "Left.exit", "Right.up", "Right.click", "Right.exit"}));
+
+  // With multi-touch off only the first finger counts.
+  mJournal.clear();
+  engine::Application::SetMultiTouchEnabled(false);
+  Input::SetTouches({{0, {50, 50}, {}, TouchPhase::Began}, {1, {250, 50}, {}, TouchPhase::Began}});
+  Step();
+  engine::Application::SetMultiTouchEnabled(true);
+  EXPECT_EQ(mJournal, (std::vector<std::string>{"Left.enter", "Left.down", "Right.deselect", "Left.select"}));
 }
 
 TEST_F(Events, KeysAreDownInTheFrameTheyBelongToAndHeldUntilReleased) {
