@@ -13,6 +13,8 @@
 namespace app {
 namespace {
 
+constexpr int kStartScreenOrder = -1000;
+
 engine::RectTransform* Node(const char* name, engine::GameObject* parent, engine::Vector2 anchor,
                             engine::Vector2 position, engine::Vector2 size) {
   engine::GameObject* go = engine::GameObject::Create(name, parent);
@@ -48,7 +50,8 @@ void BuildStartScreen() {
 
   engine::GameObject* root = engine::GameObject::Create("StartScreen");
   root->AddComponent<engine::RectTransform>();
-  root->AddComponent<engine::Canvas>();
+  // Below every other canvas: the client's own screens, once they exist, draw over it.
+  root->AddComponent<engine::Canvas>()->SetSortingOrder(kStartScreenOrder);
   root->AddComponent<engine::GraphicRaycaster>();
   root->DontDestroyOnLoad();
 

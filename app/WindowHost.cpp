@@ -133,8 +133,14 @@ engine::Vector2 WindowHost::ToScreen(float windowX, float windowY) const {
 
 bool WindowHost::PumpInput() {
   if (!mWindow) return false;
+  std::erase_if(mTouches, [](const engine::Touch& t) { return t.phase == engine::TouchPhase::Ended; });
+  for (engine::Touch& t : mTouches) {
+    t.phase = engine::TouchPhase::Stationary;
+    t.deltaPosition = {};
+  }
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(event);
+  if (!mTouches.empty()) engine::Input::SetTouches(mTouches);
   return !mClosed;
 }
 
@@ -166,10 +172,19 @@ void WindowHost::Handle(const SDL_Event& event) {
     case SDL_FINGERUP: {
       // Finger positions are fractions of the window: turn them into screen points.
       const engine::Vector2 p = ToScreen(event.tfinger.x * float(windowWidth()), event.tfinger.y * float(windowHeight()));
-      const engine::TouchPhase phase = event.type == SDL_FINGERDOWN ? engine::TouchPhase::Began
-                                       : event.type == SDL_FINGERUP ? engine::TouchPhase::Ended
-                                                                    : engine::TouchPhase::Moved;
-      Input::SetTouches({{int(event.tfinger.fingerId % 10), p, {}, phase}});
+      const int finger = int(event.tfinger.fingerId % 10);
+      auto it = std::find_if(mTouches.begin(), mTouches.end(), [finger](const engine::Touch& t) { return t.fingerId == finger; });
+      if (event.type == SDL_FINGERDOWN) {
+        if (it == mTouches.end()) mTouches.push_back({finger, p, {}, engine::TouchPhase::Began});
+        break;
+      }
+      if (it == mTouches.end()) break;
+      it->deltaPosition = it->deltaPosition + (p - it->position);
+      it->position = p;
+      if (event.type == SDL_FINGERUP)
+        it->phase = engine::TouchPhase::Ended;
+      else if (it->phase != engine::TouchPhase::Began)
+        it->phase = engine::TouchPhase::Moved;
       break;
     }
     case SDL_KEYDOWN:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "engine/ui/Input.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -52,6 +53,8 @@ private:
   SDL_Texture* mTexture = nullptr;
   int mTextureWidth = 0, mTextureHeight = 0;
   std::vector<uint8_t> mPixels;
+  // Fingers down, with the phase of this frame; ended ones leave after the frame that saw them end.
+  std::vector<engine::Touch> mTouches;
   bool mClosed = false;
 };
 

@@ -1,5 +1,5 @@
 // A frame of a screen of 1,000 UI objects: the update and layout with nothing changed (which must
-// allocate nothing), the same after one label changed (a full layout), and the frame drawn at
+// allocate nothing, and costs in proportion to the objects: 2,000 as well), the same after one label changed (a full layout), and the frame drawn at
 // 1280 x 720. Heap allocations are counted by replacing the global allocator.
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -32,10 +33,11 @@ struct UiScreen {
   std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
   std::unique_ptr<engine::Engine> engine;
   engine::Text* firstLabel = nullptr;
+  std::vector<engine::RectTransform*> buttons;
 
-  // A canvas with a column of 100 rows; each row a background, a button and 8 cells (an image and
-  // a label in turn): 1,000 objects with a rectangle under the canvas.
-  UiScreen() {
+  // A canvas with a column of rows; each row a background, a button and 8 cells (an image and a
+  // label in turn): 10 objects with a rectangle a row.
+  explicit UiScreen(int rows) {
     engine::Log::SetConsoleOutput(false);
     engine::Screen::SetResolution(1280, 720);
     engine::EngineConfig config;
@@ -50,7 +52,7 @@ struct UiScreen {
     auto* column = root->AddComponent<engine::VerticalLayoutGroup>();
     column->SetSpacing(1);
     int objects = 0;
-    for (int r = 0; r < 100; ++r) {
+    for (int r = 0; r < rows; ++r) {
       engine::GameObject* row = engine::GameObject::Create("Row", root);
       row->AddComponent<engine::RectTransform>();
       row->AddComponent<engine::Image>()->SetColor({0.1f, 0.3f, 0.2f, 1});
@@ -60,6 +62,7 @@ struct UiScreen {
       button->AddComponent<engine::RectTransform>();
       button->AddComponent<engine::Image>();
       button->AddComponent<engine::Button>();
+      buttons.push_back(button->GetComponent<engine::RectTransform>());
       ++objects;
       for (int c = 0; c < 8; ++c, ++objects) {
         engine::GameObject* cell = engine::GameObject::Create("Cell", row);
@@ -74,7 +77,7 @@ struct UiScreen {
         }
       }
     }
-    if (objects != 1000) std::abort();
+    if (objects != rows * 10) std::abort();
     for (int i = 0; i < 3; ++i) engine->Step(1.0 / 30);
   }
   ~UiScreen() {
@@ -84,7 +87,7 @@ struct UiScreen {
 };
 
 void BM_UiFrameNothingChanged(benchmark::State& state) {
-  UiScreen screen;
+  UiScreen screen(int(state.range(0)) / 10);
   const unsigned long rebuilds = engine::LayoutRebuilder::RebuildCount();
   long allocations = 0;
   for (auto _ : state) {
@@ -94,12 +97,32 @@ void BM_UiFrameNothingChanged(benchmark::State& state) {
   }
   state.counters["allocs_per_frame"] = double(allocations) / double(state.iterations());
   state.counters["layouts"] = double(engine::LayoutRebuilder::RebuildCount() - rebuilds);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+// Twice the objects should cost about twice as much.
+BENCHMARK(BM_UiFrameNothingChanged)->Arg(1000)->Arg(2000);
+
+// What 100 position tweens do each frame: move 100 nodes. Moves change no size: no layout runs.
+void BM_UiFrameHundredNodesMoving(benchmark::State& state) {
+  UiScreen screen(100);
+  const unsigned long rebuilds = engine::LayoutRebuilder::RebuildCount();
+  long allocations = 0;
+  float x = 0;
+  for (auto _ : state) {
+    x += 1;
+    const long before = gAllocations.load();
+    for (engine::RectTransform* b : screen.buttons) b->SetAnchoredPosition({x, 0});
+    screen.engine->Step(1.0 / 30);
+    allocations += gAllocations.load() - before;
+  }
+  state.counters["allocs_per_frame"] = double(allocations) / double(state.iterations());
+  state.counters["layouts"] = double(engine::LayoutRebuilder::RebuildCount() - rebuilds);
   state.SetItemsProcessed(state.iterations() * 1000);
 }
-BENCHMARK(BM_UiFrameNothingChanged);
+BENCHMARK(BM_UiFrameHundredNodesMoving);
 
 void BM_UiFrameOneLabelChanged(benchmark::State& state) {
-  UiScreen screen;
+  UiScreen screen(100);
   int n = 0;
   for (auto _ : state) {
     screen.firstLabel->SetText(n++ % 2 ? "Row 0 ಕನ್ನಡ" : "Row 0 changed");
@@ -110,7 +133,7 @@ void BM_UiFrameOneLabelChanged(benchmark::State& state) {
 BENCHMARK(BM_UiFrameOneLabelChanged);
 
 void BM_UiFrameDrawn(benchmark::State& state) {
-  UiScreen screen;
+  UiScreen screen(100);
   engine::UiRenderer renderer;
   for (auto _ : state) {
     screen.engine->Step(1.0 / 30);

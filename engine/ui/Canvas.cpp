@@ -34,9 +34,16 @@ Canvas::~Canvas() {
 
 void Canvas::MarkOrderDirty() { Canvases().dirty = true; }
 
-void Canvas::SetRenderMode(RenderMode mode) { mRenderMode = mode; }
+// Mode, camera and scale change the root rectangle that everything below is laid out in.
+void Canvas::SetRenderMode(RenderMode mode) {
+  mRenderMode = mode;
+  LayoutRebuilder::MarkDirty();
+}
 Camera* Canvas::worldCamera() const { return mCamera.Get(); }
-void Canvas::SetWorldCamera(Camera* camera) { mCamera = camera; }
+void Canvas::SetWorldCamera(Camera* camera) {
+  mCamera = camera;
+  LayoutRebuilder::MarkDirty();
+}
 
 void Canvas::SetOverrideSorting(bool value) {
   if (mOverrideSorting == value) return;
@@ -56,7 +63,10 @@ void Canvas::SetSortingOrder(int order) {
   MarkOrderDirty();
 }
 
-void Canvas::SetScaleFactor(float factor) { mScaleFactor = factor > 0 ? factor : 1.0f; }
+void Canvas::SetScaleFactor(float factor) {
+  mScaleFactor = factor > 0 ? factor : 1.0f;
+  LayoutRebuilder::MarkDirty();
+}
 
 Canvas* Canvas::parentCanvas() const {
   const GameObject* go = gameObject();

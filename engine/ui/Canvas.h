@@ -59,7 +59,9 @@ public:
   Affine2 RootToWorld() const;
 
   // Canvases that are drawn as a layer of their own (root canvases and overriding nested ones),
-  // live, active and enabled, lowest sort order first. Rebuilt only when a canvas changes.
+  // live, active and enabled, lowest sort order first. Sorted again only when a canvas is created,
+  // enabled, disabled, destroyed or given another order or override; a canvas moved under another
+  // one takes its new place at the next of these.
   static const std::vector<Canvas*>& SortedLayers();
   // Runs the pending layout of every canvas now (layout groups, size fitters).
   static void ForceUpdateCanvases();

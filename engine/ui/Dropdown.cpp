@@ -4,11 +4,17 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
+namespace {
+// How far above its root canvas the shown list sorts.
+constexpr int kListOrderAbove = 30000;
+}  // namespace
 
 void Dropdown::SetOptions(std::vector<OptionData> options) {
   mOptions = std::move(options);
@@ -53,6 +59,30 @@ void Dropdown::Show() {
   RectTransform* list = mTemplate.Get();
   if (mExpanded || !list || !IsInteractable()) return;
   RectTransform* content = mContent ? mContent.Get() : list;
+  // The list sorts above everything on its canvas; below it, a clear blocker over the whole
+  // screen takes any press that misses the list and closes it.
+  const Canvas* own = gameObject()->GetComponentInParent<Canvas>();
+  if (Canvas* root = own ? own->rootCanvas() : nullptr) {
+    Canvas* listCanvas = list->gameObject()->GetComponent<Canvas>();
+    if (!listCanvas) {
+      listCanvas = list->gameObject()->AddComponent<Canvas>();
+      list->gameObject()->AddComponent<GraphicRaycaster>();
+    }
+    listCanvas->SetOverrideSorting(true);
+    listCanvas->SetSortingOrder(root->sortingOrder() + kListOrderAbove);
+    GameObject* blocker = GameObject::Create("Blocker", root->gameObject());
+    auto* blockerRect = blocker->AddComponent<RectTransform>();
+    blockerRect->SetAnchorMin({0, 0});
+    blockerRect->SetAnchorMax({1, 1});
+    blockerRect->SetSizeDelta({0, 0});
+    auto* blockerCanvas = blocker->AddComponent<Canvas>();
+    blockerCanvas->SetOverrideSorting(true);
+    blockerCanvas->SetSortingOrder(root->sortingOrder() + kListOrderAbove - 1);
+    blocker->AddComponent<GraphicRaycaster>();
+    blocker->AddComponent<Image>()->SetColor(Color::Clear());
+    blocker->AddComponent<Button>()->onClick.Add(Delegate<void()>::Bind(this, [this] { Hide(); }));
+    mBlocker = blocker;
+  }
   list->gameObject()->SetActive(true);
   for (size_t i = 0; i < mOptions.size(); ++i) {
     GameObject* item = GameObject::Create("Item " + std::to_string(i) + ": " + mOptions[i].text, content->gameObject());
@@ -91,6 +121,8 @@ void Dropdown::Hide() {
   for (const Handle<GameObject>& item : mItems)
     if (GameObject* go = item.Get(); go && engine) engine->Destroy(go);
   mItems.clear();
+  if (GameObject* blocker = mBlocker.Get(); blocker && engine) engine->Destroy(blocker);
+  mBlocker = nullptr;
   if (RectTransform* list = mTemplate.Get()) list->gameObject()->SetActive(false);
   mExpanded = false;
 }

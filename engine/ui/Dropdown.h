@@ -1,7 +1,8 @@
 #pragma once
 // A drop-down list: a caption showing the selected option, and a list shown on click. The list is
 // the `template` node, shown with one item per option (a toggle with the option's text) under its
-// `content` (the template itself when unset); clicking an item selects it and hides the list.
+// `content` (the template itself when unset), sorted above the rest of the screen; clicking an item
+// selects it and hides the list, a press anywhere else only hides it.
 // `value` is the selected index; -1 selects nothing (the caption then shows nothing).
 // `onValueChanged` is raised on every change, except through `SetValueWithoutNotify`.
 // Main thread only.
@@ -67,6 +68,7 @@ private:
   Handle<Image> mCaptionImage;
   Handle<RectTransform> mTemplate, mContent;
   std::vector<Handle<GameObject>> mItems;
+  Handle<GameObject> mBlocker;
   bool mExpanded = false;
 };
 

@@ -11,7 +11,8 @@
 //   - on release: up to the pressed node, click when the release is over the same node and no drag
 //     began, end drag when one did.
 // The selected object gets its update-selected call every frame (key handling). A handler that
-// throws is logged and the others still run. Main thread only; one is current at a time.
+// throws is logged and the others still run. Main thread only; one is current at a time (the last
+// one enabled), and only it processes input.
 #include <array>
 #include <memory>
 
@@ -42,7 +43,11 @@ public:
   // One pass over the input of the frame (what the update does).
   void Process();
 
-  void OnUpdate() override { Process(); }
+  // Only the current event system takes the input, so that a second one (a scene that brings its
+  // own) does not deliver every event twice.
+  void OnUpdate() override {
+    if (current() == this) Process();
+  }
 
 private:
   void ProcessPointer(PointerEventData& data, Vector2 position, bool pressed, bool released);
@@ -51,7 +56,6 @@ private:
   Handle<GameObject> mSelected;
   // The mouse, then up to ten fingers.
   std::array<std::unique_ptr<PointerEventData>, 11> mPointers;
-  Handle<GameObject> mHovered[11];
 };
 
 // Finding and calling the handlers of a node.

@@ -12,7 +12,9 @@ namespace {
 // Later siblings draw over earlier ones, so the last hit in drawing order is the topmost.
 void Visit(const GameObject& node, const Canvas& layer, Vector2 screen, const Camera* camera, Graphic*& top) {
   if (!node.activeInHierarchy()) return;
-  if (const Canvas* own = node.GetComponent<Canvas>(); own && own != &layer && own->overrideSorting()) return;
+  // A nested canvas that sorts on its own is hit as its own layer; a disabled one shows nothing to hit.
+  if (const Canvas* own = node.GetComponent<Canvas>(); own && own != &layer && (own->overrideSorting() || !own->enabled()))
+    return;
   for (const auto& c : node.Components()) {
     if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
         group && group->IsAlive() && group->enabled() && !group->blocksRaycasts)

@@ -22,18 +22,19 @@ public:
   void SetChildForceExpandWidth(bool v) { SetProperty(mExpand[0], v); }
   void SetChildForceExpandHeight(bool v) { SetProperty(mExpand[1], v); }
 
-protected:
-  explicit HorizontalOrVerticalLayoutGroup(bool vertical) : mVertical(vertical) {}
-  void CalcAlongAxis(int axis);
-  void SetChildrenAlongAxis(int axis);
-
-public:
   void CalculateLayoutInputHorizontal() override;
   void CalculateLayoutInputVertical() override;
   void SetLayoutHorizontal() override;
   void SetLayoutVertical() override;
 
+protected:
+  explicit HorizontalOrVerticalLayoutGroup(bool vertical) : mVertical(vertical) {}
+
 private:
+  // The group's sizes along `axis` from its children's.
+  void CalcAlongAxis(int axis);
+  // Places and sizes the children along `axis`.
+  void SetChildrenAlongAxis(int axis);
   void GetChildSizes(const RectTransform& child, int axis, float& min, float& preferred, float& flexible) const;
 
   bool mVertical;

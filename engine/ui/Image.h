@@ -1,6 +1,7 @@
 #pragma once
 // A UI graphic that draws a sprite over its rectangle, or a plain colour without one.
-//   Simple   the sprite stretched over the rectangle (or fitted, with `preserveAspect`);
+//   Simple   the sprite stretched over the rectangle (or fitted inside it keeping its width to
+//            height ratio, with `keepRatio`);
 //   Sliced   nine-sliced: the sprite's borders keep their size, the middle stretches;
 //   Filled   only the `fillAmount` part, by `fillMethod` from `fillOrigin` (radial fills sweep
 //            around the centre, clockwise or not).
@@ -31,7 +32,7 @@ public:
   void SetFillAmount(float amount);
   bool fillClockwise = true;
   int fillOrigin = 0;
-  bool preserveAspect = false;
+  bool keepRatio = false;
 
   // Sizes the rectangle to the sprite's size in pixels.
   void SetNativeSize();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -46,8 +47,6 @@ size_t Index(KeyCode key) { return std::min(size_t(key), kKeys - 1); }
 KeyCode MouseKey(int button) { return KeyCode(int(KeyCode::Mouse0) + std::clamp(button, 0, 2)); }
 }  // namespace
 
-bool Input::multiTouchEnabled = true;
-
 bool Input::GetKey(KeyCode key) { return S().held[Index(key)]; }
 bool Input::GetKeyDown(KeyCode key) { return S().pressedAt[Index(key)] == RunningFrame(); }
 bool Input::GetKeyUp(KeyCode key) { return S().releasedAt[Index(key)] == RunningFrame(); }
@@ -70,7 +69,11 @@ void Input::Scroll(Vector2 lines) {
   S().scrollFor = frame;
 }
 
-int Input::touchCount() { return S().touchesFor == RunningFrame() ? int(S().touches.size()) : 0; }
+int Input::touchCount() {
+  if (S().touchesFor != RunningFrame()) return 0;
+  const int n = int(S().touches.size());
+  return Application::MultiTouchEnabled() ? n : std::min(n, 1);
+}
 Touch Input::GetTouch(int index) {
   if (index < 0 || index >= touchCount()) return {};
   return S().touches[size_t(index)];

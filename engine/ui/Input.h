@@ -46,9 +46,9 @@ public:
   static const std::string& inputString();
   // Wheel movement of the frame, in lines (y positive away from the user).
   static Vector2 mouseScrollDelta();
+  // With multi-touch off (Application::MultiTouchEnabled) only the first touch is reported.
   static int touchCount();
   static Touch GetTouch(int index);
-  static bool multiTouchEnabled;
 
   // Writing (host and tests).
   static void SetMousePosition(Vector2 screen);

@@ -1,7 +1,9 @@
 #include "engine/ui/InputField.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Input.h"
@@ -13,6 +15,24 @@ namespace {
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
 }  // namespace
+
+namespace {
+std::vector<InputField*>& Fields() {
+  static std::vector<InputField*> all;
+  return all;
+}
+}  // namespace
+
+InputField::InputField() { Fields().push_back(this); }
+InputField::~InputField() { std::erase(Fields(), this); }
+const std::vector<InputField*>& InputField::All() { return Fields(); }
+
+int InputField::ShownByteOffset(int codePoint) const {
+  const std::u32string t = Utf8::Decode(mText);
+  const size_t n = std::min(size_t(std::max(codePoint, 0)), t.size());
+  if (contentType == ContentType::Password || contentType == ContentType::Pin) return int(n);
+  return int(Utf8::Encode(t.substr(0, n)).size());
+}
 
 void InputField::SetTextComponent(Text* t) {
   mTextComponent = t;
@@ -43,6 +63,20 @@ void InputField::SetSelection(int anchor, int focus) {
   const int n = int(Utf8::Decode(mText).size());
   mAnchor = std::clamp(anchor, 0, n);
   mFocus = std::clamp(focus, 0, n);
+  mCaretSince = Time::unscaledTime();
+}
+
+void InputField::MoveTextStart(bool shift) { SetSelection(shift ? mAnchor : 0, 0); }
+void InputField::MoveTextEnd(bool shift) {
+  const int n = int(Utf8::Decode(mText).size());
+  SetSelection(shift ? mAnchor : n, n);
+}
+
+bool InputField::caretVisible() const {
+  if (!mFocused) return false;
+  if (caretBlinkRate <= 0) return true;
+  const double period = 1.0 / caretBlinkRate;
+  return std::fmod(Time::unscaledTime() - mCaretSince, period) < period / 2;
 }
 
 std::string InputField::SelectedText() const {
@@ -54,6 +88,7 @@ std::string InputField::SelectedText() const {
 void InputField::ActivateInputField() {
   if (mFocused || !IsInteractable()) return;
   mFocused = true;
+  mCaretSince = Time::unscaledTime();
   mTextAtStart = mText;
   mAnchor = 0;
   mFocus = int(Utf8::Decode(mText).size());
@@ -140,10 +175,12 @@ void InputField::Commit(const std::u32string& text, bool notify) {
 }
 
 void InputField::Show() {
-  if (Text* t = mTextComponent.Get())
+  if (Text* t = mTextComponent.Get()) {
+    t->SetRichText(richText);
     t->SetText(contentType == ContentType::Password || contentType == ContentType::Pin
                    ? std::string(Utf8::Decode(mText).size(), '*')
                    : mText);
+  }
   if (Graphic* p = mPlaceholder.Get()) p->SetEnabled(mText.empty());
 }
 
@@ -179,11 +216,13 @@ void InputField::OnUpdateSelected() {
     }
     Commit(text, true);
   }
+  const int anchorBefore = mAnchor, focusBefore = mFocus;
   if (Input::GetKeyDown(KeyCode::LeftArrow)) move(mFocus - 1);
   if (Input::GetKeyDown(KeyCode::RightArrow)) move(mFocus + 1);
   if (Input::GetKeyDown(KeyCode::Home)) move(0);
   if (Input::GetKeyDown(KeyCode::End)) move(n);
   if (!Input::inputString().empty()) Insert(Utf8::Decode(Input::inputString()));
+  if (mAnchor != anchorBefore || mFocus != focusBefore) mCaretSince = Time::unscaledTime();
 }
 
 }  // namespace engine

@@ -11,8 +11,10 @@
 // code points. The label shows the text (a password as asterisks); the placeholder is shown while
 // the text is empty. Main thread only.
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/math/Color.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -22,6 +24,11 @@ class Text;
 
 class InputField : public Selectable, public IUpdateSelectedHandler, public IPointerClickHandler {
 public:
+  InputField();
+  ~InputField() override;
+  // Every live input field (the renderer draws the caret of the focused ones).
+  static const std::vector<InputField*>& All();
+
   enum class ContentType {
     Standard = 0, Autocorrected = 1, IntegerNumber = 2, DecimalNumber = 3, Alphanumeric = 4,
     Name = 5, EmailAddress = 6, Password = 7, Pin = 8, Custom = 9
@@ -54,6 +61,24 @@ public:
 
   void ActivateInputField();
   void DeactivateInputField();
+  // Caret to the start or end of the text; with `shift` the selection's end goes there instead.
+  void MoveTextStart(bool shift);
+  void MoveTextEnd(bool shift);
+  // Drops the selection, the caret staying where the selection's end was.
+  void ReleaseSelection() { mAnchor = mFocus; }
+
+  // The caret shows while the field is focused, blinking `caretBlinkRate` times a second (0: steady)
+  // on the unscaled clock, counted from the last edit or caret move.
+  float caretBlinkRate = 0.85f;
+  bool caretVisible() const;
+  // Whether the label shows the text's markup, and whether the device's own keyboard stays away.
+  bool richText = false;
+  bool shouldHideMobileInput = false;
+  Color caretColor{0.2f, 0.2f, 0.2f, 1};
+  Color selectionColor{0.66f, 0.81f, 1, 0.75f};
+  // Byte offsets in the label's text of the caret and the selection's ends (the label shows
+  // asterisks for passwords, so these follow what is shown).
+  int ShownByteOffset(int codePoint) const;
 
   Event<const std::string&> onValueChanged;
   Event<const std::string&> onEndEdit;
@@ -75,6 +100,7 @@ private:
   std::string mTextAtStart;
   int mAnchor = 0, mFocus = 0;
   bool mFocused = false;
+  double mCaretSince = 0;
   Handle<Text> mTextComponent;
   Handle<Graphic> mPlaceholder;
 };

@@ -44,14 +44,15 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
 }
 
 uint64_t LayoutGroup::ChildSignature() const {
-  // FNV-1a over the children laid out, in order.
+  // FNV-1a over the children and whether each is active, in order. (A child's rectangle appearing
+  // or its layout element changing marks the layout dirty by itself.)
   uint64_t h = 1469598103934665603ull;
   const GameObject* go = gameObject();
   if (!go) return h;
   for (size_t i = 0; i < go->ChildCount(); ++i) {
-    RectTransform* rect = nullptr;
-    if (!LaidOut(*go->GetChild(i), rect)) continue;
-    h = (h ^ reinterpret_cast<uintptr_t>(rect)) * 1099511628211ull;
+    const GameObject* child = go->GetChild(i);
+    h = (h ^ reinterpret_cast<uintptr_t>(child)) * 1099511628211ull;
+    h = (h ^ (child->activeInHierarchy() ? 1u : 2u)) * 1099511628211ull;
   }
   return h;
 }

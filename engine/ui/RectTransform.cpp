@@ -18,10 +18,10 @@ void RectTransform::OnCreate() {
 void RectTransform::OnEnable() { LayoutRebuilder::MarkDirty(); }
 void RectTransform::OnDisable() { LayoutRebuilder::MarkDirty(); }
 
-void RectTransform::Change(Vector2& field, Vector2 value) {
+void RectTransform::Change(Vector2& field, Vector2 value, bool resizes) {
   if (field == value) return;
   field = value;
-  LayoutRebuilder::MarkDirty();
+  if (resizes) LayoutRebuilder::MarkDirty();
 }
 
 bool RectTransform::PlacedByCanvas() const {
@@ -39,14 +39,14 @@ Vector2 RectTransform::offsetMax() const {
 
 void RectTransform::SetOffsetMin(Vector2 v) {
   const Vector2 offset = v - offsetMin();
-  Change(mSizeDelta, mSizeDelta - offset);
-  Change(mAnchoredPosition, mAnchoredPosition + Vector2::Scale(offset, Vector2{1, 1} - mPivot));
+  Change(mSizeDelta, mSizeDelta - offset, true);
+  Change(mAnchoredPosition, mAnchoredPosition + Vector2::Scale(offset, Vector2{1, 1} - mPivot), false);
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
   const Vector2 offset = v - offsetMax();
-  Change(mSizeDelta, mSizeDelta + offset);
-  Change(mAnchoredPosition, mAnchoredPosition + Vector2::Scale(offset, mPivot));
+  Change(mSizeDelta, mSizeDelta + offset, true);
+  Change(mAnchoredPosition, mAnchoredPosition + Vector2::Scale(offset, mPivot), false);
 }
 
 Rect RectTransform::ParentRect() const {
@@ -68,7 +68,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     delta.x = size - parentSize.x * (mAnchorMax.x - mAnchorMin.x);
   else
     delta.y = size - parentSize.y * (mAnchorMax.y - mAnchorMin.y);
-  Change(mSizeDelta, delta);
+  Change(mSizeDelta, delta, true);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
@@ -83,10 +83,10 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
   (i ? hi.y : hi.x) = anchor;
   (i ? delta.y : delta.x) = size;
   (i ? at.y : at.x) = position;
-  Change(mAnchorMin, lo);
-  Change(mAnchorMax, hi);
-  Change(mSizeDelta, delta);
-  Change(mAnchoredPosition, at);
+  Change(mAnchorMin, lo, true);
+  Change(mAnchorMax, hi, true);
+  Change(mSizeDelta, delta, true);
+  Change(mAnchoredPosition, at, false);
 }
 
 Rect RectTransform::rect() const {
@@ -130,7 +130,7 @@ Vector3 RectTransform::localPosition() const {
 void RectTransform::SetLocalPosition(Vector3 p) {
   mLocalPosition.z = p.z;
   if (PlacedByCanvas()) return;
-  Change(mAnchoredPosition, Vector2{p.x, p.y} - AnchorReference(ParentRect()));
+  Change(mAnchoredPosition, Vector2{p.x, p.y} - AnchorReference(ParentRect()), false);
 }
 
 Affine2 RectTransform::LocalToParent() const {

@@ -30,12 +30,14 @@ public:
   Vector2 pivot() const { return mPivot; }
   Vector2 anchoredPosition() const { return mAnchoredPosition; }
   Vector2 sizeDelta() const { return mSizeDelta; }
-  // Each setter marks the layout for the next canvas update.
-  void SetAnchorMin(Vector2 v) { Change(mAnchorMin, v); }
-  void SetAnchorMax(Vector2 v) { Change(mAnchorMax, v); }
-  void SetPivot(Vector2 v) { Change(mPivot, v); }
-  void SetAnchoredPosition(Vector2 v) { Change(mAnchoredPosition, v); }
-  void SetSizeDelta(Vector2 v) { Change(mSizeDelta, v); }
+  // Setters that can change a size (anchors, size delta) mark the layout for the next canvas
+  // update; moving a node (pivot, anchored position) changes no size, so a moving node (a tween)
+  // costs no layout.
+  void SetAnchorMin(Vector2 v) { Change(mAnchorMin, v, true); }
+  void SetAnchorMax(Vector2 v) { Change(mAnchorMax, v, true); }
+  void SetPivot(Vector2 v) { Change(mPivot, v, false); }
+  void SetAnchoredPosition(Vector2 v) { Change(mAnchoredPosition, v, false); }
+  void SetSizeDelta(Vector2 v) { Change(mSizeDelta, v, true); }
 
   Vector2 offsetMin() const;
   Vector2 offsetMax() const;
@@ -68,7 +70,7 @@ public:
 
 private:
   friend class Canvas;
-  void Change(Vector2& field, Vector2 value);
+  void Change(Vector2& field, Vector2 value, bool resizes);
   // True for the node of a root canvas that the screen sizes and places.
   bool PlacedByCanvas() const;
   Rect ParentRect() const;

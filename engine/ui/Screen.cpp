@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/ui/LayoutRebuilder.h"
+
 namespace engine {
 namespace {
 struct ScreenState {
@@ -29,6 +31,8 @@ Rect Screen::safeArea() {
 void Screen::SetResolution(int w, int h) {
   State().width = w > 0 ? w : 1;
   State().height = h > 0 ? h : 1;
+  // Screen-space canvases take the screen's size: what is laid out in them changes with it.
+  LayoutRebuilder::MarkDirty();
 }
 void Screen::SetDpi(float value) { State().dpi = value; }
 void Screen::SetSafeArea(const Rect& area) { State().safeArea = area; }
@@ -41,6 +45,7 @@ void Screen::SetOrientation(ScreenOrientation value) {
 
 void Screen::Reset() {
   State() = ScreenState{};
+  LayoutRebuilder::MarkDirty();
   orientationChanged().Clear();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Base of the controls: the interactable flag and the visual state (normal, highlighted under the
 // pointer, pressed, selected, disabled) shown on the target graphic by a colour tint or a sprite
-// swap. A control is interactable when its flag is on and no canvas group above it says otherwise.
+// swap, at once (a fade over `fadeDuration` is not drawn). A control is interactable when its flag
+// is on and no canvas group above it says otherwise.
 // Main thread only.
 #include <memory>
 

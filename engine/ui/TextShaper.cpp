@@ -2,6 +2,9 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/core/Log.h"
 
 namespace engine::TextShaper {
@@ -75,6 +78,7 @@ class Shaped {
 public:
   PangoLayout* layout = nullptr;
   float wrapWidth = -1;
+  double x = 0, y = 0;  // where the last Draw put the layout
   ~Shaped() {
     if (layout) g_object_unref(layout);
   }
@@ -110,10 +114,45 @@ Rect Draw(_cairo* cr, ShapedPtr& shaped, bool unchanged, const std::string& mark
   cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
   cairo_move_to(cr, x, y);
   pango_cairo_show_layout(cr, layout);
+  shaped->x = x;
+  shaped->y = y;
   PangoRectangle ink;
   pango_layout_get_extents(layout, &ink, nullptr);
   return {x + float(ink.x) / PANGO_SCALE, y + float(ink.y) / PANGO_SCALE, float(ink.width) / PANGO_SCALE,
           float(ink.height) / PANGO_SCALE};
+}
+
+void DrawEditing(_cairo* cr, const ShapedPtr& shaped, int selectionStart, int selectionEnd, Color selection, bool caret,
+                 int caretByte, Color color) {
+  if (!shaped || !shaped->layout) return;
+  PangoLayout* layout = shaped->layout;
+  const int lo = std::min(selectionStart, selectionEnd), hi = std::max(selectionStart, selectionEnd);
+  if (lo < hi) {
+    cairo_set_source_rgba(cr, selection.r, selection.g, selection.b, selection.a);
+    PangoLayoutIter* it = pango_layout_get_iter(layout);
+    do {
+      PangoLayoutLine* line = pango_layout_iter_get_line_readonly(it);
+      const int start = std::max(lo, line->start_index), end = std::min(hi, line->start_index + line->length);
+      if (start >= end) continue;
+      PangoRectangle extents;
+      pango_layout_iter_get_line_extents(it, nullptr, &extents);
+      int x0 = 0, x1 = 0;
+      pango_layout_line_index_to_x(line, start, FALSE, &x0);
+      pango_layout_line_index_to_x(line, end, FALSE, &x1);
+      const double left = shaped->x + double(extents.x + std::min(x0, x1)) / PANGO_SCALE;
+      cairo_rectangle(cr, left, shaped->y + double(extents.y) / PANGO_SCALE, double(std::abs(x1 - x0)) / PANGO_SCALE,
+                      double(extents.height) / PANGO_SCALE);
+      cairo_fill(cr);
+    } while (pango_layout_iter_next_line(it));
+    pango_layout_iter_free(it);
+  }
+  if (!caret) return;
+  PangoRectangle strong;
+  pango_layout_get_cursor_pos(layout, caretByte, &strong, nullptr);
+  cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
+  cairo_rectangle(cr, shaped->x + double(strong.x) / PANGO_SCALE, shaped->y + double(strong.y) / PANGO_SCALE, 2,
+                  double(strong.height) / PANGO_SCALE);
+  cairo_fill(cr);
 }
 
 }  // namespace engine::TextShaper

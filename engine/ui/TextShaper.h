@@ -39,6 +39,10 @@ using ShapedPtr = std::unique_ptr<Shaped, ShapedDeleter>;
 // same. Returns the rectangle of the ink drawn, in the same space.
 Rect Draw(_cairo* cr, ShapedPtr& shaped, bool unchanged, const std::string& markup, const TextStyle& style, Rect box,
           TextAnchor alignment, bool wrap, Color color);
+// After a Draw: fills the selection between two byte offsets of the drawn text with `selection`
+// (nothing when they are equal) and, when `caret` is set, draws a caret at `caretByte` in `color`.
+void DrawEditing(_cairo* cr, const ShapedPtr& shaped, int selectionStart, int selectionEnd, Color selection, bool caret,
+                 int caretByte, Color color);
 }  // namespace TextShaper
 
 }  // namespace engine

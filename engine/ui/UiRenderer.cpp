@@ -10,6 +10,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -287,7 +288,7 @@ void UiRenderer::DrawNode(const GameObject& node, const Canvas& layer) {
             for (int j = 0; j < 3; ++j)
               PaintRegion(cr, surface, srcX[i], srcY[j], srcX[i + 1] - srcX[i], srcY[j + 1] - srcY[j], dstX[i], dstY[j],
                           dstX[i + 1] - dstX[i], dstY[j + 1] - dstY[j], color);
-        } else if (image->preserveAspect && sw > 0 && sh > 0) {
+        } else if (image->keepRatio && sw > 0 && sh > 0) {
           const double scale = std::min(bw / sw, bh / sh);
           const double w = sw * scale, h = sh * scale;
           PaintRegion(cr, surface, sx, sy, sw, sh, bx + (bw - w) / 2, by + (bh - h) / 2, w, h, color);
@@ -323,6 +324,16 @@ void UiRenderer::DrawNode(const GameObject& node, const Canvas& layer) {
       TextShaper::ShapedPtr& shaped = mCache->Shaped(*text, unchanged);
       TextShaper::Draw(cr, shaped, unchanged, text->Markup(), text->Style(), {r.x, -r.yMax(), r.width, r.height},
                        text->alignment(), text->horizontalOverflow() == HorizontalWrapMode::Wrap, color);
+      for (const InputField* field : InputField::All()) {
+        if (field->textComponent() != text || !field->isFocused()) continue;
+        TextShaper::DrawEditing(cr, shaped, field->ShownByteOffset(field->selectionAnchorPosition()),
+                                field->ShownByteOffset(field->selectionFocusPosition()), field->selectionColor,
+                                field->caretVisible(), field->ShownByteOffset(field->caretPosition()), field->caretColor);
+        // The selection is drawn over the text: show the text again on top of it.
+        if (field->selectionAnchorPosition() != field->selectionFocusPosition())
+          TextShaper::Draw(cr, shaped, true, text->Markup(), text->Style(), {r.x, -r.yMax(), r.width, r.height},
+                           text->alignment(), text->horizontalOverflow() == HorizontalWrapMode::Wrap, color);
+      }
       cairo_restore(cr);
     }
   }

@@ -246,6 +246,15 @@ TEST_F(Controls, DropdownListsItsOptionsAndTakesTheOneClicked) {
   EXPECT_FALSE(dropdown->IsExpanded());
   EXPECT_EQ(dropdown->value(), 1);
   EXPECT_EQ(caption->text(), "Game play");
+  // A press beside the open list closes it and changes nothing; so does one on the control.
+  Click({150, 515});
+  ASSERT_TRUE(dropdown->IsExpanded());
+  Click({900, 100});
+  EXPECT_FALSE(dropdown->IsExpanded());
+  EXPECT_EQ(dropdown->value(), 1);
+  Click({150, 515});
+  Click({150, 515});
+  EXPECT_FALSE(dropdown->IsExpanded());
   dropdown->SetValue(-1);
   EXPECT_EQ(caption->text(), "");
   EXPECT_EQ(values, (std::vector<int>{1, -1}));

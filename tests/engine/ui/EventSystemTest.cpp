@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -145,6 +146,22 @@ TEST_F(Events, PointerEventsArriveInOrderWithADragThreshold) {
                                                "Elsewhere.end-drag", "Elsewhere.exit"}));
 }
 
+TEST_F(Events, ASecondEventSystemDoesNotDeliverEventsTwice) {
+  Canvas* canvas = RootCanvas("Canvas");
+  Box("Target", canvas, {0, 0}, {100, 100})->gameObject()->AddComponent<Recorder>();
+  auto* second = GameObject::Create("SecondEventSystem")->AddComponent<engine::EventSystem>();
+  EXPECT_EQ(engine::EventSystem::current(), second);
+  Input::SetMousePosition({50, 50});
+  Input::PressMouseButton(0);
+  Step();
+  Input::ReleaseMouseButton(0);
+  Step();
+  EXPECT_EQ(mJournal, (std::vector<std::string>{"Target.enter", "Target.down", "Target.select", "Target.up",
+                                               "Target.click"}));
+  EXPECT_EQ(second->currentSelectedGameObject(), canvas->gameObject()->FindChild("Target"));
+  EXPECT_EQ(mSystem->currentSelectedGameObject(), nullptr);
+}
+
 TEST_F(Events, TouchesAreSeparatePointers) {
   Canvas* canvas = RootCanvas("Canvas");
   Box("Left", canvas, {0, 0}, {100, 100})->gameObject()->AddComponent<Recorder>();
@@ -159,6 +176,14 @@ TEST_F(Events, TouchesAreSeparatePointers) {
   EXPECT_EQ(mJournal, (std::vector<std::string>{"Left.enter", "Left.down", "Left.select", "Right.enter",
                                                "Right.down", "Left.deselect", "Right.select", "Left.up", "Left.click",
                                                "Left.exit", "Right.up", "Right.click", "Right.exit"}));
+
+  // With multi-touch off only the first finger counts.
+  mJournal.clear();
+  engine::Application::SetMultiTouchEnabled(false);
+  Input::SetTouches({{0, {50, 50}, {}, TouchPhase::Began}, {1, {250, 50}, {}, TouchPhase::Began}});
+  Step();
+  engine::Application::SetMultiTouchEnabled(true);
+  EXPECT_EQ(mJournal, (std::vector<std::string>{"Left.enter", "Left.down", "Right.deselect", "Left.select"}));
 }
 
 TEST_F(Events, KeysAreDownInTheFrameTheyBelongToAndHeldUntilReleased) {

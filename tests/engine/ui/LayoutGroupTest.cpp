@@ -157,6 +157,14 @@ TEST_F(LayoutGroups, NothingIsLaidOutAgainUntilSomethingChanges) {
   const unsigned long runs = engine::LayoutRebuilder::RebuildCount();
   engine::Canvas::ForceUpdateCanvases();
   EXPECT_EQ(engine::LayoutRebuilder::RebuildCount(), runs);
+  // Moving a node (what a tween does every frame) changes no size: no layout either.
+  box->SetAnchoredPosition({30, 40});
+  box->SetPivot({0.5f, 0.5f});
+  engine::Canvas::ForceUpdateCanvases();
+  EXPECT_EQ(engine::LayoutRebuilder::RebuildCount(), runs);
+  box->SetSizeDelta({300, 100});
+  engine::Canvas::ForceUpdateCanvases();
+  EXPECT_EQ(engine::LayoutRebuilder::RebuildCount(), runs + 1);
 
   // A child moved in from elsewhere changes the group's children.
   RectTransform* other = Node("Other", static_cast<engine::GameObject*>(nullptr));
@@ -165,8 +173,30 @@ TEST_F(LayoutGroups, NothingIsLaidOutAgainUntilSomethingChanges) {
   other->gameObject()->SetParent(box->gameObject());
   engine::Canvas::ForceUpdateCanvases();
   EXPECT_EQ(engine::LayoutRebuilder::RebuildCount(), before + 1);
-  // Both flexible: the 350 left over after the first one's 50 is shared.
-  EXPECT_NEAR(WorldRect(*a).width, 50 + 175, 1e-3f);
+  // Both flexible: the 250 left over after the first one's 50 is shared.
+  EXPECT_NEAR(WorldRect(*a).width, 50 + 125, 1e-3f);
+}
+
+TEST_F(LayoutGroups, AGroupStretchedOverTheScreenFollowsTheScreenSize) {
+  engine::Canvas* canvas = RootCanvas("Canvas");
+  RectTransform* bar = Node("Bar", RectOf(canvas));
+  bar->SetAnchorMin({0, 0});
+  bar->SetAnchorMax({1, 0});
+  bar->SetPivot({0, 0});
+  bar->SetSizeDelta({0, 100});
+  bar->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  RectTransform* a = Item(bar, 10, 10);
+  RectTransform* b = Item(bar, 10, 10);
+  engine::Canvas::ForceUpdateCanvases();
+  ExpectRect(*b, {640, 0, 640, 100});
+  engine::Screen::SetResolution(800, 600);
+  engine::Canvas::ForceUpdateCanvases();
+  ExpectRect(*a, {0, 0, 400, 100});
+  ExpectRect(*b, {400, 0, 400, 100});
+  canvas->SetScaleFactor(2);
+  engine::Canvas::ForceUpdateCanvases();
+  EXPECT_FLOAT_EQ(b->rect().width, 200);
+  ExpectRect(*b, {400, 0, 400, 200});
 }
 
 }  // namespace

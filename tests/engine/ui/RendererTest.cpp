@@ -1,8 +1,10 @@
 // Drawn pictures checked where the layout puts each widget (no reference pictures).
 #include <gtest/gtest.h>
 
+#include "engine/ui/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
@@ -139,6 +141,77 @@ TEST_F(Drawing, LatinAndKannadaLabelsInkInsideTheirRectangles) {
     EXPECT_GT(ink.width, 60);
   }
   EXPECT_EQ(inside, total);  // no ink outside the two rectangles
+}
+
+TEST_F(Drawing, AFocusedInputFieldShowsItsCaretAfterTheTextAndItsSelectionBehindIt) {
+  engine::RectTransform* box = Placed("Field", RectOf(mCanvas), {20, 100}, {280, 50});
+  auto* field = box->gameObject()->AddComponent<engine::InputField>();
+  auto* label = Placed("Text", box, {0, 0}, {280, 50})->gameObject()->AddComponent<engine::Text>();
+  label->SetFontSize(30);
+  label->SetAlignment(engine::TextAnchor::MiddleLeft);
+  field->SetTextComponent(label);
+  field->SetText("abc");
+  field->caretBlinkRate = 0;
+  field->caretColor = {0, 1, 0, 1};
+  field->selectionColor = kBlue;
+  field->ActivateInputField();
+  field->MoveTextEnd(false);
+  mRenderer.Render(kBlack);
+
+  // The caret: green pixels right of the text's ink, inside the field.
+  int inkCount = 0;
+  const Rect ink = Ink({20, 100, 280, 50}, inkCount);
+  int caretX = -1;
+  for (int x = 20; x < 300 && caretX < 0; ++x)
+    for (int y = 100; y < 150; ++y)
+      if (const Color c = mRenderer.PixelAt(x, y); c.g > 0.9f && c.r < 0.1f && c.b < 0.1f) {
+        caretX = x;
+        break;
+      }
+  EXPECT_GE(caretX, int(ink.xMax()) - 2);
+  EXPECT_LT(caretX, int(ink.xMax()) + 10);
+
+  // Selecting "b" puts blue behind it, nowhere near the caret's old place.
+  field->SetSelection(1, 2);
+  mRenderer.Render(kBlack);
+  int blue = 0, blueRight = 0;
+  for (int x = 20; x < 300; ++x)
+    for (int y = 100; y < 150; ++y)
+      if (const Color c = mRenderer.PixelAt(x, y); c.b > 0.9f && c.r < 0.1f) {
+        ++blue;
+        if (x > caretX) ++blueRight;
+      }
+  EXPECT_GT(blue, 50);
+  EXPECT_EQ(blueRight, 0);
+  field->DeactivateInputField();
+  mRenderer.Render(kBlack);
+  EXPECT_EQ(mRenderer.PixelAt(caretX, 125), kBlack);
+}
+
+TEST_F(Drawing, CameraAndNestedCanvasesLandWhereTheirLayoutSays) {
+  // A camera canvas: the camera sits off the origin and shows 24 pixels a unit (5 units half-height).
+  engine::GameObject* cameraNode = engine::GameObject::Create("Camera");
+  cameraNode->AddComponent<engine::Transform>()->SetPosition({7, -3, -10});
+  auto* camera = cameraNode->AddComponent<engine::Camera>();
+  camera->orthographicSize = 5;
+  engine::Canvas* viewed = RootCanvas("Viewed", 2);
+  viewed->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+  viewed->SetWorldCamera(camera);
+  Box(RectOf(viewed), {200, 20}, {50, 30}, kBlue);
+
+  // A nested canvas sorting above its parent's later siblings.
+  engine::Image* back = Box(RectOf(mCanvas), {20, 150}, {80, 60}, kRed);
+  auto* nested = back->gameObject()->AddComponent<engine::Canvas>();
+  nested->SetOverrideSorting(true);
+  nested->SetSortingOrder(1);
+  Box(RectOf(mCanvas), {60, 150}, {80, 60}, {0, 1, 0, 1});
+  mRenderer.Render(kBlack);
+
+  ExpectColor(mRenderer.PixelAt(225, 35), kBlue);
+  ExpectColor(mRenderer.PixelAt(199, 35), kBlack);
+  ExpectColor(mRenderer.PixelAt(225, 51), kBlack);
+  ExpectColor(mRenderer.PixelAt(80, 180), kRed);  // the later green sibling is under it
+  ExpectColor(mRenderer.PixelAt(120, 180), {0, 1, 0, 1});
 }
 
 }  // namespace

@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "app/WindowHost.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -82,6 +86,11 @@ protected:
 
 TEST_F(WindowHostTest, OpensScaledToFitAndClicksAButtonByItsRectangle) {
   if (!HaveXvfb()) GTEST_SKIP() << "no Xvfb on this machine";
+#if defined(__SANITIZE_ADDRESS__)
+  // The display libraries (X, D-Bus, the GL drivers SDL loads and unloads) keep what they allocate
+  // for the life of the process; the leak check would report it.
+  __lsan::ScopedDisabler keepDisplayLibrariesOutOfTheLeakCheck;
+#endif
   VirtualDisplay display;
   ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
   setenv("DISPLAY", display.name().c_str(), 1);
