@@ -110,10 +110,10 @@ void BM_UiFrameHundredNodesMoving(benchmark::State& state) {
   float x = 0;
   for (auto _ : state) {
     x += 1;
-    const long before = gAllocations.load();
+    const int64_t before = benchsupport::AllocationCount();
     for (engine::RectTransform* b : screen.buttons) b->SetAnchoredPosition({x, 0});
     screen.engine->Step(1.0 / 30);
-    allocations += gAllocations.load() - before;
+    allocations += benchsupport::AllocationCount() - before;
   }
   state.counters["allocs_per_frame"] = double(allocations) / double(state.iterations());
   state.counters["layouts"] = double(engine::LayoutRebuilder::RebuildCount() - rebuilds);

@@ -199,7 +199,7 @@ void Animator::Deliver(const AnimationEvent& event) {
   // A receiver may add components: walk by index over what is there now.
   const size_t count = object->Components().size();
   for (size_t i = 0; i < count && i < object->Components().size(); ++i) {
-    Component* c = object->Components()[i].get();
+    Component* c = object->Components()[i];
     if (!c->IsAlive() || !c->HasOperation(event.functionName)) continue;
     received = true;
     c->CallOperation(event.functionName, event.stringParameter);

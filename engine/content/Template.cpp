@@ -207,7 +207,7 @@ GameObject* CopyObject(const GameObject& source, GameObject* parent, const Compo
     for (const auto& component : from->Components()) {
       if (!component->IsAlive()) continue;
       if (const ComponentType* type = registry.FindFor(*component))
-        made.emplace_back(component.get(), type->add(*copy), type);
+        made.emplace_back(component, type->add(*copy), type);
     }
     for (size_t i = from->ChildCount(); i-- > 0;) stack.emplace_back(from->GetChild(i), copy);
   }

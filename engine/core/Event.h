@@ -1,9 +1,12 @@
 #pragma once
 // A multicast event of delegates. The same handler may be added more than once; a removal takes
 // off its most recent occurrence. A raise calls the handlers present when it began, in the order
-// they were added, skipping those removed meanwhile and those whose engine target has been
-// destroyed; an error of any type in one handler is logged and the others still run. Handlers of
-// destroyed targets are swept from the list after a raise, never during one. A raise copies no list.
+// they were added, as a copy of the list would: one removed by a handler during the raise still
+// runs in it (a nested raise begun after the removal skips it). Handlers whose engine target has
+// been destroyed are skipped. An error of any type in one handler is logged and the others still
+// run. Removed handlers and those of destroyed targets are swept from the list when the outermost
+// raise ends, never during one. A raise copies no list.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,51 +20,54 @@ class Event {
 public:
   using Handler = Delegate<void(A...)>;
 
-  void Add(const Handler& handler) { mHandlers.push_back(handler); }
+  void Add(const Handler& handler) { mEntries.push_back({handler, kLive}); }
   void Remove(const Handler& handler) {
-    for (size_t i = mHandlers.size(); i-- > 0;) {
-      if (mHandlers[i] == handler) {
-        if (mRaising > 0) {
-          // Leaves a gap for the raise under way; swept when it ends.
-          mHandlers[i] = Handler();
-          mSweep = true;
-        } else {
-          mHandlers.erase(mHandlers.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-        return;
+    for (size_t i = mEntries.size(); i-- > 0;) {
+      Entry& e = mEntries[i];
+      if (e.removedAfter != kLive || !(e.handler == handler)) continue;
+      if (mRaising > 0) {
+        // Stays for the raises under way; swept when the outermost one ends.
+        e.removedAfter = mRaiseSerial;
+        mSweep = true;
+      } else {
+        mEntries.erase(mEntries.begin() + static_cast<std::ptrdiff_t>(i));
       }
+      return;
     }
   }
   void Clear() {
     if (mRaising > 0) {
-      for (Handler& h : mHandlers) h = Handler();
+      for (Entry& e : mEntries)
+        if (e.removedAfter == kLive) e.removedAfter = mRaiseSerial;
       mSweep = true;
     } else {
-      mHandlers.clear();
+      mEntries.clear();
     }
   }
   size_t Count() const {
     size_t n = 0;
-    for (const Handler& h : mHandlers)
-      if (!h.IsEmpty()) ++n;
+    for (const Entry& e : mEntries)
+      if (e.removedAfter == kLive && !e.handler.IsEmpty()) ++n;
     return n;
   }
   bool Empty() const { return Count() == 0; }
 
   template <class... X>
   void Raise(X&&... args) {
-    if (mHandlers.empty()) return;
+    if (mEntries.empty()) return;
     ++mRaising;
+    const uint64_t serial = ++mRaiseSerial;
     // Handlers added by a handler run from the next raise.
-    const size_t n = mHandlers.size();
+    const size_t n = mEntries.size();
     for (size_t i = 0; i < n; ++i) {
-      if (mHandlers[i].IsEmpty()) continue;
-      if (mHandlers[i].HasTarget() && !mHandlers[i].IsTargetAlive()) {
+      // Removed before this raise began: not part of it.
+      if (mEntries[i].removedAfter < serial || mEntries[i].handler.IsEmpty()) continue;
+      if (mEntries[i].handler.HasTarget() && !mEntries[i].handler.IsTargetAlive()) {
         mSweep = true;
         continue;
       }
       // This one entry is held while it runs: the handler may add or remove handlers.
-      const Handler h = mHandlers[i];
+      const Handler h = mEntries[i].handler;
       try {
         h(args...);
       } catch (const std::exception& e) {
@@ -71,14 +77,23 @@ public:
       }
     }
     if (--mRaising == 0 && mSweep) {
-      std::erase_if(mHandlers, [](const Handler& h) { return h.IsEmpty() || (h.HasTarget() && !h.IsTargetAlive()); });
+      std::erase_if(mEntries, [](const Entry& e) {
+        return e.removedAfter != kLive || e.handler.IsEmpty() || (e.handler.HasTarget() && !e.handler.IsTargetAlive());
+      });
       mSweep = false;
     }
   }
 
 private:
-  std::vector<Handler> mHandlers;
+  static constexpr uint64_t kLive = UINT64_MAX;
+  struct Entry {
+    Handler handler;
+    // kLive, or the serial of the latest raise begun when it was removed.
+    uint64_t removedAfter;
+  };
+  std::vector<Entry> mEntries;
   int mRaising = 0;
+  uint64_t mRaiseSerial = 0;
   bool mSweep = false;
 };
 

@@ -52,7 +52,10 @@ public:
   template <class T>
   T* GetComponentInParent() const;
   // The live components, in the order they were added.
-  std::vector<Component*> Components() const { return GetComponents<Component>(); }
+  // The live components in order, as a view that allocates nothing (a component destroyed while
+  // the view is walked is skipped from then on).
+  class ComponentView;
+  ComponentView Components() const;
 
   // Keeps this object's root across scene loads.
   void DontDestroyOnLoad();
@@ -92,6 +95,44 @@ T* GameObject::GetComponent() const {
   }
   return nullptr;
 }
+
+class GameObject::ComponentView {
+public:
+  explicit ComponentView(const OwnedList<Component>& list) : mList(&list) {}
+
+  class iterator {
+  public:
+    iterator(const OwnedList<Component>* list, size_t slot) : mList(list), mSlot(slot) { Settle(); }
+    Component* operator*() const { return mList->Slot(mSlot); }
+    iterator& operator++() {
+      ++mSlot;
+      Settle();
+      return *this;
+    }
+    bool operator==(const iterator& other) const { return mSlot == other.mSlot; }
+
+  private:
+    // Moves past gaps and destroyed entries; the end is the list's extent when the walk reaches it.
+    void Settle() {
+      while (mSlot < mList->Extent() && (mList->Slot(mSlot) == nullptr || !mList->Slot(mSlot)->IsAlive())) ++mSlot;
+      if (mSlot >= mList->Extent()) mSlot = kEnd;
+    }
+    const OwnedList<Component>* mList;
+    size_t mSlot;
+  };
+  static constexpr size_t kEnd = static_cast<size_t>(-1);
+
+  iterator begin() const { return iterator(mList, 0); }
+  iterator end() const { return iterator(mList, kEnd); }
+  // Live components, and the `index`-th of them (null when out of range).
+  size_t size() const { return mList->Count(); }
+  Component* operator[](size_t index) const { return mList->At(index); }
+
+private:
+  const OwnedList<Component>* mList;
+};
+
+inline GameObject::ComponentView GameObject::Components() const { return ComponentView(mComponents); }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {

@@ -16,7 +16,7 @@ void Visit(const GameObject& node, const Canvas& layer, Vector2 screen, const Ca
   if (const Canvas* own = node.GetComponent<Canvas>(); own && own != &layer && (own->overrideSorting() || !own->enabled()))
     return;
   for (const auto& c : node.Components()) {
-    if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+    if (const auto* group = dynamic_cast<const CanvasGroup*>(c);
         group && group->IsAlive() && group->enabled() && !group->blocksRaycasts)
       return;
   }
@@ -24,7 +24,7 @@ void Visit(const GameObject& node, const Canvas& layer, Vector2 screen, const Ca
                                                            !RectTransformUtility::RectangleContainsScreenPoint(*rect, screen, camera))
     return;  // a masked subtree outside its mask takes no hit
   for (const auto& c : node.Components()) {
-    auto* graphic = dynamic_cast<Graphic*>(c.get());
+    auto* graphic = dynamic_cast<Graphic*>(c);
     if (graphic && graphic->IsAlive() && graphic->enabled() && graphic->raycastTarget() && graphic->Raycast(screen, camera))
       top = graphic;
   }

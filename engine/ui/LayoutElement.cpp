@@ -35,7 +35,7 @@ float Combine(const RectTransform& rect, Read read) {
   int bestPriority = INT_MIN;
   for (const auto& c : go->Components()) {
     if (!c->IsAlive() || !c->enabled()) continue;
-    const auto* element = dynamic_cast<const ILayoutElement*>(c.get());
+    const auto* element = dynamic_cast<const ILayoutElement*>(c);
     if (!element) continue;
     const float value = read(*element);
     if (value < 0) continue;
@@ -74,7 +74,7 @@ bool IgnoresLayout(const RectTransform& rect) {
   const GameObject* go = rect.gameObject();
   if (!go) return false;
   for (const auto& c : go->Components())
-    if (const auto* e = dynamic_cast<const LayoutElement*>(c.get()); e && c->IsAlive() && e->enabled() && e->ignoreLayout())
+    if (const auto* e = dynamic_cast<const LayoutElement*>(c); e && c->IsAlive() && e->enabled() && e->ignoreLayout())
       return true;
   return false;
 }

@@ -258,7 +258,7 @@ void UiRenderer::DrawNode(const GameObject& node, const Canvas& layer) {
   cairo_t* cr = mCr;
   for (const auto& c : node.Components()) {
     if (!rect || hideOwnGraphic || !c->IsAlive() || !c->enabled()) continue;
-    if (const auto* image = dynamic_cast<const Image*>(c.get())) {
+    if (const auto* image = dynamic_cast<const Image*>(c)) {
       const Color color = image->DrawColor();
       if (color.a <= 0) continue;
       cairo_save(cr);
@@ -297,7 +297,7 @@ void UiRenderer::DrawNode(const GameObject& node, const Canvas& layer) {
         }
       }
       cairo_restore(cr);
-    } else if (const auto* raw = dynamic_cast<const RawImage*>(c.get())) {
+    } else if (const auto* raw = dynamic_cast<const RawImage*>(c)) {
       const Color color = raw->DrawColor();
       if (color.a <= 0) continue;
       cairo_save(cr);
@@ -314,7 +314,7 @@ void UiRenderer::DrawNode(const GameObject& node, const Canvas& layer) {
                     -r.yMax(), r.width, r.height, color);
       }
       cairo_restore(cr);
-    } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
+    } else if (const auto* text = dynamic_cast<const Text*>(c)) {
       const Color color = text->DrawColor();
       if (color.a <= 0 || text->text().empty()) continue;
       cairo_save(cr);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
@@ -64,6 +66,31 @@ TEST(EventTest, SameHandlerTwiceAndRemovalTakesOne) {
   event.Remove(d);
   event.Raise(1);
   EXPECT_EQ(p.sum, 3);
+}
+
+// A handler subscribed twice that removes one occurrence of itself when it runs (the scene-loaded
+// pattern): the raise under way still calls both, as a copy of the list would; a nested raise that
+// begins after the removal calls only the one left.
+TEST(EventTest, ARemovalDuringARaiseTakesEffectFromTheNextRaise) {
+  engine::Event<int> event;
+  std::vector<int> calls;
+  int depth = 0;
+  IntDelegate self;
+  Plain owner;
+  self = IntDelegate::Bind(&owner, [&](int v) {
+    calls.push_back(v);
+    event.Remove(self);
+    if (v == 1 && depth++ == 0) event.Raise(2);
+  });
+  event.Add(self);
+  event.Add(self);
+  event.Raise(1);
+  // Outer raise: first occurrence runs, removes the second, starts a nested raise (which sees one
+  // occurrence and removes it); the outer raise still calls its second occurrence.
+  EXPECT_EQ(calls, (std::vector<int>{1, 2, 1}));
+  EXPECT_EQ(event.Count(), 0u);
+  event.Raise(3);
+  EXPECT_EQ(calls.size(), 3u);
 }
 
 }  // namespace
