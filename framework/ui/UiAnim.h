@@ -64,6 +64,9 @@ public:
   bool IsAnyAnimPlaying() const { return mCurrentAnim != nullptr; }
   UiAnimBase* CurrentAnim() const { return mCurrentAnim; }
   void Stop();
+  // Drops the current animation where it stands, without completing it (a screen shown again
+  // while its hide animation runs).
+  void Interrupt() { mCurrentAnim = nullptr; }
   void StopAndReset(const std::string& name, bool toBeginning);
   void StopAndResetToBeginning(const std::string& name) { StopAndReset(name, true); }
   void StopAndResetToEnd(const std::string& name) { StopAndReset(name, false); }

@@ -133,6 +133,10 @@ void UiBase::Hide() { SetVisibility(false); }
 void UiBase::SetVisibility(bool visible) {
   VDebug::Log(std::string(visible ? "Show" : "Hide") + "->" + PathOf(this), Mask::UI);
   if (visible) {
+    // A hide still animating would end by deactivating the screen: it stops where it stands.
+    for (const auto& anim : mAnims)
+      if (UiAnim* a = anim.Get(); a && a->CurrentAnim() && a->CurrentAnim()->_Category == UiAnimBase::Category::Out)
+        a->Interrupt();
     if (_CanSetExclusive) SetExclusive(this);
     gameObject()->SetActive(true);
     if (_PushOnTop) SetSortingOrder(GetMaxSortOrder() + 2);
