@@ -151,6 +151,20 @@ void UiItem::SetText(const std::optional<std::string>& inString, bool disableIfN
   }
 }
 
+namespace {
+UiItem::Localizer& CurrentLocalizer() {
+  static UiItem::Localizer localizer;
+  return localizer;
+}
+}  // namespace
+
+void UiItem::SetLocalizer(Localizer localizer) { CurrentLocalizer() = std::move(localizer); }
+
+void UiItem::SetLocaleText(const std::string& inLocaleKey) {
+  const Localizer& localize = CurrentLocalizer();
+  SetText(localize ? localize(inLocaleKey) : inLocaleKey);
+}
+
 std::string UiItem::GetText() const {
   if (const engine::Text* label = _TextItem.Get()) return label->text();
   engine::Log::Error("_TextItem is null on : " + ObjectPath());

@@ -8,6 +8,7 @@
 // the click event is raised after `_InvokeDelay` seconds of game time; the click sound plays.
 // Missing components are logged and the operation is skipped. Main thread only.
 #include <any>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -121,6 +122,11 @@ public:
   virtual void SetText(const std::string& inString);
   virtual void SetTextIfNotNull(const std::optional<std::string>& inString);
   virtual void SetText(const std::optional<std::string>& inString, bool disableIfNull);
+  // The text of the key in the current language (the key itself until a localiser is set, as when
+  // no table is loaded).
+  virtual void SetLocaleText(const std::string& inLocaleKey);
+  using Localizer = std::function<std::string(const std::string& key)>;
+  static void SetLocalizer(Localizer localizer);
   virtual std::string GetText() const;
   bool HasText() const;
 
