@@ -88,6 +88,7 @@ void UiAnimBase::Play(bool triggerEvent) {
   if (_PositionData && _PositionData->_StartFromCurrentPos && UsesPosition())
     if (const engine::Transform* node = mTransform.Get()) _PositionData->_Keys.front() = node->localPosition();
   Update();
+  if (mAnimObj) _AudioVars.Play();
 }
 
 float UiAnimBase::FrameTime() const {

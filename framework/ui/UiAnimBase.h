@@ -13,6 +13,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector3.h"
+#include "framework/ui/AudioVars.h"
 #include "framework/ui/UiAnimData.h"
 
 namespace engine {
@@ -54,6 +55,7 @@ public:
   std::shared_ptr<ColorData> _ColorData;
   bool _DestroyOnComplete = false;
   bool _TriggerEventOverride = false;
+  Audio::AudioVars _AudioVars;
   std::shared_ptr<CGUiAnimEvent> _OnAnimationStart;
   std::shared_ptr<CGUiAnimEvent> _OnAnimationDone;
 

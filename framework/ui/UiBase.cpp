@@ -140,6 +140,7 @@ void UiBase::SetVisibility(bool visible) {
     if (_CanSetExclusive) SetExclusive(this);
     gameObject()->SetActive(true);
     if (_PushOnTop) SetSortingOrder(GetMaxSortOrder() + 2);
+    _OpenSFX.Play();
     if (mTotalAnimInCount > 0)
       PlayInOutAnim("PlayInAnimation");
     else
@@ -147,6 +148,7 @@ void UiBase::SetVisibility(bool visible) {
     return;
   }
   if (_CanSetExclusive) RemoveExclusive(this);
+  _CloseSFX.Play();
   if (mTotalAnimOutCount > 0)
     PlayInOutAnim("PlayOutAnimation");
   else

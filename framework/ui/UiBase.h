@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "framework/ioc/ComponentBases.h"
+#include "framework/ui/AudioVars.h"
 #include "framework/ui/UiAnim.h"
 
 namespace engine {
@@ -34,6 +35,8 @@ public:
 
   engine::Handle<UiItem> _BackBtn;
   engine::Handle<engine::RectTransform> _Panel;
+  Audio::AudioVars _CloseSFX;
+  Audio::AudioVars _OpenSFX;
   bool _DestroyOnHide = false;
   bool _CanSetExclusive = false;
   bool _PushOnTop = false;

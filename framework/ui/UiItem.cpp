@@ -76,6 +76,7 @@ void UiItem::OnClicked() {
     if (const UiAnimBase* click = anim->FirstOf(UiAnimBase::Category::OnClick)) anim->Play(click->_Name);
   if (GuiManager* manager = GuiManager::pInstance()) manager->WaitAndEnable(_InvokeDelay);
   Invoke("SendClickEvent", _InvokeDelay);
+  PlaySound(_ClickSound);
 }
 
 void UiItem::SendClickEvent() { _OnClick.Raise(this); }

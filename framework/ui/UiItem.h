@@ -21,6 +21,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/ui/EventData.h"
 #include "framework/ioc/ComponentBases.h"
+#include "framework/ui/AudioVars.h"
 
 namespace engine {
 class Button;
@@ -86,6 +87,7 @@ public:
   bool _IsTextureEncrypted = false;
   bool _ResizeToFitImage = false;
   float _InvokeDelay = 0.5f;
+  Audio::AudioVars _ClickSound;
   engine::Handle<UI::Animations::UiAnim> _UiAnim;
   engine::Handle<engine::Button> _Button;
   CGClickEvent _OnClick;
@@ -102,6 +104,7 @@ public:
   engine::RectTransform* rectTransform() const;
 
   virtual void OnClicked();
+  virtual void PlaySound(Audio::AudioVars& audioVars) { audioVars.Play(); }
   virtual void SendClickEvent();
   // Raises the click event at once: no block, no delay, no sound.
   void PerformClick();

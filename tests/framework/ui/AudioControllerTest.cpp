@@ -6,6 +6,8 @@
 #include "framework/core/VDebug.h"
 #include "framework/pools/PoolManager.h"
 #include "framework/ui/AudioController.h"
+#include "framework/ui/UiBase.h"
+#include "framework/ui/UiItem.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -208,6 +210,26 @@ TEST_F(Audio, AFailedBundleLeavesTheControllerReadyWithoutNamedSounds) {
   EXPECT_TRUE(mLogs.Contains("Failed to load audio bundle :sounds"));
   EXPECT_EQ(AudioController::PlaySFX("ButtonTap"), nullptr);
   EXPECT_NE(AudioController::PlaySFX(clips["Deal"]), nullptr);
+}
+
+TEST_F(Audio, ScreensWidgetsAndAnimationsPlayTheirSounds) {
+  Start();
+  engine::GameObject* root = engine::GameObject::Create("Screen");
+  root->SetActive(false);
+  auto* screen = root->AddComponent<VantrelGames::UiBase>();
+  screen->_OpenSFX._SoundName = "Theme";
+  screen->_OpenSFX._Category = VantrelGames::Audio::Category::Music;
+  screen->_CloseSFX._SoundName = "Deal";
+  auto* item = engine::GameObject::Create("Button", root)->AddComponent<VantrelGames::UiItem>();
+  item->_ClickSound._SoundName = "ButtonTap";
+  root->SetActive(true);
+  Step();
+  EXPECT_TRUE(AudioController::IsPlayingMusic(clips["Theme"]));
+  item->OnClicked();
+  EXPECT_TRUE(AudioController::IsPlayingSound("ButtonTap"));
+  screen->Hide();
+  EXPECT_TRUE(AudioController::IsPlayingSound("Deal"));
+  VantrelGames::UiBase::ResetShared();
 }
 
 }  // namespace
