@@ -40,6 +40,9 @@ void UiItem::OnCreate() {
   if (!_TextItem) _TextItem = node->GetComponentInChildren<engine::Text>(true);
   if (!_UiAnim) _UiAnim = node->GetComponent<UiAnim>();
   if (!_Button) _Button = node->GetComponent<engine::Button>();
+  if (engine::Text* label = _TextItem.Get(); label && _UpdateFont)
+    if (const FontManager* fonts = FontManager::Instance())
+      if (std::optional<std::string> font = fonts->GetFont(sLanguage)) label->SetFont(*font);
   if (engine::Button* button = _Button.Get())
     button->onClick.Add(engine::Event<>::Handler(this, &UiItem::OnClicked, "OnClicked"));
   mParentUI = node->GetComponentInParent<UiBase>();

@@ -22,6 +22,7 @@
 #include "engine/ui/EventData.h"
 #include "framework/ioc/ComponentBases.h"
 #include "framework/ui/AudioVars.h"
+#include "framework/ui/FontManager.h"
 
 namespace engine {
 class Button;
@@ -130,6 +131,8 @@ public:
   virtual void SetLocaleText(const std::string& inLocaleKey);
   using Localizer = std::function<std::string(const std::string& key)>;
   static void SetLocalizer(Localizer localizer);
+  // The current language, whose font widgets take when created (`_UpdateFont`).
+  static inline Language sLanguage = Language::English;
   virtual std::string GetText() const;
   bool HasText() const;
 
