@@ -5,6 +5,7 @@
 #include "engine/ui/Transform.h"
 #include "framework/core/VDebug.h"
 #include "framework/text/Unicode.h"
+#include "framework/ui/UiAnimLibrary.h"
 
 namespace VantrelGames::UI::Animations {
 
@@ -39,8 +40,11 @@ void UiAnim::Init() {
   engine::Transform* node = engine::Transform::Of(gameObject());
   for (auto& anim : _Anims) {
     if (!anim || anim->IsInitialised()) continue;
-    if (anim->_Reference && VDebug::CanLog(Mask::UI))
-      engine::Log::Info("Loading anim " + anim->_Name + " of " + gameObject()->Path() + " from UI Library");
+    if (anim->_Reference) {
+      if (VDebug::CanLog(Mask::UI))
+        engine::Log::Info("Loading anim " + anim->_Name + " of " + gameObject()->Path() + " from UI Library");
+      UiAnimLibrary::GetAnim(anim->_Name, anim.get());
+    }
     anim->Init(node, this);
   }
 }
