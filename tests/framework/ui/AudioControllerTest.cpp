@@ -6,6 +6,7 @@
 #include "framework/core/VDebug.h"
 #include "framework/pools/PoolManager.h"
 #include "framework/ui/AudioController.h"
+#include "framework/ui/PlayAudio.h"
 #include "framework/ui/UiBase.h"
 #include "framework/ui/UiItem.h"
 #include "support/EngineFixture.h"
@@ -230,6 +231,19 @@ TEST_F(Audio, ScreensWidgetsAndAnimationsPlayTheirSounds) {
   screen->Hide();
   EXPECT_TRUE(AudioController::IsPlayingSound("Deal"));
   VantrelGames::UiBase::ResetShared();
+}
+
+TEST_F(Audio, PlayAudioPlaysAtItsTriggers) {
+  Start();
+  engine::GameObject* node = engine::GameObject::Create("Chime");
+  node->SetActive(false);
+  auto* play = node->AddComponent<VantrelGames::Audio::PlayAudio>();
+  play->_Audio._SoundName = "Deal";
+  play->_Trigger = static_cast<int32_t>(VantrelGames::Audio::PlayAudio::Trigger::OnDisable);
+  node->SetActive(true);
+  EXPECT_FALSE(AudioController::IsPlayingSound("Deal"));
+  node->SetActive(false);
+  EXPECT_TRUE(AudioController::IsPlayingSound("Deal"));
 }
 
 }  // namespace
