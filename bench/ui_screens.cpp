@@ -119,7 +119,7 @@ struct Record {
 };
 
 UiMenu* ListScreen() {
-  UiMenu::SetObjectCopier([](const engine::GameObject& source, engine::GameObject* parent) {
+  VantrelGames::ListRows::SetObjectCopier([](const engine::GameObject& source, engine::GameObject* parent) {
     return Widget(source.GetName(), parent)->gameObject();
   });
   engine::GameObject* root = Node("List", nullptr, {1280, 720})->gameObject();
@@ -158,7 +158,7 @@ void BM_ListBuild(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["allocs_per_row"] = benchmark::Counter(double(allocations) / double(state.iterations() * rows));
-  UiMenu::SetObjectCopier(nullptr);
+  VantrelGames::ListRows::SetObjectCopier(nullptr);
   UiBase::ResetShared();
 }
 BENCHMARK(BM_ListBuild)->Arg(1000)->Unit(benchmark::kMillisecond);
@@ -175,7 +175,7 @@ void BM_ListRebind(benchmark::State& state) {
   for (auto _ : state) menu->AddWidgets(records);
   state.counters["allocs_per_record"] = benchmark::Counter(double(benchsupport::AllocationCount() - before) /
                                                            double(state.iterations() * records.size()));
-  UiMenu::SetObjectCopier(nullptr);
+  VantrelGames::ListRows::SetObjectCopier(nullptr);
   UiBase::ResetShared();
 }
 BENCHMARK(BM_ListRebind)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -59,12 +59,12 @@ protected:
   ListScreens() {
     UiBase::ResetShared();
     // Rows are copied the way the content layer copies a template: same parts, same fields.
-    UiMenu::SetObjectCopier([](const engine::GameObject& source, engine::GameObject* parent) {
+    VantrelGames::ListRows::SetObjectCopier([](const engine::GameObject& source, engine::GameObject* parent) {
       return MakeRow(source.GetName(), parent, source.GetComponent<engine::Image>()->color())->gameObject();
     });
   }
   ~ListScreens() override {
-    UiMenu::SetObjectCopier(nullptr);
+    VantrelGames::ListRows::SetObjectCopier(nullptr);
     UiBase::ResetShared();
   }
 
@@ -191,6 +191,20 @@ TEST_F(ListScreens, TheScrollAxisFollowsWhetherTheRowsOverflow) {
   for (int i = 0; i < 10; ++i) fixed->AddWidget("Row");
   RunFor(0.1);
   EXPECT_FALSE(scroll->vertical);
+}
+
+TEST_F(ListScreens, APlainListComponentUpdatesItsAxesAQuarterSecondLater) {
+  auto* list = MakeList<VantrelGames::UiContainer>();
+  Step();
+  EXPECT_FALSE(list->_Template->activeSelf());
+  for (int i = 0; i < 3; ++i) list->AddWidget("Row " + std::to_string(i));
+  RunFor(0.2);
+  EXPECT_TRUE(scroll->vertical);
+  RunFor(0.1);
+  EXPECT_FALSE(scroll->vertical);
+  list->GetChildren(false)[2]->PerformClick();
+  EXPECT_EQ(selected, std::vector<std::string>{"Row 2"});
+  EXPECT_EQ(list->GetChildren().size(), 3u);
 }
 
 TEST_F(ListScreens, RecordsAreCopiedIntoTheBoundWidgets) {
