@@ -242,6 +242,28 @@ void UiItem::SetColor(engine::Color imageColor, engine::Color textColor) {
   if (engine::Text* label = _TextItem.Get()) label->SetColor(textColor);
 }
 
+float UiItem::Width() const { return rectTransform() ? rectTransform()->rect().width : 0; }
+float UiItem::Height() const { return rectTransform() ? rectTransform()->rect().height : 0; }
+
+void UiItem::SetWidth(float width) {
+  if (engine::RectTransform* rect = rectTransform()) rect->SetSizeDelta({width, rect->sizeDelta().y});
+}
+
+void UiItem::SetHeight(float height) {
+  if (engine::RectTransform* rect = rectTransform()) rect->SetSizeDelta({rect->sizeDelta().x, height});
+}
+
+engine::Vector2 UiItem::Size() const { return rectTransform() ? rectTransform()->sizeDelta() : engine::Vector2{}; }
+
+engine::Rect UiItem::GetRect() const { return rectTransform() ? rectTransform()->rect() : engine::Rect{}; }
+
+void UiItem::SetRect(const engine::Rect& rect) {
+  engine::RectTransform* node = rectTransform();
+  if (!node) return;
+  node->SetSizeDelta({rect.width, rect.height});
+  node->SetLocalPosition({rect.x, rect.y, 0});
+}
+
 void UiItem::SetParent(engine::GameObject* parent) { SetParent(parent, {0, 0}, {1, 1, 1}, false); }
 
 void UiItem::SetParent(engine::GameObject* parent, engine::Vector2 anchoredPosition, engine::Vector3 localScale,

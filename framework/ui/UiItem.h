@@ -17,6 +17,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/EventData.h"
@@ -149,6 +150,16 @@ public:
   virtual engine::Color GetColor() const;
   virtual void SetColor(engine::Color inColor);
   virtual void SetColor(engine::Color imageColor, engine::Color textColor);
+
+  // The rectangle's width and height; writing sets the size delta's x or y.
+  float Width() const;
+  float Height() const;
+  void SetWidth(float width);
+  void SetHeight(float height);
+  engine::Vector2 Size() const;
+  // The rectangle; writing sets the size delta to its size and the local position to its place.
+  engine::Rect GetRect() const;
+  void SetRect(const engine::Rect& rect);
 
   void SetUserData(std::shared_ptr<UiItemData> userData) { mUserData = std::move(userData); }
   const std::shared_ptr<UiItemData>& GetUserData() const { return mUserData; }

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFixture.h"
 #include "framework/ui/GuiManager.h"
+#include "framework/ui/IDMapper.h"
 #include "framework/ui/UiAnim.h"
 #include "framework/ui/UiBase.h"
 #include "framework/ui/UiItem.h"
@@ -196,6 +197,27 @@ TEST_F(Widgets, AWidgetThatGoesReadsAsAbsent) {
   EXPECT_EQ(UiBase::pMouseOverItem(), item);
   E().DestroyImmediate(item->gameObject());
   EXPECT_EQ(UiBase::pMouseOverItem(), nullptr);
+}
+
+TEST_F(Widgets, SizesReadTheRectangleAndWriteTheSizeDelta) {
+  UiItem* item = Button("Box");
+  item->SetWidth(120);
+  item->SetHeight(30);
+  EXPECT_EQ(item->Size(), (engine::Vector2{120, 30}));
+  EXPECT_EQ(item->Width(), 120);
+  item->SetRect({10, 20, 50, 60});
+  EXPECT_EQ(item->GetRect(), (engine::Rect{-25, -30, 50, 60}));
+  EXPECT_EQ(item->rectTransform()->localPosition(), (engine::Vector3{10, 20, 0}));
+}
+
+TEST_F(Widgets, OneIdMapperStays) {
+  auto* first = engine::GameObject::Create("IDMapper")->AddComponent<VantrelGames::IDMapper>();
+  engine::Handle<engine::GameObject> second(engine::GameObject::Create("IDMapper2"));
+  second->AddComponent<VantrelGames::IDMapper>();
+  Step();
+  EXPECT_FALSE(second);
+  EXPECT_EQ(VantrelGames::IDMapper::Instance(), first);
+  EXPECT_TRUE(first->ExposeData().UiItemIDDict.empty());
 }
 
 }  // namespace
