@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/content/UiLoadingScreen.h"
 #include "framework/core/TextForm.h"
 #include "framework/core/VDebug.h"
 
@@ -47,6 +48,7 @@ TextTable& SocketManagerBase::GetHeaders() {
 }
 
 void SocketManagerBase::ConnectSocket() {
+  AssetLoading::UiLoadingCursor::Show(true);
   if (mSigConnectSocket) mSigConnectSocket->Dispatch(GetConnectionUrl(), _PingTime, GetHeaders());
 }
 
@@ -89,6 +91,7 @@ void SocketManagerBase::OnSocketMessageErrorReceived(std::shared_ptr<SM_PacketBa
 }
 
 void SocketManagerBase::OnSocketConnectionUpdate(bool connected) {
+  AssetLoading::UiLoadingCursor::Show(false);
   if (connected) {
     mDisconnected.reset();
     mCurrentRetryCountToConnect = 0;

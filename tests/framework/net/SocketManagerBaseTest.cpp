@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/platform/NetworkReachability.h"
+#include "framework/content/UiLoadingScreen.h"
 #include "framework/services/ConnectivityMonitor.h"
 #include "framework/services/RemoteSettings.h"
 #include "support/HttpTestServer.h"
@@ -102,6 +103,23 @@ TEST_F(SocketManagerBaseTest, ALostConnectionIsRetriedOnABoundedSchedule) {
   EXPECT_EQ(manager->exceeded, 0);
   EXPECT_LT(LossThenNextConnect(), 0.0) << "the fifth loss in a row schedules nothing";
   EXPECT_EQ(manager->exceeded, 1);
+}
+
+TEST_F(SocketManagerBaseTest, TheLoadingCursorIsUpFromAConnectUntilItsStatusArrives) {
+  using AssetLoading::UiLoadingCursor;
+  UiLoadingCursor::Reset();
+  manager->ConnectSocket();
+  EXPECT_EQ(UiLoadingCursor::ShowCount(), 1);
+  Report(true);
+  EXPECT_EQ(UiLoadingCursor::ShowCount(), 0);
+  // A retry shows it again; the failed attempt's status takes it down, never below zero.
+  Report(false);
+  EXPECT_EQ(UiLoadingCursor::ShowCount(), 0);
+  for (double t = 0; t < 0.6; t += kFrame) Step(kFrame);  // the retry comes 0.5 s after the loss
+  EXPECT_EQ(UiLoadingCursor::ShowCount(), 1);
+  Report(false);
+  EXPECT_EQ(UiLoadingCursor::ShowCount(), 0);
+  UiLoadingCursor::Reset();
 }
 
 TEST_F(SocketManagerBaseTest, AnOpenInBetweenResetsTheCountAndTheDelay) {
