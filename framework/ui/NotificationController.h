@@ -1,0 +1,50 @@
+#pragma once
+// Shows banners one at a time: a queue ordered by priority (smaller first), a request whose message
+// is already on screen dropped (the shown banner takes its identifier), clearing the queue or
+// cutting the shown banner short on request, and hiding by identifier. A hidden banner's node is
+// destroyed and the next queued one shown at once. Hiding an identifier that is still queued takes
+// it out of the queue. Main thread only.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/ioc/ComponentBases.h"
+#include "framework/ui/Notification.h"
+
+namespace VantrelGames {
+
+class UiNotification;
+
+class NotificationController : public BaseBehaviour {
+public:
+  static constexpr const char* kTemplateName = "PfUiNotification";
+
+  void SendNotification(Notification n);
+  // Hides the shown banner with this identifier, or takes a queued one out of the queue.
+  void HideNotification(const std::string& id);
+  void ClearNotificationListByID(const std::vector<std::string>& ids);
+  // Empties the queue and hides the shown banner.
+  void Reset();
+
+  const std::vector<Notification>& Queue() const { return mNotificationList; }
+  const Notification* Current() const { return mCurrentNotification ? &*mCurrentNotification : nullptr; }
+  UiNotification* CurrentBanner() const { return mCurrentUiNotification.Get(); }
+
+protected:
+  // Makes the banner into mCurrentUiNotification: a copy of the template at the scene root.
+  virtual void CreateNotification();
+
+  engine::Handle<UiNotification> mCurrentUiNotification;
+
+private:
+  void ShowNext();
+  void SortQueue();
+  // Takes the first queued record with this identifier out of the queue.
+  void Unqueue(const std::string& id);
+  void OnBannerDone(const std::string& id);
+
+  std::vector<Notification> mNotificationList;
+  std::optional<Notification> mCurrentNotification;
+};
+
+}  // namespace VantrelGames
