@@ -51,6 +51,12 @@ public:
     return n;
   }
   bool Empty() const { return Count() == 0; }
+  // The first handler still in the list, whatever its target's state; null for an empty list.
+  const Handler* First() const {
+    for (const Entry& e : mEntries)
+      if (e.removedAfter == kLive && !e.handler.IsEmpty()) return &e.handler;
+    return nullptr;
+  }
 
   template <class... X>
   void Raise(X&&... args) {

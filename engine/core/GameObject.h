@@ -39,6 +39,10 @@ public:
   bool activeInHierarchy() const { return mActiveInHierarchy; }
   void SetActive(bool active);
 
+  // The layer number cameras and raycasts may filter by (0 by default); not inherited.
+  int layer() const { return mLayer; }
+  void SetLayer(int layer) { mLayer = layer; }
+
   template <class T, class... Args>
   T* AddComponent(Args&&... args);
   template <class T>
@@ -73,6 +77,7 @@ private:
   GameObject* mParent = nullptr;
   OwnedList<GameObject> mChildren;
   OwnedList<Component> mComponents;
+  int mLayer = 0;
   bool mActiveSelf = true;
   bool mActiveInHierarchy = true;
   bool mKeepAcrossLoads = false;

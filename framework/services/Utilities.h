@@ -16,10 +16,20 @@
 #include <string_view>
 #include <vector>
 
+#include <exception>
+#include <functional>
+#include <stdexcept>
+#include <typeinfo>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioType.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Event.h"
+#include "engine/core/Task.h"
 #include "engine/math/Vector3.h"
+#include "framework/core/VDebug.h"
+#include "framework/services/IUiBase.h"
 
 namespace VantrelGames {
 
@@ -27,6 +37,9 @@ enum class MimeTypeId : int32_t { None = 0, Images = 1, Jpeg = 2, Jpg = 3, Png =
 
 // NeverSleep: the screen never dims while the app runs; SystemSetting: the device's own setting.
 enum class SleepTimeout : int32_t { NeverSleep = 0, SystemSetting = 1 };
+
+// Whether a message sent by name must find a component that takes it (logged when none does).
+enum class SendMessageOptions : int32_t { RequireReceiver = 0, DontRequireReceiver = 1 };
 
 class Utilities {
 public:
@@ -104,6 +117,136 @@ public:
   // Subject and body are percent-encoded.
   static void SendEmail(std::string_view subject);
   static constexpr std::string_view kSupportMailFallback = "support@example.com";
+
+  // ---- Scene objects (main thread only) ----
+
+  // A copy of `original` (with everything under it). Under an existing `parent` the copy sits at
+  // the parent's origin: local position zero, no rotation, unit scale (a copy without a transform
+  // is given one); without a parent it stays at the top level with the template's placement.
+  static engine::GameObject* AddChild(engine::GameObject* parent, const engine::GameObject* original);
+  // AddChild(inParent, inObject) named `inName`, and the copy's component T (null when it has
+  // none). A missing template or one that is no scene object is logged as an exception ending
+  // in ", Name: " and `inName`, and gives null.
+  template <class T>
+  static T* Instantiate(const engine::Object* inObject, const std::string& inName,
+                        engine::GameObject* inParent = nullptr);
+  // Depth first, pre-order: `obj` itself when its name equals `tname`, else each child in sibling
+  // order. Inactive children (by their own flag) are skipped with their subtrees unless `inactive`.
+  static engine::GameObject* FindChildTransform(engine::GameObject* obj, std::string_view tname,
+                                                bool inactive = false);
+  // The screen base on the object or on the nearest ancestor that has one; null when none.
+  static IUiBase* GetUiBase(const engine::GameObject* transform);
+  // The first component T anywhere in the engine's scene tree, active or not.
+  template <class T>
+  static T* FindObjectOfType();
+  // Destroys at once every component T in the scene tree, each logged first.
+  template <class T>
+  static void DestroyComponents();
+  // `o` as a T; null for null; std::bad_cast for an object of another type.
+  template <class T>
+  static T* Cast(engine::Object* o);
+  // Whether the first listener of `action` is bound to an object that still exists. False for an
+  // empty list and for a free function.
+  template <class T>
+  static bool IsCallerAlive(const engine::Event<T>& action);
+  // The index of the first quality level named `qualityName` (ignoring letter case); -1 for none.
+  static int GetQualityIndexByName(std::string_view qualityName);
+  // Calls the operation `methodName` on the components of each of the first `depth` ancestors,
+  // parent first. The walk stops at the top of the tree when `depth` goes beyond it.
+  static void SendMessageUpwards(engine::GameObject* gameObject, const std::string& methodName, int depth,
+                                 SendMessageOptions options = SendMessageOptions::DontRequireReceiver);
+
+  // ---- Canvases ----
+
+  // Gives the object a canvas of its own (or keeps the one it has) sorting on its own at
+  // `sortingOrder`; with `clickable`, also a raycaster so that it keeps receiving touches.
+  static void AddCanvas(engine::GameObject* gameObject, bool clickable, int sortingOrder);
+  // Destroys the object's raycaster, then its canvas, each when present.
+  static void RemoveCanvas(engine::GameObject* gameObject);
+
+  // ---- Delayed activation: tasks to run on a component of the caller's choice ----
+
+  // After `waitTime` seconds of game time, destroys the object when it still exists.
+  static engine::Task WaitAndDelete(float waitTime, engine::GameObject* inObject);
+  // After `waitTime` seconds of game time, sets the object's active flag. An object destroyed
+  // meanwhile is logged and left alone.
+  static engine::Task WaitAndActivate(float waitTime, engine::GameObject* inObject, bool active);
+  // At the end of the current frame sets the active flag, then runs `callback` when given.
+  static engine::Task WaitAndActivateAfterFrameEnd(engine::GameObject* inObject, bool active,
+                                                   std::function<void()> callback = {});
+
+private:
+  static void LogInstantiateFailure(const std::string& error, const std::string& inName);
+  template <class Fn>
+  static void ForEachObject(Fn&& fn);
 };
+
+template <class T>
+T* Utilities::Instantiate(const engine::Object* inObject, const std::string& inName, engine::GameObject* inParent) {
+  try {
+    if (!inObject || !inObject->IsAlive()) throw std::invalid_argument("The object to copy is missing");
+    const auto* original = dynamic_cast<const engine::GameObject*>(inObject);
+    if (!original) throw std::invalid_argument("The object to copy is no scene object: " + inObject->ToString());
+    engine::GameObject* copy = AddChild(inParent, original);
+    copy->SetName(inName);
+    return copy->GetComponent<T>();
+  } catch (const std::exception& e) {
+    LogInstantiateFailure(e.what(), inName);
+    return nullptr;
+  }
+}
+
+template <class Fn>
+void Utilities::ForEachObject(Fn&& fn) {
+  engine::Engine& engine = engine::Engine::Current();
+  std::vector<engine::GameObject*> pending;
+  for (size_t i = engine.RootCount(); i-- > 0;)
+    if (engine::GameObject* root = engine.GetRoot(i)) pending.push_back(root);
+  while (!pending.empty()) {
+    engine::GameObject* node = pending.back();
+    pending.pop_back();
+    if (!fn(*node)) return;
+    for (size_t i = node->ChildCount(); i-- > 0;)
+      if (engine::GameObject* child = node->GetChild(i)) pending.push_back(child);
+  }
+}
+
+template <class T>
+T* Utilities::FindObjectOfType() {
+  T* found = nullptr;
+  ForEachObject([&](engine::GameObject& node) {
+    found = node.GetComponent<T>();
+    return found == nullptr;
+  });
+  return found;
+}
+
+template <class T>
+void Utilities::DestroyComponents() {
+  std::vector<engine::Handle<T>> all;
+  ForEachObject([&](engine::GameObject& node) {
+    for (T* c : node.GetComponents<T>()) all.emplace_back(c);
+    return true;
+  });
+  for (const engine::Handle<T>& c : all) {
+    if (!c) continue;
+    VDebug::Log("Destroying : " + (c->gameObject() ? c->gameObject()->GetName() : c->GetName()), Mask::None,
+                Priority::Low);
+    engine::Engine::Current().DestroyImmediate(c.Get());
+  }
+}
+
+template <class T>
+T* Utilities::Cast(engine::Object* o) {
+  if (!o) return nullptr;
+  if (auto* t = dynamic_cast<T*>(o)) return t;
+  throw std::bad_cast();
+}
+
+template <class T>
+bool Utilities::IsCallerAlive(const engine::Event<T>& action) {
+  const auto* first = action.First();
+  return first && first->HasTarget() && first->TargetText() != "null";
+}
 
 }  // namespace VantrelGames
