@@ -1,0 +1,140 @@
+#include "framework/ui/UiEngineComponents.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace VantrelGames {
+namespace {
+
+using engine::Component;
+using engine::FieldInfo;
+using engine::FieldKind;
+using Fields = std::vector<FieldInfo>;
+
+// One field read and written through the component's getter and setter.
+template <class C, class V, class Get, class Set>
+FieldInfo Property(std::string name, Get get, Set set) {
+  FieldInfo info;
+  info.name = std::move(name);
+  if constexpr (std::is_same_v<V, bool>) {
+    info.kind = FieldKind::Bool;
+  } else if constexpr (std::is_same_v<V, int32_t>) {
+    info.kind = FieldKind::Int;
+  } else if constexpr (std::is_same_v<V, float>) {
+    info.kind = FieldKind::Float;
+  } else {
+    static_assert(std::is_same_v<V, std::string>);
+    info.kind = FieldKind::Text;
+  }
+  info.load = [set](Component& c, const nlohmann::json& v, const engine::RefTarget&) {
+    if constexpr (std::is_same_v<V, bool>) {
+      if (!v.is_boolean()) return false;
+    } else if constexpr (std::is_same_v<V, std::string>) {
+      if (!v.is_string()) return false;
+    } else if constexpr (std::is_same_v<V, int32_t>) {
+      if (!v.is_number_integer()) return false;
+    } else {
+      if (!v.is_number()) return false;
+    }
+    set(static_cast<C&>(c), v.get<V>());
+    return true;
+  };
+  info.copy = [get, set](const Component& from, Component& to, const engine::RefTarget&) {
+    set(static_cast<C&>(to), get(static_cast<const C&>(from)));
+  };
+  return info;
+}
+
+// "<name>.x" and "<name>.y" of a vector property.
+template <class C>
+void AddVector(Fields& out, const std::string& name, engine::Vector2 (C::*get)() const, void (C::*set)(engine::Vector2)) {
+  out.push_back(Property<C, float>(
+      name + ".x", [get](const C& c) { return (c.*get)().x; },
+      [get, set](C& c, float x) { (c.*set)({x, (c.*get)().y}); }));
+  out.push_back(Property<C, float>(
+      name + ".y", [get](const C& c) { return (c.*get)().y; },
+      [get, set](C& c, float y) { (c.*set)({(c.*get)().x, y}); }));
+}
+
+// "color.r" ... "color.a" of a graphic.
+template <class C>
+void AddColor(Fields& out) {
+  const auto part = [&out](const char* name, float engine::Color::*member) {
+    out.push_back(Property<C, float>(
+        std::string("color.") + name, [member](const C& c) { return c.color().*member; },
+        [member](C& c, float value) {
+          engine::Color color = c.color();
+          color.*member = value;
+          c.SetColor(color);
+        }));
+  };
+  part("r", &engine::Color::r);
+  part("g", &engine::Color::g);
+  part("b", &engine::Color::b);
+  part("a", &engine::Color::a);
+}
+
+template <class C>
+Fields LayoutFields() {
+  return {Property<C, float>("spacing", [](const C& c) { return c.spacing(); }, [](C& c, float v) { c.SetSpacing(v); }),
+          Property<C, bool>("childControlWidth", [](const C& c) { return c.childControlWidth(); },
+                            [](C& c, bool v) { c.SetChildControlWidth(v); }),
+          Property<C, bool>("childControlHeight", [](const C& c) { return c.childControlHeight(); },
+                            [](C& c, bool v) { c.SetChildControlHeight(v); }),
+          Property<C, bool>("childForceExpandWidth", [](const C& c) { return c.childForceExpandWidth(); },
+                            [](C& c, bool v) { c.SetChildForceExpandWidth(v); }),
+          Property<C, bool>("childForceExpandHeight", [](const C& c) { return c.childForceExpandHeight(); },
+                            [](C& c, bool v) { c.SetChildForceExpandHeight(v); })};
+}
+
+}  // namespace
+
+void RegisterEngineUiComponents() {
+  auto& registry = engine::ComponentRegistry::Instance();
+  if (registry.Find("RectTransform")) return;
+  using engine::RectTransform;
+  Fields rect;
+  AddVector<RectTransform>(rect, "anchorMin", &RectTransform::anchorMin, &RectTransform::SetAnchorMin);
+  AddVector<RectTransform>(rect, "anchorMax", &RectTransform::anchorMax, &RectTransform::SetAnchorMax);
+  AddVector<RectTransform>(rect, "pivot", &RectTransform::pivot, &RectTransform::SetPivot);
+  AddVector<RectTransform>(rect, "anchoredPosition", &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition);
+  AddVector<RectTransform>(rect, "sizeDelta", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta);
+  registry.Register<RectTransform>("RectTransform", std::move(rect));
+
+  using engine::Canvas;
+  registry.Register<Canvas>("Canvas", {Property<Canvas, int32_t>(
+                                          "sortingOrder", [](const Canvas& c) { return int32_t(c.sortingOrder()); },
+                                          [](Canvas& c, int32_t v) { c.SetSortingOrder(v); })});
+  registry.Register<engine::GraphicRaycaster>("GraphicRaycaster", {});
+
+  Fields image;
+  AddColor<engine::Image>(image);
+  registry.Register<engine::Image>("Image", std::move(image));
+  Fields raw;
+  AddColor<engine::RawImage>(raw);
+  registry.Register<engine::RawImage>("RawImage", std::move(raw));
+
+  using engine::Text;
+  Fields text{Property<Text, std::string>("text", [](const Text& c) { return c.text(); },
+                                          [](Text& c, std::string v) { c.SetText(std::move(v)); }),
+              Property<Text, float>("fontSize", [](const Text& c) { return c.fontSize(); },
+                                    [](Text& c, float v) { c.SetFontSize(v); })};
+  AddColor<Text>(text);
+  registry.Register<Text>("Text", std::move(text));
+  registry.Register<engine::Button>("Button", {});
+  registry.Register<engine::VerticalLayoutGroup>("VerticalLayoutGroup", LayoutFields<engine::VerticalLayoutGroup>());
+  registry.Register<engine::HorizontalLayoutGroup>("HorizontalLayoutGroup",
+                                                   LayoutFields<engine::HorizontalLayoutGroup>());
+}
+
+}  // namespace VantrelGames

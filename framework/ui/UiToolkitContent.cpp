@@ -1,0 +1,192 @@
+#include "framework/ui/UiToolkitContent.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/ContentObject.h"
+#include "engine/content/Template.h"
+#include "engine/platform/DeviceInfo.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/content/ResourceManager.h"
+#include "framework/data/ExtensionMethods.h"
+#include "framework/ui/FontManager.h"
+#include "framework/ui/UiAnim.h"
+#include "framework/ui/UiAnimLibrary.h"
+#include "framework/ui/UiEngineComponents.h"
+#include "framework/ui/UiItem.h"
+#include "framework/ui/UiList.h"
+#include "framework/ui/UiMenu.h"
+#include "framework/ui/UiNotchHandler.h"
+#include "framework/ui/UiSkin.h"
+
+namespace VantrelGames {
+namespace {
+
+using AssetLoading::ResourceManager;
+
+// The JSON forms of the settings tables.
+struct FontRecord {
+  std::string _Name;
+  int32_t _Language = 0;
+  std::string _Font;
+  static constexpr auto Fields() {
+    return Json::Fields(Json::Field("_Name", "_Name", &FontRecord::_Name),
+                        Json::Field("_Language", "_Language", &FontRecord::_Language),
+                        Json::Field("_Font", "_Font", &FontRecord::_Font));
+  }
+};
+struct FontTable {
+  std::vector<FontRecord> _Fonts;
+  static constexpr auto Fields() { return Json::Fields(Json::Field("_Fonts", "_Fonts", &FontTable::_Fonts)); }
+};
+
+struct ColorRecord {
+  float r = 1, g = 1, b = 1, a = 1;
+  static constexpr auto Fields() {
+    return Json::Fields(Json::Field("r", "r", &ColorRecord::r), Json::Field("g", "g", &ColorRecord::g),
+                        Json::Field("b", "b", &ColorRecord::b), Json::Field("a", "a", &ColorRecord::a));
+  }
+  engine::Color ToColor() const { return {r, g, b, a}; }
+};
+struct SkinRecord {
+  std::string _Name = "Default";
+  ColorRecord _ImageColor;
+  ColorRecord _TextColor{0, 0, 0, 1};
+  std::string _Font;
+  int32_t _FontStyle = 0;
+  int32_t _FontSize = 14;
+  static constexpr auto Fields() {
+    using S = SkinRecord;
+    return Json::Fields(Json::Field("_Name", "_Name", &S::_Name), Json::Field("_ImageColor", "_ImageColor", &S::_ImageColor),
+                        Json::Field("_TextColor", "_TextColor", &S::_TextColor), Json::Field("_Font", "_Font", &S::_Font),
+                        Json::Field("_FontStyle", "_FontStyle", &S::_FontStyle),
+                        Json::Field("_FontSize", "_FontSize", &S::_FontSize));
+  }
+};
+struct SkinTable {
+  std::vector<SkinRecord> _Skins;
+  static constexpr auto Fields() { return Json::Fields(Json::Field("_Skins", "_Skins", &SkinTable::_Skins)); }
+};
+
+// A JSON text of the built-in resources read as a record; none (logged) when missing or unreadable.
+template <class Record>
+std::optional<Record> ReadSettings(const std::string& name) {
+  auto text = ResourceManager::LoadFromResources<engine::TextAsset>(name);
+  if (!text) return std::nullopt;
+  Record record;
+  if (!ExtensionMethods::TryFromJson(text->text, record)) {
+    VDebug::LogException("Settings asset " + name + " is not readable", Priority::High);
+    return std::nullopt;
+  }
+  return record;
+}
+
+std::shared_ptr<FontManager> LoadFonts() {
+  auto table = ReadSettings<FontTable>("FontManager");
+  if (!table) return nullptr;
+  auto fonts = std::make_shared<FontManager>();
+  for (const FontRecord& record : table->_Fonts) {
+    if (record._Language <= int32_t(Language::None) || record._Language >= int32_t(Language::End)) {
+      VDebug::LogException("FontManager: font " + record._Name + " has no known language (" +
+                               std::to_string(record._Language) + ")",
+                           Priority::High);
+      continue;
+    }
+    fonts->_Fonts.push_back({record._Name, Language(record._Language), record._Font});
+  }
+  return fonts;
+}
+
+std::shared_ptr<UiSkinData> LoadSkins() {
+  auto table = ReadSettings<SkinTable>("UiSkinData");
+  if (!table) return nullptr;
+  auto skins = std::make_shared<UiSkinData>();
+  for (const SkinRecord& record : table->_Skins) {
+    Skin skin;
+    skin._Name = record._Name;
+    skin._ImageColor = record._ImageColor.ToColor();
+    skin._TextColor = record._TextColor.ToColor();
+    skin._Font = record._Font;
+    skin._FontStyle = record._FontStyle >= 0 && record._FontStyle <= int32_t(engine::FontStyle::BoldAndItalic)
+                          ? engine::FontStyle(record._FontStyle)
+                          : engine::FontStyle::Normal;
+    skin._FontSize = record._FontSize;
+    skins->_Skins.push_back(std::move(skin));
+  }
+  return skins;
+}
+
+std::optional<std::string> BuiltinText(const std::string& name) {
+  auto text = ResourceManager::LoadFromResources<engine::TextAsset>(name);
+  if (!text) return std::nullopt;
+  return text->text;
+}
+
+engine::GameObject* MakeAnimLibrary() {
+  auto library = ResourceManager::LoadFromResources<engine::Template>("AnimLib");
+  return library ? library->Instantiate() : nullptr;
+}
+
+template <class List>
+std::vector<engine::FieldInfo> ListFields() {
+  return {engine::Field("_Template", &List::_Template), engine::Field("_Grid", &List::_Grid),
+          engine::Field("_AutoControlSrcolling", &List::_AutoControlSrcolling)};
+}
+
+void RegisterComponents() {
+  auto& registry = engine::ComponentRegistry::Instance();
+  if (registry.Find("UiMenu")) return;
+  std::vector<engine::FieldInfo> menu = ListFields<UiMenu>();
+  for (auto field : {engine::Field("_BackBtn", &UiMenu::_BackBtn), engine::Field("_Panel", &UiMenu::_Panel),
+                     engine::Field("_DestroyOnHide", &UiMenu::_DestroyOnHide),
+                     engine::Field("_CanSetExclusive", &UiMenu::_CanSetExclusive),
+                     engine::Field("_PushOnTop", &UiMenu::_PushOnTop),
+                     engine::Field("_InAnimation", &UiMenu::_InAnimation),
+                     engine::Field("_OutAnimation", &UiMenu::_OutAnimation)})
+    menu.push_back(std::move(field));
+  registry.Register<UiMenu>("UiMenu", std::move(menu));
+  registry.Register<UiContainer>("UiContainer", ListFields<UiContainer>());
+  registry.Register<UiItem>(
+      "UiItem", {engine::Field("_Visible", &UiItem::_Visible), engine::Field("_UpdateFont", &UiItem::_UpdateFont),
+                 engine::Field("_UnloadTexture", &UiItem::_UnloadTexture),
+                 engine::Field("_TextItem", &UiItem::_TextItem), engine::Field("_Image", &UiItem::_Image),
+                 engine::Field("_RawImage", &UiItem::_RawImage),
+                 engine::Field("_IsTextureEncrypted", &UiItem::_IsTextureEncrypted),
+                 engine::Field("_ResizeToFitImage", &UiItem::_ResizeToFitImage),
+                 engine::Field("_InvokeDelay", &UiItem::_InvokeDelay), engine::Field("_UiAnim", &UiItem::_UiAnim),
+                 engine::Field("_Button", &UiItem::_Button), engine::Field("_ID", &UiItem::_ID),
+                 engine::Field("_IsEllipsis", &UiItem::_IsEllipsis)});
+  registry.Register<UI::Animations::UiAnim>(
+      "UiAnim", {engine::Field("_DefaultAnim", &UI::Animations::UiAnim::_DefaultAnim),
+                 engine::Field("_PlayOnAwake", &UI::Animations::UiAnim::_PlayOnAwake)});
+  registry.Register<UiSkinHandler>(
+      "UiSkinHandler",
+      {engine::Field("_SkinName", &UiSkinHandler::_SkinName), engine::Field("_OverrideFont", &UiSkinHandler::_OverrideFont),
+       engine::Field("_OverrideFontColor", &UiSkinHandler::_OverrideFontColor),
+       engine::Field("_OverrideFontSize", &UiSkinHandler::_OverrideFontSize),
+       engine::Field("_OverrideFontStyle", &UiSkinHandler::_OverrideFontStyle)});
+  registry.Register<UiNotchHandler>("UiNotchHandler", {engine::Field("_Id", &UiNotchHandler::_Id)});
+}
+
+}  // namespace
+
+void RegisterUiToolkitContent() {
+  RegisterEngineUiComponents();
+  RegisterComponents();
+  ListRows::SetObjectCopier([](const engine::GameObject& source, engine::GameObject* parent) {
+    return engine::CopyObject(source, parent);
+  });
+  FontManager::SetAssetSource(&LoadFonts);
+  UiSkinData::SetAssetSource(&LoadSkins);
+  UiNotchHandler::SetTextSource(&BuiltinText);
+  UiNotchHandler::SetModelSource([] { return engine::DeviceInfo::deviceModel(); });
+  UI::Animations::UiAnimLibrary::SetTemplateSource(&MakeAnimLibrary);
+}
+
+}  // namespace VantrelGames

@@ -1,0 +1,16 @@
+#pragma once
+// Connects the UI toolkit to the content layer, once at start-up and before any content loads:
+// registers the toolkit's components with their serialised fields (so templates can carry screens
+// and widgets), and points every content seam of the toolkit at the content manager and the
+// engine's object copy:
+//   - rows of lists are copied with engine::CopyObject (references inside a row point into the copy),
+//   - the "FontManager" and "UiSkinData" tables and the "notch_device_config_<platform>" text are
+//     JSON texts of the built-in resources,
+//   - the keyframe library is the built-in "AnimLib" template,
+//   - the device model for cut-outs is the engine's.
+// Calling it again changes nothing. Main thread only.
+namespace VantrelGames {
+
+void RegisterUiToolkitContent();
+
+}  // namespace VantrelGames
