@@ -127,7 +127,8 @@ TEST_F(UpdateManagerTest, AChangedVersionListDownloadsOnlyTheChangedBundlesVerif
   const std::string newCardHash = Sha256Hex(newCard);
   const std::string claimedTutorials = std::string(64, 'a');
   const std::string shippedTutorials = ReadText(DataDir() / "tutorials");
-  ServeVersionList({{"card.hd", {newCardHash, newCard.size()}}, {"tutorials", {claimedTutorials, shippedTutorials.size()}}});
+  // card.hd's entry gives no size (0): the hash alone vouches for the bytes, and they are kept.
+  ServeVersionList({{"card.hd", {newCardHash, 0}}, {"tutorials", {claimedTutorials, shippedTutorials.size()}}});
   server.Route("GET", "/Content/Android/card.hd/" + newCardHash, HttpTestResponse{200, {}, newCard});
   server.Route("GET", "/Content/Android/tutorials/" + claimedTutorials, HttpTestResponse{200, {}, shippedTutorials});
   ResourceManager::ClearVariants();
