@@ -163,6 +163,19 @@ TEST_F(UpdateManagerTest, AChangedVersionListDownloadsOnlyTheChangedBundlesVerif
     EXPECT_NE(BundlePathsAsked()[i].find("tutorials"), std::string::npos) << BundlePathsAsked()[i];
 }
 
+TEST_F(UpdateManagerTest, AnUpdatedTextAssetIsStoredWithItsNewVersion) {
+  ResourceManager::AddToCache("theme_data.json", "0ld");
+  ServeVersionList({{"theme_data.json", {"7e3", 0}}});
+  server.Route("GET", "/Content/Android/theme_data.json/7e3", HttpTestResponse{200, {}, R"({"theme": "neon"})"});
+  auto* manager = AddManager(kManual);
+  Check();
+  ASSERT_TRUE(RunUntil([&] { return manager->pState() == State::Done && !events.empty(); }));
+  EXPECT_EQ(engine::Prefs::GetString("theme_data.json"), R"({"theme": "neon"})");
+  EXPECT_EQ(ResourceManager::pCache().at("theme_data.json"), "7e3");
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_NE(std::find(events[0].begin(), events[0].end(), "theme_data.json"), events[0].end());
+}
+
 TEST_F(UpdateManagerTest, NothingChangedOrALocalBuildEndsInDoneWithoutADownload) {
   ServeVersionList({});
   auto* manager = AddManager(kManual);
