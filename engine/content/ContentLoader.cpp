@@ -185,7 +185,10 @@ Outcome UnpackChecked(const std::string& bundle, std::vector<uint8_t> bytes, con
     outcome.error = error;
     return outcome;
   }
-  if (storeIn && version && !version->hash.empty()) storeIn->Store(bundle, version->hash, bytes, version->size);
+  // A size of 0 is an unknown size (as in the check above), not an expected empty file.
+  if (storeIn && version && !version->hash.empty())
+    storeIn->Store(bundle, version->hash, bytes,
+                   version->size != 0 ? std::optional<uint64_t>(version->size) : std::nullopt);
   outcome.data = std::move(bytes);
   return outcome;
 }

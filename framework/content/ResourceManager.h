@@ -81,6 +81,8 @@ public:
   static const std::optional<std::map<std::string, std::string>>& pShippedAssets();
   static const std::map<std::string, std::string>& pCache();
   static const std::optional<std::map<std::string, AssetData>>& pAssetVersions();
+  // Replaces the version list in use (a newer list arrived while the app runs).
+  static void SetAssetVersions(std::map<std::string, AssetData> versions);
 
   // ---- Requests ----
   static void Load(const std::optional<std::string>& path, ResourceCallback callback, ResourceType type,

@@ -196,4 +196,8 @@ const std::optional<std::map<std::string, AssetData>>& ResourceManager::pAssetVe
   return State().mAssetVersions;
 }
 
+void ResourceManager::SetAssetVersions(std::map<std::string, AssetData> versions) {
+  State().mAssetVersions = std::move(versions);
+}
+
 }  // namespace VantrelGames::AssetLoading

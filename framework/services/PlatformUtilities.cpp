@@ -17,7 +17,7 @@ namespace {
 
 // The build's fixed facts.
 constexpr PlatformUtilities::Environment kBuildEnvironment = PlatformUtilities::Environment::live;
-constexpr bool kLocalBuild = true;
+bool gLocalBuild = true;
 
 using Platform = PlatformUtilities::Platform;
 
@@ -49,7 +49,9 @@ PlatformUtilities::Platform PlatformUtilities::GetCurrentPlatform() {
 
 PlatformUtilities::Environment PlatformUtilities::GetEnvironment() { return kBuildEnvironment; }
 
-bool PlatformUtilities::IsLocalBuild() { return kLocalBuild; }
+bool PlatformUtilities::IsLocalBuild() { return gLocalBuild; }
+
+void PlatformUtilities::SetLocalBuild(bool local) { gLocalBuild = local; }
 
 bool PlatformUtilities::IsEditor() { return engine::Application::IsEditor(); }
 

@@ -68,6 +68,9 @@ public:
   static Environment GetEnvironment();
   // Content comes from the app itself: no remote manifest, version list or asset updates.
   static bool IsLocalBuild();
+  // Switches the local-build flag (on unless switched): a host program that serves its content from
+  // a delivery server, and tests of the update paths, turn it off.
+  static void SetLocalBuild(bool local);
   static bool IsEditor();
   static bool IsMobile();
   static constexpr bool IsFacebookBuild = false;
