@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "framework/ioc/ComponentBases.h"
+#include "framework/services/IUiBase.h"
 #include "framework/ui/AudioVars.h"
 #include "framework/ui/UiAnim.h"
 
@@ -29,7 +30,7 @@ namespace VantrelGames {
 
 class UiItem;
 
-class UiBase : public BaseBehaviour, public UI::Animations::IUiAnimDestroyListener {
+class UiBase : public BaseBehaviour, public IUiBase, public UI::Animations::IUiAnimDestroyListener {
 public:
   UiBase();
 

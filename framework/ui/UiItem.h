@@ -21,6 +21,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/EventData.h"
+#include "framework/services/Utilities.h"  // MimeTypeId
 #include "framework/ioc/ComponentBases.h"
 #include "framework/ui/AudioVars.h"
 #include "framework/ui/FontManager.h"
@@ -51,8 +52,6 @@ struct ObjectStateData {
   engine::Handle<engine::GameObject> _GameObject;
   int32_t _TriggerState = 0;  // TriggerStateType bits
 };
-
-enum class MimeTypeId : int32_t { None = 0, Images = 1, Jpeg = 2, Jpg = 3, Png = 4, Pdf = 5, Video = 6, Audio = 7 };
 
 // List-row data a widget holds (list screens).
 class UiItemData {

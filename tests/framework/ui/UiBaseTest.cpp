@@ -11,6 +11,7 @@
 #include "framework/ui/GuiManager.h"
 #include "framework/ui/UiBase.h"
 #include "framework/ui/UiItem.h"
+#include "framework/services/Utilities.h"
 
 namespace {
 
@@ -223,6 +224,18 @@ TEST_F(Screens, FindLogsMissingWidgets) {
   mLogs.Clear();
   EXPECT_EQ(s.screen->Find("Nope"), nullptr);
   EXPECT_TRUE(mLogs.Contains("Could not find : Nope under : Menu"));
+}
+
+}  // namespace
+
+namespace {
+
+// The scene helpers below the toolkit find the enclosing screen through its marker base.
+TEST_F(Screens, SceneHelpersFindTheEnclosingScreen) {
+  Built built = MakeScreen("Lobby", false);
+  engine::GameObject* deep = built.back->gameObject();
+  EXPECT_EQ(VantrelGames::Utilities::GetUiBase(deep), static_cast<VantrelGames::IUiBase*>(built.screen));
+  EXPECT_EQ(VantrelGames::Utilities::GetUiBase(engine::GameObject::Create("Loose")), nullptr);
 }
 
 }  // namespace
