@@ -10,6 +10,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Transform.h"
 #include "framework/content/ContentFixture.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "framework/ui/AudioController.h"
 #include "framework/ui/FontManager.h"
 #include "framework/ui/UiAnimLibrary.h"
 #include "framework/ui/UiItem.h"
@@ -41,6 +44,8 @@ protected:
     UiAnimLibrary::SetTemplateSource(nullptr);
     UiAnimLibrary::Reset();
     ListRows::SetObjectCopier(nullptr);
+    Audio::AudioController::SetBundleLoader(nullptr);
+    Audio::AudioController::OnReady = nullptr;
   }
 };
 
@@ -109,6 +114,21 @@ TEST_F(ToolkitContent, RowCopiesPointIntoTheCopy) {
   ASSERT_NE(copy->_TextItem.Get(), nullptr);
   EXPECT_NE(copy->_TextItem.Get(), item->_TextItem.Get());
   EXPECT_EQ(copy->_TextItem->gameObject()->GetParent(), copy->gameObject());
+}
+
+TEST_F(ToolkitContent, SoundsComeFromTheShippedSoundBundle) {
+  StartReady();
+  std::optional<bool> loaded;
+  Audio::AudioController::OnReady = [&loaded](bool success) { loaded = success; };
+  engine::GameObject::Create("AudioController")->AddComponent<Audio::AudioController>();
+  Audio::AudioController::Init();
+  ASSERT_TRUE(RunUntil([&] { return loaded.has_value(); }));
+  EXPECT_TRUE(*loaded);
+  engine::AudioSource* tap = Audio::AudioController::Play("ButtonTap", false, "SFX");
+  ASSERT_NE(tap, nullptr);
+  ASSERT_NE(tap->clip(), nullptr);
+  EXPECT_NEAR(double(tap->clip()->samples()) / tap->clip()->frequency(), 0.1, 1e-3);  // the shipped clip's length
+  EXPECT_EQ(Audio::AudioController::Play("NoSuchSound", false, "SFX"), nullptr);
 }
 
 // The sample list screen as shipped: rows copied from its row template into its grid and drawn
