@@ -35,6 +35,7 @@ namespace {
 
 using AssetLoading::ResourceManager;
 using Audio::AudioController;
+using Audio::AudioControllerSettings;
 
 // The JSON forms of the settings tables.
 struct FontRecord {
@@ -139,6 +140,30 @@ engine::GameObject* MakeAnimLibrary() {
   return library ? library->Instantiate() : nullptr;
 }
 
+struct AudioSettingsRecord {
+  std::string _SoundAssetBundleName = "sounds";
+  std::string _PoolName = "AudioPool";
+  int32_t _PoolSize = 50;
+  static constexpr auto Fields() {
+    using S = AudioSettingsRecord;
+    return Json::Fields(Json::Field("_SoundAssetBundleName", "_SoundAssetBundleName", &S::_SoundAssetBundleName),
+                        Json::Field("_PoolName", "_PoolName", &S::_PoolName),
+                        Json::Field("_PoolSize", "_PoolSize", &S::_PoolSize));
+  }
+};
+
+// The controller's settings asset, when the built-in resources hold one; the defaults otherwise.
+void ApplyAudioSettings() {
+  auto record = ReadSettings<AudioSettingsRecord>("AudioControllerSettings");
+  if (!record) return;
+  if (record->_PoolSize < 0) {
+    VDebug::LogException("AudioControllerSettings: pool size " + std::to_string(record->_PoolSize) + " ignored",
+                         Priority::High);
+    record->_PoolSize = AudioControllerSettings{}._PoolSize;
+  }
+  AudioController::Settings() = {record->_SoundAssetBundleName, record->_PoolName, record->_PoolSize};
+}
+
 // The sound bundle through the content manager; its clips are decoded on first use and kept.
 void LoadSoundBundle(const std::string& bundle, std::function<void(AudioController::ClipLookup)> done) {
   AudioController* controller = AudioController::Instance();
@@ -222,6 +247,7 @@ void RegisterUiToolkitContent() {
   UiNotchHandler::SetModelSource([] { return engine::DeviceInfo::deviceModel(); });
   UI::Animations::UiAnimLibrary::SetTemplateSource(&MakeAnimLibrary);
   AudioController::SetBundleLoader(&LoadSoundBundle);
+  ApplyAudioSettings();
 }
 
 }  // namespace VantrelGames

@@ -117,6 +117,11 @@ TEST_F(ToolkitContent, RowCopiesPointIntoTheCopy) {
 }
 
 TEST_F(ToolkitContent, SoundsComeFromTheShippedSoundBundle) {
+  Audio::AudioController::Settings() = {"elsewhere", "OtherPool", 7};
+  RegisterUiToolkitContent();  // takes the shipped settings asset
+  EXPECT_EQ(Audio::AudioController::Settings()._SoundAssetBundleName, "sounds");
+  EXPECT_EQ(Audio::AudioController::Settings()._PoolName, "AudioPool");
+  EXPECT_EQ(Audio::AudioController::Settings()._PoolSize, 50);
   StartReady();
   std::optional<bool> loaded;
   Audio::AudioController::OnReady = [&loaded](bool success) { loaded = success; };
@@ -174,6 +179,7 @@ TEST_F(ToolkitContent, TheShippedListScreenDrawsItsRows) {
 // screen still shows.
 TEST_F(ToolkitContent, ABrokenScreenIsLoggedAndGoesOn) {
   testsupport::LogCapture log;
+  engine::BuiltinResources::Unload();  // read again, so that the template's faults are logged here
   auto screen = ResourceManager::LoadFromResources<engine::Template>("PfUiBrokenList");
   ASSERT_NE(screen, nullptr);
   engine::GameObject* root = screen->Instantiate();
