@@ -3,6 +3,7 @@
 #include "app/HostInput.h"
 #include "engine/platform/AndroidBridge.h"
 #include "framework/hostbridge/HostMessageManager.h"
+#include "framework/ui/UiToolkitContent.h"
 #include "game/core/FirstScene.h"
 
 namespace app {
@@ -17,6 +18,8 @@ Client::Client(engine::EngineConfig config, std::shared_ptr<engine::HostTranspor
   engine::AndroidBridge::Install({nullptr, std::nullopt, kReportedSdkLevel});
   engine::RegisterHostClass(VantrelGames::FlutterWidget::HostMessageManager::kDefaultPluginClass, std::move(transport));
   AddHostFrameHook(*mEngine, input);
+  // Before any content loads: templates need the toolkit's components registered.
+  VantrelGames::RegisterUiToolkitContent();
   PelorinGames::Rummy::RegisterScenes(*mEngine);
   mEngine->LoadScene(PelorinGames::Rummy::kFirstSceneName);
 }

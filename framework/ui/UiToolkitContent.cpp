@@ -1,10 +1,14 @@
 #include "framework/ui/UiToolkitContent.h"
 
+#include <any>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentObject.h"
 #include "engine/content/Template.h"
@@ -15,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/content/ResourceManager.h"
 #include "framework/data/ExtensionMethods.h"
+#include "framework/ui/AudioController.h"
 #include "framework/ui/FontManager.h"
 #include "framework/ui/UiAnim.h"
 #include "framework/ui/UiAnimLibrary.h"
@@ -29,6 +34,8 @@ namespace VantrelGames {
 namespace {
 
 using AssetLoading::ResourceManager;
+using Audio::AudioController;
+using Audio::AudioControllerSettings;
 
 // The JSON forms of the settings tables.
 struct FontRecord {
@@ -133,6 +140,58 @@ engine::GameObject* MakeAnimLibrary() {
   return library ? library->Instantiate() : nullptr;
 }
 
+struct AudioSettingsRecord {
+  std::string _SoundAssetBundleName = "sounds";
+  std::string _PoolName = "AudioPool";
+  int32_t _PoolSize = 50;
+  static constexpr auto Fields() {
+    using S = AudioSettingsRecord;
+    return Json::Fields(Json::Field("_SoundAssetBundleName", "_SoundAssetBundleName", &S::_SoundAssetBundleName),
+                        Json::Field("_PoolName", "_PoolName", &S::_PoolName),
+                        Json::Field("_PoolSize", "_PoolSize", &S::_PoolSize));
+  }
+};
+
+// The controller's settings asset, when the built-in resources hold one; the defaults otherwise.
+void ApplyAudioSettings() {
+  auto record = ReadSettings<AudioSettingsRecord>("AudioControllerSettings");
+  if (!record) return;
+  if (record->_PoolSize < 0) {
+    VDebug::LogException("AudioControllerSettings: pool size " + std::to_string(record->_PoolSize) + " ignored",
+                         Priority::High);
+    record->_PoolSize = AudioControllerSettings{}._PoolSize;
+  }
+  AudioController::Settings() = {record->_SoundAssetBundleName, record->_PoolName, record->_PoolSize};
+}
+
+// The sound bundle through the content manager; its clips are decoded on first use and kept.
+void LoadSoundBundle(const std::string& bundle, std::function<void(AudioController::ClipLookup)> done) {
+  AudioController* controller = AudioController::Instance();
+  if (!controller) return done(nullptr);
+  auto callback = AssetLoading::ResourceCallback::Bind(
+      controller,
+      [done](AssetLoading::ResourceEvent event, std::string, AssetLoading::ContentObjectPtr object, std::any) {
+        if (event == AssetLoading::ResourceEvent::PROGRESS) return;
+        auto sounds = std::dynamic_pointer_cast<engine::ContentBundle>(object);
+        if (event != AssetLoading::ResourceEvent::COMPLETE || !sounds) return done(nullptr);
+        auto decoded = std::make_shared<std::map<std::string, std::shared_ptr<engine::AudioClip>>>();
+        done([sounds, decoded](const std::string& clipName) -> std::shared_ptr<engine::AudioClip> {
+          if (auto known = decoded->find(clipName); known != decoded->end()) return known->second;
+          std::shared_ptr<engine::AudioClip> clip;
+          for (const std::string& asset : sounds->GetAllAssetNames()) {
+            if (asset.rfind(clipName + ".", 0) != 0 || asset.find('.', clipName.size() + 1) != std::string::npos) continue;
+            if (auto bytes = sounds->LoadAsset<engine::BinaryAsset>(asset))
+              clip = engine::AudioClip::Decode(clipName, bytes->bytes, engine::AudioType::Unknown);
+            break;
+          }
+          (*decoded)[clipName] = clip;  // a missing clip is looked for once
+          return clip;
+        });
+      },
+      "UiToolkitContent::LoadSoundBundle");
+  ResourceManager::Load(bundle, callback, AssetLoading::ResourceType::ContentBundle);
+}
+
 template <class List>
 std::vector<engine::FieldInfo> ListFields() {
   return {engine::Field("_Template", &List::_Template), engine::Field("_Grid", &List::_Grid),
@@ -187,6 +246,8 @@ void RegisterUiToolkitContent() {
   UiNotchHandler::SetTextSource(&BuiltinText);
   UiNotchHandler::SetModelSource([] { return engine::DeviceInfo::deviceModel(); });
   UI::Animations::UiAnimLibrary::SetTemplateSource(&MakeAnimLibrary);
+  AudioController::SetBundleLoader(&LoadSoundBundle);
+  ApplyAudioSettings();
 }
 
 }  // namespace VantrelGames

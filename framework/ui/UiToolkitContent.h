@@ -7,6 +7,9 @@
 //   - the "FontManager" and "UiSkinData" tables and the "notch_device_config_<platform>" text are
 //     JSON texts of the built-in resources,
 //   - the keyframe library is the built-in "AnimLib" template,
+//   - the audio controller takes its settings from the built-in "AudioControllerSettings" asset
+//     when there is one,
+//   - the sound bundle is loaded by the content manager, its clips decoded on first use,
 //   - the device model for cut-outs is the engine's.
 // Calling it again changes nothing. Main thread only.
 namespace VantrelGames {

@@ -5,9 +5,14 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Template.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/UiRenderer.h"
+#include "support/LogCapture.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Transform.h"
 #include "framework/content/ContentFixture.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "framework/ui/AudioController.h"
 #include "framework/ui/FontManager.h"
 #include "framework/ui/UiAnimLibrary.h"
 #include "framework/ui/UiItem.h"
@@ -21,6 +26,7 @@ namespace {
 
 using namespace VantrelGames;
 using UI::Animations::UiAnimLibrary;
+using AssetLoading::ResourceManager;
 
 class ToolkitContent : public contenttest::ContentFixture {
 protected:
@@ -38,6 +44,8 @@ protected:
     UiAnimLibrary::SetTemplateSource(nullptr);
     UiAnimLibrary::Reset();
     ListRows::SetObjectCopier(nullptr);
+    Audio::AudioController::SetBundleLoader(nullptr);
+    Audio::AudioController::OnReady = nullptr;
   }
 };
 
@@ -106,6 +114,83 @@ TEST_F(ToolkitContent, RowCopiesPointIntoTheCopy) {
   ASSERT_NE(copy->_TextItem.Get(), nullptr);
   EXPECT_NE(copy->_TextItem.Get(), item->_TextItem.Get());
   EXPECT_EQ(copy->_TextItem->gameObject()->GetParent(), copy->gameObject());
+}
+
+TEST_F(ToolkitContent, SoundsComeFromTheShippedSoundBundle) {
+  Audio::AudioController::Settings() = {"elsewhere", "OtherPool", 7};
+  RegisterUiToolkitContent();  // takes the shipped settings asset
+  EXPECT_EQ(Audio::AudioController::Settings()._SoundAssetBundleName, "sounds");
+  EXPECT_EQ(Audio::AudioController::Settings()._PoolName, "AudioPool");
+  EXPECT_EQ(Audio::AudioController::Settings()._PoolSize, 50);
+  StartReady();
+  std::optional<bool> loaded;
+  Audio::AudioController::OnReady = [&loaded](bool success) { loaded = success; };
+  engine::GameObject::Create("AudioController")->AddComponent<Audio::AudioController>();
+  Audio::AudioController::Init();
+  ASSERT_TRUE(RunUntil([&] { return loaded.has_value(); }));
+  EXPECT_TRUE(*loaded);
+  engine::AudioSource* tap = Audio::AudioController::Play("ButtonTap", false, "SFX");
+  ASSERT_NE(tap, nullptr);
+  ASSERT_NE(tap->clip(), nullptr);
+  EXPECT_NEAR(double(tap->clip()->samples()) / tap->clip()->frequency(), 0.1, 1e-3);  // the shipped clip's length
+  EXPECT_EQ(Audio::AudioController::Play("NoSuchSound", false, "SFX"), nullptr);
+}
+
+// The sample list screen as shipped: rows copied from its row template into its grid and drawn
+// where the layout puts them, 40 pixels each from the top of the panel.
+TEST_F(ToolkitContent, TheShippedListScreenDrawsItsRows) {
+  engine::Screen::SetResolution(640, 360);
+  auto screen = ResourceManager::LoadFromResources<engine::Template>("PfUiSampleList");
+  ASSERT_NE(screen, nullptr);
+  engine::GameObject* root = screen->Instantiate();
+  auto* menu = root->GetComponent<UiMenu>();
+  ASSERT_NE(menu, nullptr);
+  Step();
+  const std::vector<std::string> players = {"Asha", "Ravi", "Meera"};
+  for (const std::string& name : players) {
+    UiItem* row = menu->AddWidget(name);
+    ASSERT_NE(row, nullptr) << name;
+    EXPECT_EQ(row->GetText(), name);
+    EXPECT_EQ(row->gameObject()->GetParent(), menu->_Grid.Get());
+  }
+  Step();
+
+  engine::UiRenderer renderer;
+  renderer.Render();
+  ASSERT_TRUE(renderer.SavePng(mDir.Path() / "shipped_list.png"));
+  if (const char* keep = std::getenv("UIKIT_SCREENSHOT")) renderer.SavePng(keep);
+  const engine::Color row{0.16f, 0.62f, 0.32f, 1}, panel{0.08f, 0.12f, 0.2f, 1};
+  // Panel from y 100 to 300; rows from its top down. Sample at the rows' right edge, clear of the labels.
+  // Outside the panel the black background shows.
+  const engine::Color background{0, 0, 0, 1};
+  const std::vector<std::tuple<int, int, engine::Color>> samples = {
+      {395, 300 - 20, row},   {395, 300 - 60, row},   {395, 300 - 100, row}, {395, 300 - 140, panel},
+      {395, 300 - 180, panel}, {50, 200, background}, {405, 280, background}};
+  for (const auto& [x, y, expected] : samples) {
+    SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+    const engine::Color c = renderer.PixelAt(x, y);
+    EXPECT_NEAR(c.r, expected.r, 0.02f);
+    EXPECT_NEAR(c.g, expected.g, 0.02f);
+    EXPECT_NEAR(c.b, expected.b, 0.02f);
+  }
+}
+
+// A screen whose template lacks what it needs: every fault is logged with its names and the
+// screen still shows.
+TEST_F(ToolkitContent, ABrokenScreenIsLoggedAndGoesOn) {
+  testsupport::LogCapture log;
+  engine::BuiltinResources::Unload();  // read again, so that the template's faults are logged here
+  auto screen = ResourceManager::LoadFromResources<engine::Template>("PfUiBrokenList");
+  ASSERT_NE(screen, nullptr);
+  engine::GameObject* root = screen->Instantiate();
+  auto* menu = root->GetComponent<UiMenu>();
+  ASSERT_NE(menu, nullptr);
+  Step();
+  EXPECT_EQ(menu->AddWidget("Asha"), nullptr);
+  Step();
+  EXPECT_TRUE(menu->IsVisible());
+  for (const char* text : {"UiSliderItem", "Image.color.q", "NoSuchAnimation", "PfUiBrokenList"})
+    EXPECT_TRUE(log.Contains(text)) << text;
 }
 
 }  // namespace
