@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/protocol/FrameReader.h"
-#include "game/protocol/MessageProcessor.h"
+#include "game/session/MessageProcessor.h"
 #include "game/protocol/records/ConnectionRecords.h"
 #include "game/protocol/records/DealRecords.h"
 #include "game/protocol/records/GameStateRecords.h"
