@@ -3,12 +3,15 @@
 // read from the text (stamped with its table id) or, for the messages whose record is not read, the
 // table id alone; and the two signals that carry the received texts in and the keep-alive answers out.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <tuple>
 
 #include "framework/ioc/Signal.h"
 #include "game/protocol/records/ConnectionRecords.h"
 #include "game/protocol/records/DealRecords.h"
 #include "game/protocol/records/FinalHandRecords.h"
+#include "game/protocol/records/LeaderboardRecords.h"
 #include "game/protocol/records/GameStateRecords.h"
 #include "game/protocol/records/PlayerRecords.h"
 #include "game/protocol/records/ResultRecords.h"
@@ -142,6 +145,51 @@ class SigLastGameInTournament : public Signal<Rummy::SM_LAST_GAME_IN_TOURNAMENT>
 class SigUpdateTournamentRanks : public Signal<Rummy::SM_UPDATE_TOURNAMENT_RANKS> {};
 class SigTournamentRanking : public Signal<Rummy::SM_TOURNAMENT_RANKING> {};
 class SigTournamentCashPoolChanged : public Signal<Rummy::SM_TOURNAMENT_CASH_POOL_CHANGED> {};
+
+// Signals of the connection itself, raised by the per-table socket, the connection monitor and the
+// send path rather than by the dispatch of a message.
+// A ping's round trip, in milliseconds (for the debug overlay).
+class SigPingRoundTripTime : public Signal<int32_t> {};
+// The connection monitor asks the table's socket to connect again.
+class SigReConnect : public Signal<int64_t> {};
+// A record to send to the table's server: (reply id, record, table id). The record is shared so the
+// pending list can keep it for a resend.
+class SigClientRequest : public Signal<std::string, std::shared_ptr<const Rummy::QelPacket>, int64_t> {};
+// Connect the table's socket to the address: (address, table id).
+class SigSocketConnection : public Signal<std::string, int64_t> {};
+// The table's connection is set up and may open.
+class SigSocketReady : public Signal<int64_t> {};
+// The table's socket reported an error.
+class SigSocketError : public Signal<int64_t> {};
+// Close the table's connection for good (leave, close and funds paths).
+class SigSocketDisconnection : public Signal<int64_t> {};
+// The table's socket closed without the client asking for it.
+class SigSocketCloseAbnormal : public Signal<int64_t> {};
+// Leave the table: (drop first, (game id, table id)).
+class SigInitiateLeaveTable : public Signal<bool, std::tuple<int64_t, int64_t>> {};
+class SigShowSwitchTableBtn : public Signal<int64_t> {};
+// The table screen sent the local player's declaration.
+class SigFinishedInitialDeclaring : public Signal<int64_t> {};
+// The best-declaration pop-up of a result screen: (kind, table id).
+enum class BestDeclareToolTipType : int32_t { None = 0, Awesome = 1, Missed = 2 };
+class SigShowBestDeclarePopUp : public Signal<BestDeclareToolTipType, int64_t> {};
+class SigDisableTournamentTimer : public Signal<int64_t> {};
+// Leaderboard and cricket widget signals; their records come over the host bridge.
+class SigCricketScoreBoardMsg : public Signal<> {};
+class SigRummyFendrowConfig : public Signal<Rummy::SM_RUMMY_FENDROW_CONFIG> {};
+class SigFendrowLeaderBoardListMessage : public Signal<Rummy::SM_FENDROW_LEADERBOARD_LIST_MESSAGE> {};
+class SigFendrowLeaderBoardResponseMessage : public Signal<Rummy::SM_FENDROW_LEADERBOARD_RESPONSE_MSG> {};
+class SigFendrowLeaderOptIn_Response : public Signal<Rummy::SM_USER_OPTIN_RESPOSNE> {};
+class SigFendrowLeaderBoardListMessage_Get : public Signal<> {};
+class SigFendrowLeaderBoardResponseMessage_Get : public Signal<int64_t> {};  // leaderboard id
+class SigFendrowLeaderOptIn_Request : public Signal<int64_t> {};             // leaderboard id
+// Bound in the game scene; nothing dispatches or listens to them.
+class SigBuddyStatus : public Signal<Rummy::SM_BUDDY_STATUS> {};
+class SigChatResponse : public Signal<Rummy::SM_CHAT> {};
+class SigCleanUpWait : public Signal<> {};
+class SigShow10DeckPopup : public Signal<Rummy::SM_SHOW_10CARD_POPUP> {};
+class SigShow3DeckPopup : public Signal<Rummy::SM_SHOW_3DECK_POPUP> {};
+class SigSocketOpen : public Signal<> {};
 
 // Every signal of the dispatched messages, for the component that dispatches them and the binders.
 template <class... Signals>
