@@ -36,7 +36,7 @@ FieldInfo Property(std::string name, Get get, Set set) {
     static_assert(std::is_same_v<V, std::string>);
     info.kind = FieldKind::Text;
   }
-  info.load = [set](Component& c, const nlohmann::json& v, const engine::RefTarget&) {
+  info.load = [set](void* c, const nlohmann::json& v, const engine::RefTarget&) {
     if constexpr (std::is_same_v<V, bool>) {
       if (!v.is_boolean()) return false;
     } else if constexpr (std::is_same_v<V, std::string>) {
@@ -46,11 +46,11 @@ FieldInfo Property(std::string name, Get get, Set set) {
     } else {
       if (!v.is_number()) return false;
     }
-    set(static_cast<C&>(c), v.get<V>());
+    set(static_cast<C&>(*static_cast<Component*>(c)), v.get<V>());
     return true;
   };
-  info.copy = [get, set](const Component& from, Component& to, const engine::RefTarget&) {
-    set(static_cast<C&>(to), get(static_cast<const C&>(from)));
+  info.copy = [get, set](const void* from, void* to, const engine::RefTarget&) {
+    set(static_cast<C&>(*static_cast<Component*>(to)), get(static_cast<const C&>(*static_cast<const Component*>(from))));
   };
   return info;
 }
