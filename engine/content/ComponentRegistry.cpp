@@ -14,6 +14,7 @@ const char* ToString(FieldKind kind) {
     case FieldKind::TextList: return "text list";
     case FieldKind::ObjectRef: return "object reference";
     case FieldKind::ComponentRef: return "component reference";
+    case FieldKind::ReferenceList: return "reference list";
     case FieldKind::Record: return "record";
     case FieldKind::RecordList: return "record list";
     case FieldKind::OwnedRecordList: return "list of owned records";

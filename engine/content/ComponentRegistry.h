@@ -10,7 +10,7 @@
 //
 // Field kinds: bool, 32-bit integer (enumerations too, by their numbers), float, double, text,
 // list of texts, a reference to a scene object (Handle<GameObject>), a reference to a component
-// (Handle<T> of a component type), a record, a list of records (std::vector<R>) and a list of
+// (Handle<T> of a component type), a list of either (std::vector<Handle<T>>), a record, a list of records (std::vector<R>) and a list of
 // owned records (std::vector<std::unique_ptr<R>>, such as a node's keyframe animations). A record
 // type R declares its fields once, the same way, by specialising RecordType:
 //
@@ -49,7 +49,7 @@
 
 namespace engine {
 
-enum class FieldKind { Bool, Int, Float, Double, Text, TextList, ObjectRef, ComponentRef, Record, RecordList, OwnedRecordList };
+enum class FieldKind { Bool, Int, Float, Double, Text, TextList, ObjectRef, ComponentRef, ReferenceList, Record, RecordList, OwnedRecordList };
 const char* ToString(FieldKind kind);
 
 // Maps the objects of a source (a template's objects by index, or a live tree) to their copies.
@@ -76,6 +76,7 @@ struct FieldInfo {
   std::vector<FieldInfo> recordFields;
 
   bool IsReference() const { return kind == FieldKind::ObjectRef || kind == FieldKind::ComponentRef; }
+  bool IsReferenceList() const { return kind == FieldKind::ReferenceList; }
   bool IsRecord() const {
     return kind == FieldKind::Record || kind == FieldKind::RecordList || kind == FieldKind::OwnedRecordList;
   }
@@ -134,6 +135,33 @@ inline GameObject* ResolveRef(const nlohmann::json& value, const RefTarget& targ
 }  // namespace detail
 
 namespace detail {
+template <class T>
+struct IsHandleList : std::false_type {};
+template <class T, class A>
+struct IsHandleList<std::vector<Handle<T>, A>> : std::true_type {
+  using Target = T;
+};
+
+// A reference's copy: the same object or component in the copy when it lies inside the copied tree.
+template <class Target>
+Target* MapReference(Target* source, const RefTarget& target) {
+  if constexpr (std::is_same_v<Target, GameObject>) {
+    return source ? target.Map(source) : nullptr;
+  } else {
+    GameObject* mapped = source ? target.Map(source->gameObject()) : nullptr;
+    return (mapped && mapped != source->gameObject()) ? mapped->template GetComponent<Target>() : source;
+  }
+}
+template <class Target>
+Target* LoadReference(const nlohmann::json& v, const RefTarget& target) {
+  GameObject* object = ResolveRef(v, target);
+  if constexpr (std::is_same_v<Target, GameObject>) {
+    return object;
+  } else {
+    return object ? object->template GetComponent<Target>() : nullptr;
+  }
+}
+
 template <class T>
 struct IsSharedRecord : std::false_type {};
 template <class R>
@@ -201,16 +229,12 @@ FieldInfo Field(std::string name, T C::*member) {
   info.copy = [at, atConst](const void* from, void* to, const RefTarget& target) {
     const T& value = atConst(from);
     if constexpr (detail::IsHandle<T>::value) {
-      using Target = typename detail::IsHandle<T>::Target;
-      Target* source = value.Get();
-      if constexpr (std::is_same_v<Target, GameObject>) {
-        at(to) = T(source ? target.Map(source) : nullptr);
-      } else {
-        GameObject* mapped = source ? target.Map(source->gameObject()) : nullptr;
-        // A component inside the copied tree maps to the same type on the copy of its object.
-        Target* copied = (mapped && mapped != source->gameObject()) ? mapped->template GetComponent<Target>() : source;
-        at(to) = T(copied);
-      }
+      at(to) = T(detail::MapReference(value.Get(), target));
+    } else if constexpr (detail::IsHandleList<T>::value) {
+      T out;
+      out.reserve(value.size());
+      for (const auto& element : value) out.emplace_back(detail::MapReference(element.Get(), target));
+      at(to) = std::move(out);
     } else if constexpr (detail::IsSharedRecord<T>::value) {
       using R = typename detail::IsSharedRecord<T>::Record;
       if (!value) {
@@ -292,12 +316,18 @@ FieldInfo Field(std::string name, T C::*member) {
     using Target = typename detail::IsHandle<T>::Target;
     info.kind = std::is_same_v<Target, GameObject> ? FieldKind::ObjectRef : FieldKind::ComponentRef;
     info.load = [at](void* c, const nlohmann::json& v, const RefTarget& target) {
-      GameObject* object = detail::ResolveRef(v, target);
-      if constexpr (std::is_same_v<Target, GameObject>) {
-        at(c) = T(object);
-      } else {
-        at(c) = T(object ? object->template GetComponent<Target>() : nullptr);
-      }
+      at(c) = T(detail::LoadReference<Target>(v, target));
+      return true;
+    };
+  } else if constexpr (detail::IsHandleList<T>::value) {
+    using Target = typename detail::IsHandleList<T>::Target;
+    info.kind = FieldKind::ReferenceList;
+    info.load = [at](void* c, const nlohmann::json& v, const RefTarget& target) {
+      if (!v.is_array()) return false;
+      T out;
+      out.reserve(v.size());
+      for (const auto& element : v) out.emplace_back(detail::LoadReference<Target>(element, target));
+      at(c) = std::move(out);
       return true;
     };
   } else if constexpr (detail::IsSharedRecord<T>::value) {

@@ -29,6 +29,7 @@ bool Fits(FieldKind kind, const nlohmann::json& v) {
     case FieldKind::ObjectRef:
     case FieldKind::ComponentRef:
       return v.is_null() || (v.is_object() && v.size() == 1 && v.contains("ref") && v["ref"].is_string());
+    case FieldKind::ReferenceList: return v.is_array();
     case FieldKind::Record: return v.is_null() || v.is_object();
     case FieldKind::RecordList:
     case FieldKind::OwnedRecordList: return v.is_array();
@@ -52,6 +53,24 @@ bool Prepare(const std::string& templateName, const std::string& path, const Fie
       return false;
     }
     out = nlohmann::json{{"ref", target->second}};
+    return true;
+  }
+  if (field.IsReferenceList()) {
+    // An element that is no reference, or names no object of the template, is logged and left out.
+    out = nlohmann::json::array();
+    for (size_t i = 0; i < value.size(); ++i) {
+      const nlohmann::json& element = value[i];
+      const std::string at = path + "[" + std::to_string(i) + "]";
+      if (element.is_null()) {
+        out.push_back(nullptr);
+      } else if (!element.is_object() || element.size() != 1 || !element.contains("ref") || !element["ref"].is_string()) {
+        Skip(templateName, "element " + at + " that is not a reference");
+      } else if (auto found = ids.find(element["ref"].get<std::string>()); found == ids.end()) {
+        Skip(templateName, "field " + at + " names no object of the template");
+      } else {
+        out.push_back(nlohmann::json{{"ref", found->second}});
+      }
+    }
     return true;
   }
   const auto prepareRecord = [&](const nlohmann::json& record, const std::string& at, nlohmann::json& into) {

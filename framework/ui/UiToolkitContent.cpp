@@ -22,6 +22,9 @@
 #include "framework/data/ExtensionMethods.h"
 #include "framework/ui/AudioController.h"
 #include "framework/ui/FontManager.h"
+#include "framework/ui/GameObjectStateController.h"
+#include "framework/ui/PlayAudio.h"
+#include "framework/ui/UITextureDownloader.h"
 #include "framework/ui/UiAnim.h"
 #include "framework/ui/UiAnimLibrary.h"
 #include "framework/ui/UiCounter.h"
@@ -268,7 +271,8 @@ void RegisterComponents() {
   registry.Register<UiAnimSequencer>(
       "UiAnimSequencer",
       {engine::Field("_SequenceDelay", &UiAnimSequencer::_SequenceDelay),
-       engine::Field("_AnimName", &UiAnimSequencer::_AnimName), engine::Field("_EventType", &UiAnimSequencer::_EventType)});
+       engine::Field("_AnimName", &UiAnimSequencer::_AnimName), engine::Field("_EventType", &UiAnimSequencer::_EventType),
+       engine::Field("_Anims", &UiAnimSequencer::_Anims)});
   using UI::Animations::UiAnimLoopDelay;
   registry.Register<UiAnimLoopDelay>(
       "UiAnimLoopDelay",
@@ -283,6 +287,11 @@ void RegisterComponents() {
        engine::Field("_OverrideFontSize", &UiSkinHandler::_OverrideFontSize),
        engine::Field("_OverrideFontStyle", &UiSkinHandler::_OverrideFontStyle)});
   registry.Register<UiNotchHandler>("UiNotchHandler", {engine::Field("_Id", &UiNotchHandler::_Id)});
+  registry.Register<GameObjectStateController>("GameObjectStateController",
+                                               {engine::Field("_StateData", &GameObjectStateController::_StateData)});
+  registry.Register<Audio::PlayAudio>(
+      "PlayAudio", {engine::Field("_Audio", &Audio::PlayAudio::_Audio), engine::Field("_Trigger", &Audio::PlayAudio::_Trigger)});
+  registry.Register<UITextureDownloader>("UITextureDownloader", {engine::Field("_URL", &UITextureDownloader::_URL)});
 
   registry.Register<UiDialogBox>(
       "UiDialogBox",

@@ -6,6 +6,7 @@
 //   sound            {"_SoundName": "ButtonTap", "_Category": 2, "_Volume": 0.8}
 //   binding          {"_Name": "_Title", "_Type": 3, "_Item": {"ref": "title"}}
 //   object state     {"_ObjectState": 1, "_GameObject": {"ref": "icon"}, "_TriggerState": 4}
+//   switched nodes   {"stateType": 1, "_Objects": [{"ref": "glow"}, {"ref": "badge"}]}
 //   banner layout    {"mNotificationtypeContainer": {"ref": "layout"}, "mButton": {"ref": "ok"}}
 //   animation        {"_Name": "In", "_Category": 1, "_Mode": 1,
 //                     "_ScaleData": {"_Duration": 0.25, "_Keys": [{"x": 0, "y": 0, "z": 1}, {"x": 1, "y": 1, "z": 1}]},
@@ -19,6 +20,7 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/content/ComponentRegistry.h"
 #include "framework/ui/AudioVars.h"
+#include "framework/ui/GameObjectStateController.h"
 #include "framework/ui/UiAnimBase.h"
 #include "framework/ui/UiAnimData.h"
 #include "framework/ui/UiItem.h"
@@ -94,6 +96,14 @@ struct engine::RecordType<VantrelGames::ObjectStateData> {
     using S = VantrelGames::ObjectStateData;
     return {Field<S>("_ObjectState", &S::_ObjectState), Field<S>("_GameObject", &S::_GameObject),
             Field<S>("_TriggerState", &S::_TriggerState)};
+  }
+};
+
+template <>
+struct engine::RecordType<VantrelGames::GameObjectStateController::StateData> {
+  static std::vector<FieldInfo> Fields() {
+    using S = VantrelGames::GameObjectStateController::StateData;
+    return {Field<S>("stateType", &S::stateType), Field<S>("_Objects", &S::_Objects)};
   }
 };
 

@@ -55,6 +55,7 @@ public:
   std::vector<Slot> slots;
   std::vector<std::unique_ptr<Step>> steps;
   engine::Color tint{1, 1, 1, 1};
+  std::vector<Handle<Label>> watched;
 };
 
 }  // namespace
@@ -88,7 +89,8 @@ protected:
                                        engine::Field("tags", &Label::tags), engine::Field("target", &Label::target)});
     registry.Register<Button>("Button", {engine::Field("label", &Button::label), engine::Field("owner", &Button::owner)});
     registry.Register<Board>("Board", {engine::Field("slots", &Board::slots), engine::Field("steps", &Board::steps),
-                                       engine::Field("tint", &Board::tint)});
+                                       engine::Field("tint", &Board::tint),
+                                       engine::Field("watched", &Board::watched)});
   }
   ~TemplateTest() override {
     engine::ComponentRegistry::Instance().Unregister("Label");
@@ -197,6 +199,7 @@ TEST_F(TemplateTest, HostileTemplatesLoadWhatIsSoundAndLogTheRestWithTheTemplate
 constexpr const char* kBoard = R"({"name": "PfBoard", "id": "root",
   "components": [{"type": "Board", "fields": {
     "tint": {"r": 0.5, "b": 0.25},
+    "watched": [{"ref": "caption"}, null, {"ref": "gone"}, 7],
     "slots": [{"name": "score", "kind": 1, "label": {"ref": "caption"}, "at": {"x": 4}},
               {"name": "bare"}],
     "steps": [{"name": "In", "track": {"duration": 0.5, "keys": [{"x": 1}, {"y": 2}]}},
@@ -224,6 +227,10 @@ TEST_F(TemplateTest, RecordsAndRecordListsLoadWithTheirReferencesAndCopyIntoTheC
   EXPECT_EQ(board->steps[0]->track->keys[1].y, 2);
   EXPECT_EQ(board->steps[0]->track->keys[1].x, 0);
   EXPECT_EQ(board->steps[1]->track, nullptr);
+  // A reference list keeps its sound elements; the others are logged.
+  EXPECT_EQ(board->watched, (std::vector<Handle<Label>>{caption, nullptr}));
+  EXPECT_TRUE(mLogs.Contains("field Board.watched[2] names no object of the template"));
+  EXPECT_TRUE(mLogs.Contains("element Board.watched[3] that is not a reference"));
 
   GameObject* copy = engine::CopyObject(*original);
   auto* copied = copy->GetComponent<Board>();
@@ -235,11 +242,14 @@ TEST_F(TemplateTest, RecordsAndRecordListsLoadWithTheirReferencesAndCopyIntoTheC
   EXPECT_NE(copied->steps[0]->track, board->steps[0]->track);  // owned: copied, not shared
   EXPECT_EQ(copied->steps[0]->track->keys.size(), 2u);
   EXPECT_EQ(copied->tint, board->tint);
+  ASSERT_EQ(copied->watched.size(), 2u);
+  EXPECT_EQ(copied->watched[0].Get(), copy->GetChild(0)->GetComponent<Label>());
 
   const auto* type = engine::ComponentRegistry::Instance().Find("Board");
   EXPECT_EQ(type->FindField("slots")->kind, engine::FieldKind::RecordList);
   EXPECT_EQ(type->FindField("steps")->kind, engine::FieldKind::OwnedRecordList);
   EXPECT_EQ(type->FindField("tint")->kind, engine::FieldKind::Record);
+  EXPECT_EQ(type->FindField("watched")->kind, engine::FieldKind::ReferenceList);
   ASSERT_TRUE(type->FindField("slots")->FindRecordField("label"));
   EXPECT_TRUE(type->FindField("slots")->FindRecordField("label")->IsReference());
 }

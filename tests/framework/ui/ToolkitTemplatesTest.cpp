@@ -171,6 +171,21 @@ TEST_F(ToolkitTemplates, EveryTemplateLoadsCleanlyWithItsFieldsAndReferences) {
          EXPECT_NE(slider->_Slider->handleRect(), nullptr);
          EXPECT_NE(slider->_ValueText.Get(), nullptr);
        }},
+      {"PfUiButton",
+       [](GameObject* root) {
+         auto* button = root->GetComponent<UiItem>();
+         EXPECT_EQ(button->_ClickSound._SoundName, "ButtonTap");
+         EXPECT_EQ(button->_TextItem->fontSize(), 18);  // the "Primary" skin
+         EXPECT_TRUE(root->GetChild(0)->activeSelf());   // its glow switched on with it
+         root->SetActive(false);
+         EXPECT_FALSE(root->GetChild(0)->activeSelf());
+       }},
+      {"PfUiContainer",
+       [](GameObject* root) {
+         auto* list = root->GetComponent<UiContainer>();
+         ASSERT_NE(list->_Template.Get(), nullptr);
+         EXPECT_EQ(list->_Grid->GetName(), "Grid");
+       }},
       {"PfUiSampleList",
        [](GameObject* root) {
          auto* menu = root->GetComponent<UiMenu>();
@@ -198,11 +213,15 @@ TEST_F(ToolkitTemplates, WidgetsFromTheirTemplatesRunAndAreDrawn) {
   GameObject* barNode = Make("PfUiProgressBar", canvas);
   GameObject* countNode = Make("PfUiIntCounter", canvas);
   GameObject* sliderNode = Make("PfUiSlider", canvas);
+  GameObject* listNode = Make("PfUiContainer", canvas);
   Place(timerNode, {100, 600});
   Place(barNode, {100, 500});
   Place(countNode, {400, 600});
   Place(sliderNode, {100, 400});
+  Place(listNode, {700, 400});
   Step();
+  auto* list = listNode->GetComponent<UiContainer>();
+  for (const char* name : {"Asha", "Ravi"}) ASSERT_NE(list->AddWidget(name), nullptr) << name;
 
   auto* timer = timerNode->GetComponent<UiTimer>();
   bool timerDone = false;
@@ -232,6 +251,11 @@ TEST_F(ToolkitTemplates, WidgetsFromTheirTemplatesRunAndAreDrawn) {
   ExpectColour(renderer, 100 + 75, 405, {0.2f, 0.45f, 0.85f, 1}, "slider's fill");
   ExpectColour(renderer, 100 + 225, 405, {0.25f, 0.25f, 0.25f, 1}, "slider's track");
   EXPECT_EQ(sliderNode->GetComponent<UiSliderItem>()->_ValueText->text(), "5");
+  // The plain list: two rows from the top of its 160-pixel box, then its background.
+  const Color rowOrange{0.85f, 0.55f, 0.15f, 1};
+  ExpectColour(renderer, 995, 400 + 160 - 20, rowOrange, "first row");
+  ExpectColour(renderer, 995, 400 + 160 - 60, rowOrange, "second row");
+  ExpectColour(renderer, 995, 400 + 160 - 100, {0.08f, 0.12f, 0.2f, 1}, "list background");
   if (const char* keep = std::getenv("UIKIT_WIDGETS_SCREENSHOT")) renderer.SavePng(keep);
 
   RunFor(5.0, 0.1);  // 3 s left on the timer: the warning colour
