@@ -21,7 +21,10 @@
 //   };
 //
 // (name the record type in Field<R> so that inherited members are reached through R). A record
-// field is a record (`std::shared_ptr<R>` for an optional one, null in JSON for none).
+// field is a record (`std::shared_ptr<R>` for an optional one, null in JSON for none). A record
+// type may hold other record types but never itself, at any depth: the declarations nest as the
+// types do. Copying a record copies its declared fields only; what a record keeps for itself at run
+// time (a playing sound's source, say) starts afresh in the copy.
 // In template JSON a reference is {"ref": "<object id>"}, anywhere, records included; it resolves
 // inside the template, and a copy's references point into the copy. A record is a JSON object of
 // its fields; a record list is a JSON list of such objects.
