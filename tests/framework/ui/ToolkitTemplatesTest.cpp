@@ -481,6 +481,7 @@ TEST_F(ToolkitTemplates, AListTemplateBindsRecordsAndItsRowsCarryTheirAnimations
 
   engine::UiRenderer renderer;
   renderer.Render();
+  if (const char* keep = std::getenv("UIKIT_LIST_SCREENSHOT")) renderer.SavePng(keep);
   ExpectColour(renderer, 105, 345, {0.3f, 0.2f, 0.5f, 1}, "bound title");
   ExpectColour(renderer, 395, 345, {0.85f, 0.55f, 0.15f, 1}, "bound count");
   ExpectColour(renderer, 395, 280, {0.16f, 0.62f, 0.32f, 1}, "row");
