@@ -14,8 +14,18 @@ const char* ToString(FieldKind kind) {
     case FieldKind::TextList: return "text list";
     case FieldKind::ObjectRef: return "object reference";
     case FieldKind::ComponentRef: return "component reference";
+    case FieldKind::ReferenceList: return "reference list";
+    case FieldKind::Record: return "record";
+    case FieldKind::RecordList: return "record list";
+    case FieldKind::OwnedRecordList: return "list of owned records";
   }
   return "?";
+}
+
+const FieldInfo* FieldInfo::FindRecordField(std::string_view fieldName) const {
+  for (const FieldInfo& field : recordFields)
+    if (field.name == fieldName) return &field;
+  return nullptr;
 }
 
 const FieldInfo* ComponentType::FindField(std::string_view fieldName) const {

@@ -29,8 +29,80 @@ bool Fits(FieldKind kind, const nlohmann::json& v) {
     case FieldKind::ObjectRef:
     case FieldKind::ComponentRef:
       return v.is_null() || (v.is_object() && v.size() == 1 && v.contains("ref") && v["ref"].is_string());
+    case FieldKind::ReferenceList: return v.is_array();
+    case FieldKind::Record: return v.is_null() || v.is_object();
+    case FieldKind::RecordList:
+    case FieldKind::OwnedRecordList: return v.is_array();
   }
   return false;
+}
+
+// Checks a template value against its field and turns its references into object indexes; the
+// parts of a record that do not fit are logged and left out. False (logged) when the value as a
+// whole is refused. Recursion follows the declared record types only, so its depth is the types'.
+bool Prepare(const std::string& templateName, const std::string& path, const FieldInfo& field,
+             const nlohmann::json& value, const std::map<std::string, int64_t>& ids, nlohmann::json& out) {
+  if (!Fits(field.kind, value)) {
+    Skip(templateName, "field " + path + " is not a " + ToString(field.kind));
+    return false;
+  }
+  if (field.IsReference() && !value.is_null()) {
+    auto target = ids.find(value["ref"].get<std::string>());
+    if (target == ids.end()) {
+      Skip(templateName, "field " + path + " names no object of the template");
+      return false;
+    }
+    out = nlohmann::json{{"ref", target->second}};
+    return true;
+  }
+  if (field.IsReferenceList()) {
+    // An element that is no reference, or names no object of the template, is logged and left out.
+    out = nlohmann::json::array();
+    for (size_t i = 0; i < value.size(); ++i) {
+      const nlohmann::json& element = value[i];
+      const std::string at = path + "[" + std::to_string(i) + "]";
+      if (element.is_null()) {
+        out.push_back(nullptr);
+      } else if (!element.is_object() || element.size() != 1 || !element.contains("ref") || !element["ref"].is_string()) {
+        Skip(templateName, "element " + at + " that is not a reference");
+      } else if (auto found = ids.find(element["ref"].get<std::string>()); found == ids.end()) {
+        Skip(templateName, "field " + at + " names no object of the template");
+      } else {
+        out.push_back(nlohmann::json{{"ref", found->second}});
+      }
+    }
+    return true;
+  }
+  const auto prepareRecord = [&](const nlohmann::json& record, const std::string& at, nlohmann::json& into) {
+    into = nlohmann::json::object();
+    for (const auto& [key, part] : record.items()) {
+      const FieldInfo* inner = field.FindRecordField(key);
+      if (!inner) {
+        Skip(templateName, "unknown field " + at + "." + key);
+        continue;
+      }
+      nlohmann::json prepared;
+      if (Prepare(templateName, at + "." + key, *inner, part, ids, prepared)) into[key] = std::move(prepared);
+    }
+  };
+  if (field.kind == FieldKind::Record && value.is_object()) {
+    prepareRecord(value, path, out);
+  } else if (field.kind == FieldKind::RecordList || field.kind == FieldKind::OwnedRecordList) {
+    out = nlohmann::json::array();
+    for (size_t i = 0; i < value.size(); ++i) {
+      const std::string at = path + "[" + std::to_string(i) + "]";
+      if (!value[i].is_object()) {
+        Skip(templateName, "element " + at + " that is not a record");
+        continue;
+      }
+      nlohmann::json prepared;
+      prepareRecord(value[i], at, prepared);
+      out.push_back(std::move(prepared));
+    }
+  } else {
+    out = value;
+  }
+  return true;
 }
 
 class IndexTarget final : public RefTarget {
@@ -141,20 +213,9 @@ std::shared_ptr<Template> Template::Parse(const std::string& name, const std::st
             Skip(name, "unknown field " + typeName + "." + fieldName);
             continue;
           }
-          if (!Fits(field->kind, value)) {
-            Skip(name, "field " + typeName + "." + fieldName + " is not a " + ToString(field->kind));
-            continue;
-          }
-          if (field->IsReference() && !value.is_null()) {
-            auto target = ids.find(value["ref"].get<std::string>());
-            if (target == ids.end()) {
-              Skip(name, "field " + typeName + "." + fieldName + " names no object of the template");
-              continue;
-            }
-            data.values.emplace_back(field, nlohmann::json{{"ref", target->second}});
-          } else {
-            data.values.emplace_back(field, value);
-          }
+          nlohmann::json prepared;
+          if (Prepare(name, typeName + "." + fieldName, *field, value, ids, prepared))
+            data.values.emplace_back(field, std::move(prepared));
         }
       }
       node.components.push_back(std::move(data));
@@ -181,7 +242,7 @@ GameObject* Template::Instantiate(GameObject* parent) const {
   const IndexTarget target(objects);
   for (const auto& [component, data] : made)
     for (const auto& [field, value] : data->values)
-      if (!field->load(*component, value, target))
+      if (!field->load(static_cast<void*>(component), value, target))
         Skip(Name(), "field " + data->type->name + "." + field->name + " did not take its value");
   objects[0]->SetActive(mNodes[0].active);
   return objects[0];
@@ -213,7 +274,7 @@ GameObject* CopyObject(const GameObject& source, GameObject* parent, const Compo
   }
   const TreeTarget target(copies);
   for (const auto& [from, to, type] : made)
-    for (const FieldInfo& field : type->fields) field.copy(*from, *to, target);
+    for (const FieldInfo& field : type->fields) field.copy(static_cast<const void*>(from), static_cast<void*>(to), target);
   root->SetActive(source.activeSelf());
   return root;
 }

@@ -4,6 +4,7 @@
 #include "framework/startup/FrameworkEventManager.h"
 #include "framework/startup/CmdInitFirebase.h"
 #include "framework/services/Vibration.h"
+#include "framework/ui/NotificationController.h"
 #include "framework/ioc/FrameworkSignals.h"
 
 namespace VantrelGames::IOC {
@@ -58,6 +59,9 @@ void FrameworkBindings::SetBindings() {
   // The toast is the framework's own overlay: its two signals are bound here, for every scene.
   BindSignal<UI::SigShowToast>();
   BindSignal<UI::SigHideToast>();
+  // The banner controller's requests.
+  BindSignal<SigOnGetNotification>();
+  BindSignal<SigClearAllNotfiication>();
 }
 
 void FrameworkBindings::SetFlow() {

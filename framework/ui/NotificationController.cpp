@@ -21,6 +21,20 @@ void NotificationController::CreateNotification() {
   mCurrentUiNotification = instance ? instance->GetComponentInChildren<UiNotification>(true) : nullptr;
 }
 
+void NotificationController::OnStart() {
+  if (mSigOnGetNotification)
+    mSigOnGetNotification->AddListener({this, &NotificationController::SendNotification, "SendNotification"});
+  if (mSigClearAllNotfiication) mSigClearAllNotfiication->AddListener({this, &NotificationController::Reset, "Reset"});
+}
+
+void NotificationController::OnDestroy() {
+  if (mSigOnGetNotification)
+    mSigOnGetNotification->RemoveListener({this, &NotificationController::SendNotification, "SendNotification"});
+  if (mSigClearAllNotfiication)
+    mSigClearAllNotfiication->RemoveListener({this, &NotificationController::Reset, "Reset"});
+  BaseBehaviour::OnDestroy();
+}
+
 void NotificationController::SendNotification(Notification n) {
   if (!mCurrentNotification) {
     VDebug::Log("no notification currently been shown on screen", Mask::Game, Priority::Low);

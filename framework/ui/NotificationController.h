@@ -3,17 +3,26 @@
 // is already on screen dropped (the shown banner takes its identifier), clearing the queue or
 // cutting the shown banner short on request, and hiding by identifier. A hidden banner's node is
 // destroyed and the next queued one shown at once. Hiding an identifier that is still queued takes
-// it out of the queue. Main thread only.
+// it out of the queue. From its first frame it listens to `SigOnGetNotification` (as
+// `SendNotification`) and `SigClearAllNotfiication` (as `Reset`), both bound by the framework's
+// bindings, and stops listening when destroyed. Main thread only.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/ioc/ComponentBases.h"
+#include "framework/ioc/Injectable.h"
+#include "framework/ioc/Signal.h"
 #include "framework/ui/Notification.h"
 
 namespace VantrelGames {
 
 class UiNotification;
+
+// A banner to queue.
+class SigOnGetNotification : public IOC::Signal<Notification> {};
+// Empty the queue and hide the shown banner.
+class SigClearAllNotfiication : public IOC::Signal<> {};
 
 class NotificationController : public BaseBehaviour {
 public:
@@ -30,11 +39,16 @@ public:
   const Notification* Current() const { return mCurrentNotification ? &*mCurrentNotification : nullptr; }
   UiNotification* CurrentBanner() const { return mCurrentUiNotification.Get(); }
 
+  void OnStart() override;
+  void OnDestroy() override;
+
 protected:
   // Makes the banner into mCurrentUiNotification: a copy of the template at the scene root.
   virtual void CreateNotification();
 
   engine::Handle<UiNotification> mCurrentUiNotification;
+  IOC::InjectSignal<SigOnGetNotification> mSigOnGetNotification{this};
+  IOC::InjectSignal<SigClearAllNotfiication> mSigClearAllNotfiication{this};
 
 private:
   void ShowNext();

@@ -6,11 +6,13 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace VantrelGames {
@@ -36,7 +38,7 @@ FieldInfo Property(std::string name, Get get, Set set) {
     static_assert(std::is_same_v<V, std::string>);
     info.kind = FieldKind::Text;
   }
-  info.load = [set](Component& c, const nlohmann::json& v, const engine::RefTarget&) {
+  info.load = [set](void* c, const nlohmann::json& v, const engine::RefTarget&) {
     if constexpr (std::is_same_v<V, bool>) {
       if (!v.is_boolean()) return false;
     } else if constexpr (std::is_same_v<V, std::string>) {
@@ -46,11 +48,40 @@ FieldInfo Property(std::string name, Get get, Set set) {
     } else {
       if (!v.is_number()) return false;
     }
-    set(static_cast<C&>(c), v.get<V>());
+    set(static_cast<C&>(*static_cast<Component*>(c)), v.get<V>());
     return true;
   };
-  info.copy = [get, set](const Component& from, Component& to, const engine::RefTarget&) {
-    set(static_cast<C&>(to), get(static_cast<const C&>(from)));
+  info.copy = [get, set](const void* from, void* to, const engine::RefTarget&) {
+    set(static_cast<C&>(*static_cast<Component*>(to)), get(static_cast<const C&>(*static_cast<const Component*>(from))));
+  };
+  return info;
+}
+
+// An enumeration property, by its number.
+template <class C, class E>
+FieldInfo EnumProperty(std::string name, E (C::*get)() const, void (C::*set)(E)) {
+  return Property<C, int32_t>(
+      std::move(name), [get](const C& c) { return int32_t((c.*get)()); }, [set](C& c, int32_t v) { (c.*set)(E(v)); });
+}
+
+// A reference to a rectangle, read and written through the component's getter and setter; a copy's
+// reference points into the copy when the rectangle lies inside the copied tree.
+template <class C>
+FieldInfo RectReference(std::string name, engine::RectTransform* (C::*get)() const, void (C::*set)(engine::RectTransform*)) {
+  using engine::RectTransform;
+  FieldInfo info;
+  info.name = std::move(name);
+  info.kind = FieldKind::ComponentRef;
+  info.load = [set](void* c, const nlohmann::json& v, const engine::RefTarget& target) {
+    engine::GameObject* object = engine::detail::ResolveRef(v, target);
+    (static_cast<C&>(*static_cast<Component*>(c)).*set)(object ? object->GetComponent<RectTransform>() : nullptr);
+    return true;
+  };
+  info.copy = [get, set](const void* from, void* to, const engine::RefTarget& target) {
+    RectTransform* source = (static_cast<const C&>(*static_cast<const Component*>(from)).*get)();
+    engine::GameObject* mapped = source ? target.Map(source->gameObject()) : nullptr;
+    RectTransform* copied = (mapped && mapped != source->gameObject()) ? mapped->GetComponent<RectTransform>() : source;
+    (static_cast<C&>(*static_cast<Component*>(to)).*set)(copied);
   };
   return info;
 }
@@ -117,7 +148,13 @@ void RegisterEngineUiComponents() {
                                           [](Canvas& c, int32_t v) { c.SetSortingOrder(v); })});
   registry.Register<engine::GraphicRaycaster>("GraphicRaycaster", {});
 
-  Fields image;
+  using engine::Image;
+  Fields image{EnumProperty<Image>("type", &Image::type, &Image::SetType),
+               EnumProperty<Image>("fillMethod", &Image::fillMethod, &Image::SetFillMethod),
+               Property<Image, float>("fillAmount", [](const Image& c) { return c.fillAmount(); },
+                                      [](Image& c, float v) { c.SetFillAmount(v); }),
+               Property<Image, int32_t>("fillOrigin", [](const Image& c) { return int32_t(c.fillOrigin); },
+                                        [](Image& c, int32_t v) { c.fillOrigin = v; })};
   AddColor<engine::Image>(image);
   registry.Register<engine::Image>("Image", std::move(image));
   Fields raw;
@@ -128,10 +165,29 @@ void RegisterEngineUiComponents() {
   Fields text{Property<Text, std::string>("text", [](const Text& c) { return c.text(); },
                                           [](Text& c, std::string v) { c.SetText(std::move(v)); }),
               Property<Text, float>("fontSize", [](const Text& c) { return c.fontSize(); },
-                                    [](Text& c, float v) { c.SetFontSize(v); })};
+                                    [](Text& c, float v) { c.SetFontSize(v); }),
+              EnumProperty<Text>("alignment", &Text::alignment, &Text::SetAlignment),
+              EnumProperty<Text>("fontStyle", &Text::fontStyle, &Text::SetFontStyle)};
   AddColor<Text>(text);
   registry.Register<Text>("Text", std::move(text));
   registry.Register<engine::Button>("Button", {});
+  using engine::Slider;
+  registry.Register<Slider>(
+      "Slider", {Property<Slider, float>("minValue", [](const Slider& c) { return c.minValue(); },
+                                         [](Slider& c, float v) { c.SetMinValue(v); }),
+                 Property<Slider, float>("maxValue", [](const Slider& c) { return c.maxValue(); },
+                                         [](Slider& c, float v) { c.SetMaxValue(v); }),
+                 Property<Slider, bool>("wholeNumbers", [](const Slider& c) { return c.wholeNumbers(); },
+                                        [](Slider& c, bool v) { c.SetWholeNumbers(v); }),
+                 Property<Slider, float>("value", [](const Slider& c) { return c.value(); },
+                                         [](Slider& c, float v) { c.SetValueWithoutNotify(v); }),
+                 EnumProperty<Slider>("direction", &Slider::direction, &Slider::SetDirection),
+                 RectReference<Slider>("fillRect", &Slider::fillRect, &Slider::SetFillRect),
+                 RectReference<Slider>("handleRect", &Slider::handleRect, &Slider::SetHandleRect)});
+  using engine::CanvasGroup;
+  registry.Register<CanvasGroup>("CanvasGroup", {Property<CanvasGroup, float>(
+                                                    "alpha", [](const CanvasGroup& c) { return c.alpha(); },
+                                                    [](CanvasGroup& c, float v) { c.SetAlpha(v); })});
   registry.Register<engine::VerticalLayoutGroup>("VerticalLayoutGroup", LayoutFields<engine::VerticalLayoutGroup>());
   registry.Register<engine::HorizontalLayoutGroup>("HorizontalLayoutGroup",
                                                    LayoutFields<engine::HorizontalLayoutGroup>());

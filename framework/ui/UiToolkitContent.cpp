@@ -17,17 +17,29 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "framework/content/ResourceManager.h"
 #include "framework/data/ExtensionMethods.h"
 #include "framework/ui/AudioController.h"
 #include "framework/ui/FontManager.h"
+#include "framework/ui/GameObjectStateController.h"
+#include "framework/ui/PlayAudio.h"
+#include "framework/ui/UITextureDownloader.h"
 #include "framework/ui/UiAnim.h"
 #include "framework/ui/UiAnimLibrary.h"
+#include "framework/ui/UiCounter.h"
+#include "framework/ui/UiDialogBox.h"
 #include "framework/ui/UiEngineComponents.h"
+#include "framework/ui/NotificationController.h"
 #include "framework/ui/UiItem.h"
 #include "framework/ui/UiList.h"
 #include "framework/ui/UiMenu.h"
 #include "framework/ui/UiNotchHandler.h"
+#include "framework/ui/UiNotification.h"
+#include "framework/ui/UiProgressBar.h"
+#include "framework/ui/UiSliderItem.h"
+#include "framework/ui/UiTimer.h"
+#include "framework/ui/UiToolkitRecords.h"
 #include "framework/ui/UiSkin.h"
 
 namespace VantrelGames {
@@ -192,38 +204,82 @@ void LoadSoundBundle(const std::string& bundle, std::function<void(AudioControll
   ResourceManager::Load(bundle, callback, AssetLoading::ResourceType::ContentBundle);
 }
 
+using Fields = std::vector<engine::FieldInfo>;
+
+Fields Join(Fields first, Fields more) {
+  for (engine::FieldInfo& field : more) first.push_back(std::move(field));
+  return first;
+}
+
 template <class List>
-std::vector<engine::FieldInfo> ListFields() {
+Fields ListFields() {
   return {engine::Field("_Template", &List::_Template), engine::Field("_Grid", &List::_Grid),
+          engine::Field("_BindingData", &List::_BindingData),
           engine::Field("_AutoControlSrcolling", &List::_AutoControlSrcolling)};
+}
+
+// What every screen carries (UiBase).
+Fields ScreenFields() {
+  return {engine::Field("_BackBtn", &UiBase::_BackBtn),
+          engine::Field("_Panel", &UiBase::_Panel),
+          engine::Field("_CloseSFX", &UiBase::_CloseSFX),
+          engine::Field("_OpenSFX", &UiBase::_OpenSFX),
+          engine::Field("_DestroyOnHide", &UiBase::_DestroyOnHide),
+          engine::Field("_CanSetExclusive", &UiBase::_CanSetExclusive),
+          engine::Field("_PushOnTop", &UiBase::_PushOnTop),
+          engine::Field("_InAnimation", &UiBase::_InAnimation),
+          engine::Field("_OutAnimation", &UiBase::_OutAnimation)};
+}
+
+// What every widget carries (UiItem).
+Fields ItemFields() {
+  return {engine::Field("_ObjStatesArray", &UiItem::_ObjStatesArray),
+          engine::Field("_Visible", &UiItem::_Visible),
+          engine::Field("_UpdateFont", &UiItem::_UpdateFont),
+          engine::Field("_UnloadTexture", &UiItem::_UnloadTexture),
+          engine::Field("_TextItem", &UiItem::_TextItem),
+          engine::Field("_Image", &UiItem::_Image),
+          engine::Field("_RawImage", &UiItem::_RawImage),
+          engine::Field("_IsTextureEncrypted", &UiItem::_IsTextureEncrypted),
+          engine::Field("_ResizeToFitImage", &UiItem::_ResizeToFitImage),
+          engine::Field("_InvokeDelay", &UiItem::_InvokeDelay),
+          engine::Field("_ClickSound", &UiItem::_ClickSound),
+          engine::Field("_UiAnim", &UiItem::_UiAnim),
+          engine::Field("_Button", &UiItem::_Button),
+          engine::Field("_ID", &UiItem::_ID),
+          engine::Field("_IsEllipsis", &UiItem::_IsEllipsis)};
+}
+
+Fields ProgressBarFields() {
+  return {engine::Field("_Progress", &UiProgressBarBase::_Progress),
+          engine::Field("_ProgressStartSFX", &UiProgressBarBase::_ProgressStartSFX),
+          engine::Field("_OnFullSFX", &UiProgressBarBase::_OnFullSFX),
+          engine::Field("_OnEmptySFX", &UiProgressBarBase::_OnEmptySFX)};
 }
 
 void RegisterComponents() {
   auto& registry = engine::ComponentRegistry::Instance();
   if (registry.Find("UiMenu")) return;
-  std::vector<engine::FieldInfo> menu = ListFields<UiMenu>();
-  for (auto field : {engine::Field("_BackBtn", &UiMenu::_BackBtn), engine::Field("_Panel", &UiMenu::_Panel),
-                     engine::Field("_DestroyOnHide", &UiMenu::_DestroyOnHide),
-                     engine::Field("_CanSetExclusive", &UiMenu::_CanSetExclusive),
-                     engine::Field("_PushOnTop", &UiMenu::_PushOnTop),
-                     engine::Field("_InAnimation", &UiMenu::_InAnimation),
-                     engine::Field("_OutAnimation", &UiMenu::_OutAnimation)})
-    menu.push_back(std::move(field));
-  registry.Register<UiMenu>("UiMenu", std::move(menu));
+  registry.Register<UiMenu>("UiMenu", Join(ScreenFields(), ListFields<UiMenu>()));
   registry.Register<UiContainer>("UiContainer", ListFields<UiContainer>());
-  registry.Register<UiItem>(
-      "UiItem", {engine::Field("_Visible", &UiItem::_Visible), engine::Field("_UpdateFont", &UiItem::_UpdateFont),
-                 engine::Field("_UnloadTexture", &UiItem::_UnloadTexture),
-                 engine::Field("_TextItem", &UiItem::_TextItem), engine::Field("_Image", &UiItem::_Image),
-                 engine::Field("_RawImage", &UiItem::_RawImage),
-                 engine::Field("_IsTextureEncrypted", &UiItem::_IsTextureEncrypted),
-                 engine::Field("_ResizeToFitImage", &UiItem::_ResizeToFitImage),
-                 engine::Field("_InvokeDelay", &UiItem::_InvokeDelay), engine::Field("_UiAnim", &UiItem::_UiAnim),
-                 engine::Field("_Button", &UiItem::_Button), engine::Field("_ID", &UiItem::_ID),
-                 engine::Field("_IsEllipsis", &UiItem::_IsEllipsis)});
-  registry.Register<UI::Animations::UiAnim>(
-      "UiAnim", {engine::Field("_DefaultAnim", &UI::Animations::UiAnim::_DefaultAnim),
-                 engine::Field("_PlayOnAwake", &UI::Animations::UiAnim::_PlayOnAwake)});
+  registry.Register<UiItem>("UiItem", ItemFields());
+  using UI::Animations::UiAnim;
+  registry.Register<UiAnim>("UiAnim", {engine::Field("_DefaultAnim", &UiAnim::_DefaultAnim),
+                                       engine::Field("_PlayOnAwake", &UiAnim::_PlayOnAwake),
+                                       engine::Field("_Anims", &UiAnim::_Anims)});
+  using UI::Animations::UiAnimSequencer;
+  registry.Register<UiAnimSequencer>(
+      "UiAnimSequencer",
+      {engine::Field("_SequenceDelay", &UiAnimSequencer::_SequenceDelay),
+       engine::Field("_AnimName", &UiAnimSequencer::_AnimName), engine::Field("_EventType", &UiAnimSequencer::_EventType),
+       engine::Field("_Anims", &UiAnimSequencer::_Anims)});
+  using UI::Animations::UiAnimLoopDelay;
+  registry.Register<UiAnimLoopDelay>(
+      "UiAnimLoopDelay",
+      {engine::Field("_UiAnim", &UiAnimLoopDelay::_UiAnim), engine::Field("_LoopDelay", &UiAnimLoopDelay::_LoopDelay),
+       engine::Field("_IsInitialDelayRequired", &UiAnimLoopDelay::_IsInitialDelayRequired),
+       engine::Field("_InitialDelay", &UiAnimLoopDelay::_InitialDelay),
+       engine::Field("_AnimName", &UiAnimLoopDelay::_AnimName)});
   registry.Register<UiSkinHandler>(
       "UiSkinHandler",
       {engine::Field("_SkinName", &UiSkinHandler::_SkinName), engine::Field("_OverrideFont", &UiSkinHandler::_OverrideFont),
@@ -231,6 +287,49 @@ void RegisterComponents() {
        engine::Field("_OverrideFontSize", &UiSkinHandler::_OverrideFontSize),
        engine::Field("_OverrideFontStyle", &UiSkinHandler::_OverrideFontStyle)});
   registry.Register<UiNotchHandler>("UiNotchHandler", {engine::Field("_Id", &UiNotchHandler::_Id)});
+  registry.Register<GameObjectStateController>("GameObjectStateController",
+                                               {engine::Field("_StateData", &GameObjectStateController::_StateData)});
+  registry.Register<Audio::PlayAudio>(
+      "PlayAudio", {engine::Field("_Audio", &Audio::PlayAudio::_Audio), engine::Field("_Trigger", &Audio::PlayAudio::_Trigger)});
+  registry.Register<UITextureDownloader>("UITextureDownloader", {engine::Field("_URL", &UITextureDownloader::_URL)});
+
+  registry.Register<UiDialogBox>(
+      "UiDialogBox",
+      Join(ScreenFields(),
+           {engine::Field("mBtnClose", &UiDialogBox::mBtnClose), engine::Field("mBtnYes", &UiDialogBox::mBtnYes),
+            engine::Field("mBtnNo", &UiDialogBox::mBtnNo), engine::Field("_AutoHide", &UiDialogBox::_AutoHide),
+            engine::Field("mBtnOk", &UiDialogBox::mBtnOk), engine::Field("mBtnOkay", &UiDialogBox::mBtnOkay),
+            engine::Field("mBtnCancel", &UiDialogBox::mBtnCancel),
+            engine::Field("mTxtMessage", &UiDialogBox::mTxtMessage),
+            engine::Field("mTxtHeader", &UiDialogBox::mTxtHeader),
+            engine::Field("_WarningMessage", &UiDialogBox::_WarningMessage),
+            engine::Field("_ErrorMessage", &UiDialogBox::_ErrorMessage),
+            engine::Field("_InfoMessage", &UiDialogBox::_InfoMessage)}));
+  registry.Register<UiNotification>(
+      "UiNotification", Join(ScreenFields(), {engine::Field("mHoldTime", &UiNotification::mHoldTime),
+                                              engine::Field("mNotificationUI", &UiNotification::mNotificationUI),
+                                              engine::Field("BlockPanel", &UiNotification::BlockPanel),
+                                              engine::Field("mColorPallete", &UiNotification::mColorPallete)}));
+  registry.Register<NotificationController>("NotificationController", {});
+
+  registry.Register<UiTimer>(
+      "UiTimer", {engine::Field("_TextItem", &UiTimer::_TextItem), engine::Field("_TimeFormat", &UiTimer::_TimeFormat),
+                  engine::Field("_DefaultColor", &UiTimer::_DefaultColor),
+                  engine::Field("_WarningColor", &UiTimer::_WarningColor),
+                  engine::Field("_WarningTime", &UiTimer::_WarningTime),
+                  engine::Field("_WarningSFX", &UiTimer::_WarningSFX)});
+  registry.Register<UiIntCounter>("UiIntCounter", {engine::Field("_TextItem", &UiIntCounter::_TextItem)});
+  registry.Register<UiFloatCounter>("UiFloatCounter", {engine::Field("_TextItem", &UiFloatCounter::_TextItem),
+                                                       engine::Field("_NoOfDecimalPlaces", &UiFloatCounter::_NoOfDecimalPlaces)});
+  registry.Register<UiProgressBar>(
+      "UiProgressBar", Join(Join(ItemFields(), ProgressBarFields()), {engine::Field("_Bar", &UiProgressBar::_Bar)}));
+  registry.Register<UiSliderItem>(
+      "UiSliderItem",
+      Join(ItemFields(), {engine::Field("_MinText", &UiSliderItem::_MinText),
+                          engine::Field("_MaxText", &UiSliderItem::_MaxText),
+                          engine::Field("_ValueText", &UiSliderItem::_ValueText),
+                          engine::Field("_NeedToUpdateValueTextPosition", &UiSliderItem::_NeedToUpdateValueTextPosition),
+                          engine::Field("_Slider", &UiSliderItem::_Slider)}));
 }
 
 }  // namespace

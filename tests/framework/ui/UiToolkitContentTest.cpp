@@ -189,7 +189,7 @@ TEST_F(ToolkitContent, ABrokenScreenIsLoggedAndGoesOn) {
   EXPECT_EQ(menu->AddWidget("Asha"), nullptr);
   Step();
   EXPECT_TRUE(menu->IsVisible());
-  for (const char* text : {"UiSliderItem", "Image.color.q", "NoSuchAnimation", "PfUiBrokenList"})
+  for (const char* text : {"UiNoSuchWidget", "Image.color.q", "NoSuchAnimation", "PfUiBrokenList"})
     EXPECT_TRUE(log.Contains(text)) << text;
 }
 
