@@ -195,6 +195,8 @@ void UiConsole::OnCheatEntered(const std::string& line) {
   if (!mIsUnlocked && !editorBypass) {
     if (CheckUnlockPhrase(line)) {
       mIsUnlocked = true;
+      // The phrase is a secret: it does not stay on the screen once it has opened the console.
+      if (engine::InputField* input = _InputField.Get()) input->SetTextWithoutNotify("");
       Write("Console Unlocked!");
     } else {
       Write("Console is locked");

@@ -99,8 +99,15 @@ TEST_F(ConsoleTest, StaysLockedUntilThePhraseMatchesTheStoredDigest) {
   }
   EXPECT_TRUE(recorder->calls.empty());
   EXPECT_FALSE(console->IsUnlocked());
+  // A refused line stays in the input field to be corrected; the phrase does not stay on screen.
+  console->_InputField->SetTextWithoutNotify("dbg level 3");
+  console->OnCheatEntered("dbg level 3");
+  EXPECT_EQ(console->_InputField->text(), "dbg level 3");
+  console->_InputField->SetTextWithoutNotify(kPhrase);
   console->OnCheatEntered(kPhrase);
   EXPECT_EQ(LastLine(console), "Console Unlocked!");
+  EXPECT_EQ(console->_InputField->text(), "");
+  EXPECT_EQ(console->Text().find(kPhrase), std::string::npos);
   console->OnCheatEntered("dbg level 3");
   ASSERT_EQ(recorder->calls.size(), 1u);
 }
