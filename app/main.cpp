@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Client.h"
 #include "app/HostInput.h"
 #include "app/QuitSignals.h"
+#include "app/SafeAreaOption.h"
 #include "app/StartScreen.h"
 #include "app/StdioHost.h"
 #include "app/WindowHost.h"
@@ -30,6 +32,7 @@ struct Options {
   std::string platform = "Android";
   std::filesystem::path screenshot;  // empty: none
   bool window = false;
+  std::optional<app::SafeAreaOption> safeArea;
 };
 
 std::filesystem::path DefaultDataDir() {
@@ -57,8 +60,11 @@ bool ParseOptions(int argc, char** argv, Options& out) {
       out.platform = argv[++i];
     else if (arg == "--screenshot")
       out.screenshot = argv[++i];
+    else if (arg == "--safe-area")
+      out.safeArea = app::ParseSafeArea(argv[++i]);
     else
       return false;
+    if (arg == "--safe-area" && !out.safeArea) return false;
   }
   return true;
 }
@@ -69,6 +75,7 @@ int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) {
     std::cerr << "usage: rummy-client [--data DIR] [--content DIR] [--platform NAME] [--screenshot FILE.png] [--window]\n";
+    std::cerr << "                    [--safe-area X,Y,W,H[,ORIENTATION]]\n";
     return 2;
   }
 
@@ -82,6 +89,14 @@ int main(int argc, char** argv) {
   app::HostLineReader input;
   app::Client client(std::move(config), std::make_shared<app::StdioHostTransport>(), input);
   engine::Engine& engine = client.Engine();
+  if (options.safeArea) {
+    std::string why;
+    if (!app::ApplySafeArea(*options.safeArea, why)) {
+      std::cerr << "rummy-client: " << why << "\n";
+      return 2;
+    }
+    std::cerr << "rummy-client: safe area " << app::Describe(*options.safeArea) << "\n";
+  }
   app::BuildStartScreen();
 
   engine::UiRenderer renderer;

@@ -5,6 +5,25 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
+
+const char* ToString(ScreenOrientation orientation) {
+  switch (orientation) {
+    case ScreenOrientation::Portrait: return "Portrait";
+    case ScreenOrientation::PortraitUpsideDown: return "PortraitUpsideDown";
+    case ScreenOrientation::LandscapeLeft: return "LandscapeLeft";
+    case ScreenOrientation::LandscapeRight: return "LandscapeRight";
+    case ScreenOrientation::Unknown: break;
+  }
+  return "Unknown";
+}
+
+std::optional<ScreenOrientation> ParseScreenOrientation(std::string_view name) {
+  for (ScreenOrientation o : {ScreenOrientation::Portrait, ScreenOrientation::PortraitUpsideDown,
+                              ScreenOrientation::LandscapeLeft, ScreenOrientation::LandscapeRight})
+    if (name == ToString(o)) return o;
+  return std::nullopt;
+}
+
 namespace {
 struct ScreenState {
   int width = 1280;
@@ -26,6 +45,17 @@ ScreenOrientation Screen::orientation() { return State().orientation; }
 Rect Screen::safeArea() {
   const ScreenState& s = State();
   return s.safeArea ? *s.safeArea : Rect{0, 0, float(s.width), float(s.height)};
+}
+
+std::vector<Rect> Screen::cutouts() {
+  const Rect safe = safeArea();
+  const float w = float(width()), h = float(height());
+  std::vector<Rect> out;
+  if (safe.yMax() < h) out.push_back({0, safe.yMax(), w, h - safe.yMax()});
+  if (safe.yMin() > 0) out.push_back({0, 0, w, safe.yMin()});
+  if (safe.xMin() > 0) out.push_back({0, 0, safe.xMin(), h});
+  if (safe.xMax() < w) out.push_back({safe.xMax(), 0, w - safe.xMax(), h});
+  return out;
 }
 
 void Screen::SetResolution(int w, int h) {

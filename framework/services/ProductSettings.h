@@ -66,6 +66,8 @@ public:
   std::string _MailServiceToken;
   // Where the device log is uploaded (a multipart POST).
   std::string _DeviceLogUploadAddress;
+  // The developer console's unlock phrase as a salted slow digest (framework/crypto/SlowDigest.h).
+  std::string _ConsoleUnlockDigest;
 
   static constexpr auto Fields() {
     using S = ProductSettings;
@@ -89,7 +91,8 @@ public:
                         Json::Field<Json::Secret>("_ContentAesIV", "_ContentAesIV", &S::_ContentAesIV),
                         Json::Field("_MailServiceHost", "_MailServiceHost", &S::_MailServiceHost),
                         Json::Field<Json::Secret>("_MailServiceToken", "_MailServiceToken", &S::_MailServiceToken),
-                        Json::Field("_DeviceLogUploadAddress", "_DeviceLogUploadAddress", &S::_DeviceLogUploadAddress));
+                        Json::Field("_DeviceLogUploadAddress", "_DeviceLogUploadAddress", &S::_DeviceLogUploadAddress),
+                        Json::Field<Json::Secret>("_ConsoleUnlockDigest", "_ConsoleUnlockDigest", &S::_ConsoleUnlockDigest));
   }
 
   // A key, salt or token by its settings member; empty, with one error line per member (naming it and

@@ -176,4 +176,27 @@ TEST_F(RectLayout, ScreenReportsOrientationChangesOnceAndDefaultsTheSafeArea) {
   EXPECT_EQ(engine::Screen::dpi(), 420);
 }
 
+TEST_F(RectLayout, CutoutsAreTheMarginsTheSafeAreaLeaves) {
+  engine::Screen::SetResolution(1080, 2400);
+  const struct {
+    Rect safe;
+    std::vector<Rect> cutouts;
+  } cases[] = {
+      {{0, 0, 1080, 2400}, {}},
+      {{0, 0, 1080, 2300}, {{0, 2300, 1080, 100}}},
+      {{0, 80, 1080, 2250}, {{0, 2330, 1080, 70}, {0, 0, 1080, 80}}},
+      {{90, 0, 990, 2400}, {{0, 0, 90, 2400}}},
+      {{0, 0, 1000, 2400}, {{1000, 0, 80, 2400}}},
+  };
+  for (const auto& c : cases) {
+    engine::Screen::SetSafeArea(c.safe);
+    EXPECT_EQ(engine::Screen::cutouts(), c.cutouts) << c.safe.x << "," << c.safe.y;
+  }
+  for (auto o : {engine::ScreenOrientation::Portrait, engine::ScreenOrientation::PortraitUpsideDown,
+                 engine::ScreenOrientation::LandscapeLeft, engine::ScreenOrientation::LandscapeRight})
+    EXPECT_EQ(engine::ParseScreenOrientation(engine::ToString(o)), o);
+  EXPECT_FALSE(engine::ParseScreenOrientation("landscape"));
+  EXPECT_FALSE(engine::ParseScreenOrientation("Unknown"));
+}
+
 }  // namespace
