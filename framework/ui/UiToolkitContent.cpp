@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -24,6 +25,7 @@
 #include "framework/ui/FontManager.h"
 #include "framework/ui/GameObjectStateController.h"
 #include "framework/ui/PlayAudio.h"
+#include "framework/ui/SetAnimatorParams.h"
 #include "framework/ui/UITextureDownloader.h"
 #include "framework/ui/UiAnim.h"
 #include "framework/ui/UiAnimLibrary.h"
@@ -330,6 +332,19 @@ void RegisterComponents() {
                           engine::Field("_ValueText", &UiSliderItem::_ValueText),
                           engine::Field("_NeedToUpdateValueTextPosition", &UiSliderItem::_NeedToUpdateValueTextPosition),
                           engine::Field("_Slider", &UiSliderItem::_Slider)}));
+
+  const auto animatorSetterFields = [](auto* setter) {
+    using Setter = std::remove_pointer_t<decltype(setter)>;
+    return Fields{engine::Field("_Name", &Setter::_Name), engine::Field("_Delay", &Setter::_Delay),
+                  engine::Field("_EventType", &Setter::_EventType), engine::Field("_Audio", &Setter::_Audio),
+                  engine::Field("_MaxCount", &Setter::_MaxCount)};
+  };
+  using AnimatorUtils::SetAnimatorBoolValue;
+  using AnimatorUtils::SetAnimatorTrigger;
+  registry.Register<SetAnimatorBoolValue>(
+      "SetAnimatorBoolValue",
+      Join(animatorSetterFields(static_cast<SetAnimatorBoolValue*>(nullptr)), {engine::Field("_Value", &SetAnimatorBoolValue::_Value)}));
+  registry.Register<SetAnimatorTrigger>("SetAnimatorTrigger", animatorSetterFields(static_cast<SetAnimatorTrigger*>(nullptr)));
 }
 
 }  // namespace
