@@ -1,0 +1,31 @@
+#pragma once
+// One opponent seat slot of the table's layout, numbered by its place (seatSequenceId, 1 to 5). The
+// game core's seat arrangement puts the opponents' seat views into the slots.
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "game/table/IPlayerSeat.h"
+
+namespace PelorinGames::Rummy {
+
+class UiOpponentPlayerSeat : public engine::Component {
+public:
+  // Set in the table's template.
+  int32_t seatSequenceId = 0;
+  // The occupant, or none. The occupant's view is a scene object that outlives the slot's use of it
+  // only while it sits here; RemovePlayer forgets it.
+  IPlayerSeat* uiplayer = nullptr;
+
+  int32_t SeatID() const { return seatSequenceId; }
+  int64_t mUserID() const { return mUserId; }
+  bool IsEmptySeat() const { return uiplayer == nullptr; }
+  // Keeps the occupant, copies its user id and re-parents its view under this slot.
+  void AddPlayer(IPlayerSeat* seat);
+  // Forgets the occupant (the user id stays).
+  void RemovePlayer() { uiplayer = nullptr; }
+
+private:
+  int64_t mUserId = 0;
+};
+
+}  // namespace PelorinGames::Rummy
