@@ -53,6 +53,20 @@ bool GameExtensions::CanDropOnPile(CardShape shape, CardSequence rank, CardShape
   return GetShapeColor(shape) != GetShapeColor(otherShape) && otherRank == VantrelGames::EnumExtensions::Next(rank);
 }
 
+CardColor GameExtensions::GetShapeColor(const UiCard& card) { return GetShapeColor(card.Shape); }
+
+std::string GameExtensions::GetSpriteNameByShape(const UiCard& card) { return GetSpriteNameByShape(card.Shape); }
+
+std::string GameExtensions::GetCardSuitSymbol(const UiCard& uiCard) { return GetCardSuitSymbol(uiCard.Shape); }
+
+std::string GameExtensions::GetCardSuitSymbolUniCode(const UiCard& uiCard) { return GetCardSuitSymbolUniCode(uiCard.Shape); }
+
+std::string GameExtensions::GetCardLetter(const UiCard& uicard) { return GetCardLetter(uicard.Sequence); }
+
+bool GameExtensions::CanDropOnPile(const UiCard& card, const UiCard& otherCard) {
+  return CanDropOnPile(card.Shape, card.Sequence, otherCard.Shape, otherCard.Sequence);
+}
+
 CardsBySuit GameExtensions::SplitCards(const std::vector<UiCard*>& uiCards) {
   CardsBySuit bySuit;
   for (CardShape suit : {CardShape::Clubs, CardShape::Diamonds, CardShape::Spades, CardShape::Hearts}) bySuit.Set(suit, {});

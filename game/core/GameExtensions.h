@@ -47,6 +47,14 @@ public:
   // The two cards differ in colour and the other's rank is the next rank after the first's.
   static bool CanDropOnPile(CardShape shape, CardSequence rank, CardShape otherShape, CardSequence otherRank);
 
+  // The same rules on a card view's suit and rank.
+  static CardColor GetShapeColor(const UiCard& card);
+  static std::string GetSpriteNameByShape(const UiCard& card);
+  static std::string GetCardSuitSymbol(const UiCard& uiCard);
+  static std::string GetCardSuitSymbolUniCode(const UiCard& uiCard);
+  static std::string GetCardLetter(const UiCard& uicard);
+  static bool CanDropOnPile(const UiCard& card, const UiCard& otherCard);
+
   // Card views. A null card in a list is skipped.
   // The four suit lists (Clubs, Diamonds, Spades, Hearts; each present, possibly empty), each in
   // input order; printed jokers and cards of no suit are in none.

@@ -25,6 +25,33 @@ protected:
   }
 };
 
+TEST_F(CardExtensionsTest, CardViewsGiveTheirSuitsColourSymbolsAndLetter) {
+  struct Case {
+    const char* card;
+    CardColor colour;
+    const char* icon;
+    const char* letter;
+    const char* symbol;
+    const char* rank;
+  };
+  const Case cases[] = {
+      {"AH", CardColor::Red, "HE", "H", "\u2665", "A"},    {"10D", CardColor::Red, "DI", "D", "\u2666", "10"},
+      {"QC", CardColor::Black, "CL", "C", "\u2663", "Q"},  {"KS", CardColor::Black, "SP", "S", "\u2660", "K"},
+      {"JK", CardColor::Black, "SP", "S", "\u2660", "Joker"},
+  };
+  for (const Case& c : cases) {
+    const UiCard& card = *Card(c.card);
+    EXPECT_EQ(GameExtensions::GetShapeColor(card), c.colour) << c.card;
+    EXPECT_EQ(GameExtensions::GetSpriteNameByShape(card), c.icon) << c.card;
+    EXPECT_EQ(GameExtensions::GetCardSuitSymbol(card), c.letter) << c.card;
+    EXPECT_EQ(GameExtensions::GetCardSuitSymbolUniCode(card), c.symbol) << c.card;
+    EXPECT_EQ(GameExtensions::GetCardLetter(card), c.rank) << c.card;
+  }
+  EXPECT_TRUE(GameExtensions::CanDropOnPile(*Card("9H"), *Card("10S")));
+  EXPECT_FALSE(GameExtensions::CanDropOnPile(*Card("9H"), *Card("10D"))) << "same colour";
+  EXPECT_FALSE(GameExtensions::CanDropOnPile(*Card("9H"), *Card("JS"))) << "not the next rank";
+}
+
 TEST_F(CardExtensionsTest, SplitCardsGivesTheFourSuitsInTheirOrderAndLeavesJokersOut) {
   struct Case {
     const char* hand;
