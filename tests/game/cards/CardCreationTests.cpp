@@ -65,7 +65,8 @@ protected:
   void SetUp() override {
     VantrelGames::RegisterEngineUiComponents();
     RegisterCardComponents();
-    UseTemplate("cards1/PfCard");
+    // The game's shipped mapping of content ids names the card template.
+    ASSERT_TRUE(VantrelGames::AssetLoading::AssetConfigData::Init("AssetMappingRummy"));
     engine::GameObject::Create("FrameworkBindings")->AddComponent<VantrelGames::IOC::FrameworkBindings>();
     engine::GameObject::Create("CardBindings")->AddComponent<CardBindings>();
     Seen::cardsWhenNextRan = -1;

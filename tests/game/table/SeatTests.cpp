@@ -40,7 +40,7 @@ protected:
   static std::map<int32_t, int64_t> Occupants(const std::vector<UiOpponentPlayerSeat*>& slots) {
     std::map<int32_t, int64_t> out;
     for (const UiOpponentPlayerSeat* slot : slots)
-      if (!slot->IsEmptySeat()) out[slot->SeatID()] = slot->uiplayer->UserId();
+      if (!slot->IsEmptySeat()) out[slot->SeatID()] = slot->uiplayer()->UserId();
     return out;
   }
   static std::vector<IPlayerSeat*> Seats(const std::vector<UiPlayer*>& players) {
@@ -74,8 +74,8 @@ TEST_F(SeatTest, OpponentsTakeTheSlotsRoundTheLocalPlayerBySeatOrder) {
     GameExtensions::ArrangeSeatsOfOpponent(Seats(players), slots);
     EXPECT_EQ(Occupants(slots), c.occupants) << c.what;
     for (const UiOpponentPlayerSeat* slot : slots)
-      if (!slot->IsEmptySeat() && slot->uiplayer->UserId() != 99) {
-        auto* view = dynamic_cast<UiPlayer*>(slot->uiplayer);
+      if (!slot->IsEmptySeat() && slot->uiplayer()->UserId() != 99) {
+        auto* view = dynamic_cast<UiPlayer*>(slot->uiplayer());
         EXPECT_EQ(view->gameObject()->GetParent(), slot->gameObject()) << c.what << ": the view moves under its slot";
         EXPECT_EQ(slot->mUserID(), view->UserId());
       }
@@ -89,6 +89,17 @@ TEST_F(SeatTest, AMissingSlotIsSkippedOrLogged) {
   mLogs.Clear();
   GameExtensions::ArrangeSeatsOfOpponent(Seats({Player(50, 2)}), slots);
   EXPECT_TRUE(mLogs.Contains("ArrangeSeats: ", engine::LogKind::Exception));
+}
+
+TEST_F(SeatTest, ASlotWhoseOccupantsViewIsDestroyedIsEmpty) {
+  std::vector<UiOpponentPlayerSeat*> slots = Slots({3});
+  UiPlayer* opponent = Player(20, 2);
+  slots[0]->AddPlayer(opponent);
+  ASSERT_EQ(slots[0]->uiplayer(), opponent);
+  E().DestroyImmediate(opponent->gameObject());
+  EXPECT_TRUE(slots[0]->IsEmptySeat());
+  EXPECT_EQ(slots[0]->uiplayer(), nullptr);
+  EXPECT_EQ(slots[0]->mUserID(), 20) << "the user id stays";
 }
 
 TEST_F(SeatTest, TurnNumbersStartAtTheDealerAndGoRoundTheSeats) {
