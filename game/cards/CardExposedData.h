@@ -1,6 +1,6 @@
 #pragma once
 // A read-only description of one card, built by the card view when its data is set and kept as the
-// view's user data (inspection tools read it): suit and state names, the rank's description text,
+// view's user data (debugging tools read it): suit and state names, the rank's description text,
 // whether it counts as a joker, its points and its colour's name.
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // The seat view of one player at a table: who the player is (user id, name, seat, dealer mark,
 // whether it is the local player), the player's status and the turn number the game core gives it,
-// kept in the seat's exposed-state record for inspection tools.
+// kept in the seat's exposed-state record for debugging tools.
 #include <cstdint>
 #include <string>
 
@@ -10,7 +10,7 @@
 
 namespace PelorinGames::Rummy {
 
-// The seat's state for inspection tools.
+// The seat's state for debugging tools.
 struct ExposePlayerData {
   bool Isplaying = false;
   int64_t UserId = 0;
