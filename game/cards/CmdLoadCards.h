@@ -5,7 +5,8 @@
 // finds them, and aborts when the atlas or the template cannot be had.
 //
 // Card ids: deck x 53 + 52 for a printed joker, deck x 53 + suit + 4 x rank otherwise; the second
-// joker face of a deck (sprite "JOC") gets the square of its id (2704 and 11025).
+// joker face of a deck (sprite "JOC") gets the square of its id (2704 and 11025). With the 52 faces
+// and the faces "JO" and "JOC", a table gets 108 card objects: ids 0 to 105, 2704 and 11025.
 //
 // Sprite names are a suit letter ("C", "D", "H", "S", "J") and a rank text ("2" .. "10", "J", "Q",
 // "K", "A", "O" or "OC" for the joker); "(Clone)" in a name is ignored. The icons "CL", "DI", "HE",
