@@ -4,6 +4,7 @@
 #include "engine/platform/AndroidBridge.h"
 #include "framework/hostbridge/HostMessageManager.h"
 #include "framework/ui/UiToolkitContent.h"
+#include "game/cards/UiCard.h"
 #include "game/core/FirstScene.h"
 
 namespace app {
@@ -20,6 +21,7 @@ Client::Client(engine::EngineConfig config, std::shared_ptr<engine::HostTranspor
   AddHostFrameHook(*mEngine, input);
   // Before any content loads: templates need the toolkit's components registered.
   VantrelGames::RegisterUiToolkitContent();
+  PelorinGames::Rummy::RegisterCardComponents();
   PelorinGames::Rummy::RegisterScenes(*mEngine);
   mEngine->LoadScene(PelorinGames::Rummy::kFirstSceneName);
 }

@@ -8,6 +8,7 @@
 #include <zip.h>
 
 #include "engine/content/ContentNames.h"
+#include "engine/content/SpriteAtlas.h"
 #include "engine/content/Template.h"
 #include "engine/core/Log.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr const char* kTemplateFolder = "templates/";
 constexpr const char* kTemplateEnding = ".json";
+constexpr const char* kAtlasFolder = "atlases/";
 // 1 January 2020: entries carry a fixed time so that packing is repeatable.
 constexpr time_t kFixedTime = 1577836800;
 // An entry larger than this is refused: an archive could claim any size.
@@ -60,6 +62,28 @@ std::shared_ptr<ContentObject> MakeAsset(const std::string& bundle, const std::s
   const std::string name = FileNameOf(entry);
   if (IsTextName(name)) return std::make_shared<TextAsset>(name, std::string(bytes.begin(), bytes.end()));
   return std::make_shared<BinaryAsset>(name, std::move(bytes));
+}
+
+// The atlases among the entries under "atlases/": each description with the picture it names
+// beside it. A description whose picture is missing or unreadable is logged and left out.
+void AddAtlases(ContentBundle& bundle, const std::map<std::string, std::vector<uint8_t>>& entries) {
+  for (const auto& [entry, bytes] : entries) {
+    if (!EndsWith(entry, ".json")) continue;
+    const std::string name = entry.substr(std::char_traits<char>::length(kAtlasFolder),
+                                          entry.size() - std::char_traits<char>::length(kAtlasFolder) - 5);
+    const std::string description(bytes.begin(), bytes.end());
+    const auto texture = SpriteAtlas::TextureName(description);
+    const auto picture = texture ? entries.find(kAtlasFolder + *texture) : entries.end();
+    if (picture == entries.end()) {
+      Log::Error("Bundle " + bundle.Name() + ": atlas " + name + " has no picture, left out");
+      continue;
+    }
+    std::string error;
+    if (auto atlas = SpriteAtlas::Read(name, description, picture->second, error))
+      bundle.Add(std::move(atlas));
+    else
+      Log::Error("Bundle " + bundle.Name() + ": " + error);
+  }
 }
 
 }  // namespace
@@ -162,6 +186,7 @@ std::shared_ptr<ContentBundle> UnpackBundle(const std::string& name, std::span<c
   bundle->SourceSize = bytes.size();
   const zip_int64_t count = zip_get_num_entries(archive, 0);
   bool failed = false;
+  std::map<std::string, std::vector<uint8_t>> atlasEntries;
   for (zip_int64_t i = 0; i < count && !failed; ++i) {
     zip_stat_t stat;
     if (zip_stat_index(archive, zip_uint64_t(i), 0, &stat) != 0 || !stat.name) continue;
@@ -181,9 +206,13 @@ std::shared_ptr<ContentBundle> UnpackBundle(const std::string& name, std::span<c
       failed = true;
       break;
     }
-    bundle->Add(MakeAsset(name, entry, std::move(data)));
+    if (entry.rfind(kAtlasFolder, 0) == 0)
+      atlasEntries[entry] = std::move(data);
+    else
+      bundle->Add(MakeAsset(name, entry, std::move(data)));
   }
   zip_discard(archive);
+  if (!failed) AddAtlases(*bundle, atlasEntries);
   return failed ? nullptr : bundle;
 }
 

@@ -2,6 +2,7 @@
 // The content bundle format: a zip archive (libzip) whose entries are the bundle's assets.
 //   "templates/<Name>.json"        a template named <Name>
 //   "AssetBundleManifest"          the content manifest (in the manifest bundle only)
+//   "atlases/<Name>.json" + its picture   a sprite atlas named <Name> (SpriteAtlas.h)
 //   a name ending ".txt", ".json", ".csv", ".tsv", ".xml"   a text asset named by the file name
 //   anything else                  raw bytes, named by the file name
 // Entry names are checked like every name from outside (ContentNames.h); a refused entry is

@@ -27,6 +27,14 @@ struct Rect {
            p.y <= std::max(yMin(), yMax());
   }
   bool Overlaps(const Rect& o) const { return o.xMax() > xMin() && o.xMin() < xMax() && o.yMax() > yMin() && o.yMin() < yMax(); }
+  // With `allowInverse`, a rectangle of negative width or height is first turned the right way round.
+  bool Overlaps(const Rect& o, bool allowInverse) const {
+    if (!allowInverse) return Overlaps(o);
+    return Upright().Overlaps(o.Upright());
+  }
+  Rect Upright() const {
+    return MinMax({std::min(xMin(), xMax()), std::min(yMin(), yMax())}, {std::max(xMin(), xMax()), std::max(yMin(), yMax())});
+  }
   static Rect MinMax(Vector2 lo, Vector2 hi) { return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}; }
   friend constexpr bool operator==(const Rect& a, const Rect& b) = default;
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/ui/RectTransform.h"
 #include "framework/text/EnumExtensions.h"
+#include "game/cards/UiCard.h"
 
 namespace PelorinGames::Rummy {
 
@@ -49,6 +51,120 @@ std::string GameExtensions::GetCardLetter(CardSequence rank) {
 
 bool GameExtensions::CanDropOnPile(CardShape shape, CardSequence rank, CardShape otherShape, CardSequence otherRank) {
   return GetShapeColor(shape) != GetShapeColor(otherShape) && otherRank == VantrelGames::EnumExtensions::Next(rank);
+}
+
+CardColor GameExtensions::GetShapeColor(const UiCard& card) { return GetShapeColor(card.Shape); }
+
+std::string GameExtensions::GetSpriteNameByShape(const UiCard& card) { return GetSpriteNameByShape(card.Shape); }
+
+std::string GameExtensions::GetCardSuitSymbol(const UiCard& uiCard) { return GetCardSuitSymbol(uiCard.Shape); }
+
+std::string GameExtensions::GetCardSuitSymbolUniCode(const UiCard& uiCard) { return GetCardSuitSymbolUniCode(uiCard.Shape); }
+
+std::string GameExtensions::GetCardLetter(const UiCard& uicard) { return GetCardLetter(uicard.Sequence); }
+
+bool GameExtensions::CanDropOnPile(const UiCard& card, const UiCard& otherCard) {
+  return CanDropOnPile(card.Shape, card.Sequence, otherCard.Shape, otherCard.Sequence);
+}
+
+CardsBySuit GameExtensions::SplitCards(const std::vector<UiCard*>& uiCards) {
+  CardsBySuit bySuit;
+  for (CardShape suit : {CardShape::Clubs, CardShape::Diamonds, CardShape::Spades, CardShape::Hearts}) bySuit.Set(suit, {});
+  for (UiCard* card : uiCards)
+    if (card)
+      if (auto* list = bySuit.Find(card->Shape)) list->push_back(card);
+  return bySuit;
+}
+
+void GameExtensions::SortCards(const std::vector<UiCard*>& uiCards) {
+  std::vector<UiCard*> ordered;
+  ordered.reserve(uiCards.size());
+  for (UiCard* card : uiCards)
+    if (card) ordered.push_back(card);
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const UiCard* a, const UiCard* b) { return int32_t(a->Sequence) < int32_t(b->Sequence); });
+  for (size_t i = 0; i < ordered.size(); ++i) ordered[i]->gameObject()->SetSiblingIndex(int(i));
+}
+
+namespace {
+
+void PlaceUnder(UiCard* uiCard, engine::Transform* parent) {
+  uiCard->gameObject()->SetParent(parent ? parent->gameObject() : nullptr);
+  engine::Transform* own = engine::Transform::Of(uiCard->gameObject());
+  if (!own) return;
+  own->SetLocalPosition({0, 0, 0});
+  own->SetLocalScale({1, 1, 1});
+  own->SetLocalEulerAngles({0, 0, 0});
+}
+
+}  // namespace
+
+void GameExtensions::SetParent(UiCard* uiCard, engine::Transform* transform, int siblingIndex) {
+  if (!uiCard) return;
+  PlaceUnder(uiCard, transform);
+  engine::GameObject* node = uiCard->gameObject();
+  const engine::GameObject* parent = node->GetParent();
+  node->SetSiblingIndex(siblingIndex != 0 || !parent ? siblingIndex : int(parent->ChildCount()) - 1);
+}
+
+void GameExtensions::SetCardParent(UiCard* uiCard, engine::Transform* parent) {
+  if (uiCard) PlaceUnder(uiCard, parent);
+}
+
+UiCard* GameExtensions::GetClosestCard(const std::vector<UiCard*>& cards, const UiCard* draggablecard) {
+  if (!draggablecard) return nullptr;
+  const engine::Transform* dragged = engine::Transform::Of(draggablecard->gameObject());
+  if (!dragged) return nullptr;
+  const engine::Vector3 from = dragged->position();
+  UiCard* closest = nullptr;
+  float best = 0;
+  for (UiCard* card : cards) {
+    if (!card || card == draggablecard) continue;
+    const engine::Transform* at = engine::Transform::Of(card->gameObject());
+    if (!at) continue;
+    const engine::Vector3 p = at->position();
+    const float dx = p.x - from.x, dy = p.y - from.y, dz = p.z - from.z;
+    const float distance = dx * dx + dy * dy + dz * dz;
+    if (!closest || distance < best) {
+      closest = card;
+      best = distance;
+    }
+  }
+  return closest;
+}
+
+UiCard* GameExtensions::GetRandomCard(const std::vector<UiCard*>& uiCards) {
+  for (UiCard* card : uiCards)
+    if (card && !card->gameObject()->activeSelf()) return card;
+  return nullptr;
+}
+
+UiCard* GameExtensions::GetCardFromDeck(const std::vector<UiCard*>& uiCards, int32_t cardID) {
+  for (UiCard* card : uiCards)
+    if (card && card->mCardId == cardID) return card;
+  return nullptr;
+}
+
+bool GameExtensions::IsTwoListsAreEqual(const std::vector<UiCard*>& lhs, const std::vector<UiCard*>& rhs) {
+  if (lhs.size() != rhs.size()) return false;
+  return std::all_of(lhs.begin(), lhs.end(),
+                     [&](const UiCard* card) { return std::find(rhs.begin(), rhs.end(), card) != rhs.end(); });
+}
+
+engine::Rect GameExtensions::WorldRect(const engine::RectTransform& rectTransform) {
+  const engine::Vector2 size = rectTransform.rect().size();
+  const engine::Vector3 scale = rectTransform.lossyScale();
+  const engine::Vector3 at = rectTransform.position();
+  const float width = size.x * scale.x, height = size.y * scale.y;
+  return {at.x - width / 2, at.y - height / 2, width, height};
+}
+
+bool GameExtensions::RectOverlaps(const engine::RectTransform& a, const engine::RectTransform& b) {
+  return WorldRect(a).Overlaps(WorldRect(b));
+}
+
+bool GameExtensions::RectOverlaps(const engine::RectTransform& a, const engine::RectTransform& b, bool allowInverse) {
+  return WorldRect(a).Overlaps(WorldRect(b), allowInverse);
 }
 
 bool GameExtensions::IsThisPacketForThisTable(const QelPacket& qelPacket, int64_t indexId) {

@@ -6,6 +6,7 @@
 #include "engine/platform/DeviceInfo.h"
 #include "framework/core/TextForm.h"
 #include "framework/data/ExtensionMethods.h"
+#include "framework/localisation/Localization.h"
 #include "framework/services/PlatformUtilities.h"
 #include "framework/services/ProductSettings.h"
 
@@ -60,5 +61,17 @@ bool GameUtilities::IsKnockOutPopUpShow() { return ReadSwitch(kIsKnockOutPopUpSh
 void GameUtilities::SetIsKnockOutPopUpShow(bool on) { WriteSwitch(kIsKnockOutPopUpShow, on); }
 
 std::string GameUtilities::GetDeviceData() { return VantrelGames::ExtensionMethods::ToJson(DeviceData()); }
+
+std::string GameUtilities::GetVariantName(GameVariant variant) {
+  const std::string name = VantrelGames::TextForm::EnumName(variant);
+  switch (variant) {
+    case GameVariant::Points: return VantrelGames::Locale::Localization::Get("points_variant_name", name);
+    case GameVariant::Pool: return VantrelGames::Locale::Localization::Get("pool_variant_name", name);
+    case GameVariant::Deal: return VantrelGames::Locale::Localization::Get("deal_variant_name", name);
+    case GameVariant::Deal_SnG: return VantrelGames::Locale::Localization::Get("deal_sng_variant_name", name);
+    case GameVariant::KNOCK_OUT: return VantrelGames::Locale::Localization::Get("name_KnockOut", name);
+    default: return name;
+  }
+}
 
 }  // namespace PelorinGames::Rummy

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "framework/data/JsonRecord.h"
+#include "game/core/HostRecords.h"
 
 namespace PelorinGames::Rummy {
 
@@ -76,6 +77,11 @@ public:
   // The knock-out information pop-up was shown (default off).
   static bool IsKnockOutPopUpShow();
   static void SetIsKnockOutPopUpShow(bool on);
+
+  // The variant's name in the current language ("points_variant_name", "pool_variant_name",
+  // "deal_variant_name", "deal_sng_variant_name", "name_KnockOut"), its enumeration name when the
+  // key has no text; any other value gives its enumeration name ("None", or its number).
+  static std::string GetVariantName(GameVariant variant);
 
   // The JSON text of a new DeviceData.
   static std::string GetDeviceData();

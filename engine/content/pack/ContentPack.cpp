@@ -1,4 +1,4 @@
-// content-pack CONTENT_DIR OUT_DIR PLATFORM
+// content-pack CONTENT_DIR OUT_DIR PLATFORM [GENERATED_DIR]
 //
 // Packs the content sources into the shipped folder:
 //   CONTENT_DIR/bundles/<bundle>/...   -> OUT_DIR/Data/<bundle>            (one zip per folder;
@@ -9,6 +9,8 @@
 //   CONTENT_DIR/builtin/*              -> OUT_DIR/Resources                (the built-in store, with
 //                                         "BundledAssets-<PLATFORM>": {bundle: hash} of what ships)
 //   CONTENT_DIR/settings/*             -> OUT_DIR/settings/*
+//   GENERATED_DIR/<bundle>/...         -> added to the bundle of that name (content the build made,
+//                                         such as the drawn card atlas)
 // Exits 1 with a message on the first failure.
 #include <filesystem>
 #include <fstream>
@@ -66,8 +68,8 @@ std::vector<uint8_t> Pack(const std::map<std::string, std::vector<uint8_t>>& ent
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "usage: content-pack CONTENT_DIR OUT_DIR PLATFORM\n";
+  if (argc != 4 && argc != 5) {
+    std::cerr << "usage: content-pack CONTENT_DIR OUT_DIR PLATFORM [GENERATED_DIR]\n";
     return 2;
   }
   const fs::path content = argv[1];
@@ -82,13 +84,19 @@ int main(int argc, char** argv) {
     nlohmann::ordered_json shipped = nlohmann::ordered_json::object();
     nlohmann::ordered_json manifest = {{"bundles", nlohmann::ordered_json::array()},
                                        {"dependencies", nlohmann::ordered_json::object()}};
-    std::map<std::string, fs::path> bundles;
-    if (fs::is_directory(content / "bundles"))
-      for (const auto& item : fs::directory_iterator(content / "bundles"))
-        if (item.is_directory()) bundles[item.path().filename().string()] = item.path();
-    for (const auto& [name, folder] : bundles) {
+    std::map<std::string, std::vector<fs::path>> bundles;
+    std::vector<fs::path> roots{content / "bundles"};
+    if (argc == 5) roots.emplace_back(argv[4]);
+    for (const fs::path& root : roots)
+      if (fs::is_directory(root))
+        for (const auto& item : fs::directory_iterator(root))
+          if (item.is_directory()) bundles[item.path().filename().string()].push_back(item.path());
+    for (const auto& [name, folders] : bundles) {
       if (!engine::IsSafeContentName(name, "bundle")) throw std::runtime_error("bad bundle name " + name);
-      const std::vector<uint8_t> zip = Pack(Entries(folder, "bundle.json"), name);
+      std::map<std::string, std::vector<uint8_t>> entries;
+      for (const fs::path& part : folders) entries.merge(Entries(part, "bundle.json"));
+      const fs::path& folder = folders.front();
+      const std::vector<uint8_t> zip = Pack(entries, name);
       WriteAll(data / name, zip);
       const std::string hash = engine::Sha256Hex(zip);
       versions[name] = {{"hash", hash}, {"size", zip.size()}};

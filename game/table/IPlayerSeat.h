@@ -1,0 +1,34 @@
+#pragma once
+// The seat interface of the table's seat views and the multi-table bar's player dots: who sits in
+// the seat, and re-parenting the view under a seat slot.
+#include <cstdint>
+
+namespace engine {
+class Transform;
+}
+
+namespace PelorinGames::Rummy {
+
+// A player's status at the table.
+enum class PlayerStatus : int32_t {
+  Active = 0,
+  Waiting = 1,  // seated but not in the running game
+  Away = 2,
+  Disconnected = 3,
+  WrongShow = 4,  // lost the hand by a wrong declaration
+  Dropped = 5,
+  Removed = 6
+};
+
+class IPlayerSeat {
+public:
+  virtual ~IPlayerSeat() = default;
+  virtual int32_t SeatId() const = 0;
+  virtual int64_t UserId() const = 0;
+  virtual bool IsLocalPlayer() const = 0;
+  // Re-parents the view under `parent` at local position zero and scale one.
+  virtual void SetParent(engine::Transform* parent) = 0;
+  virtual PlayerStatus mPlayerStatus() const = 0;
+};
+
+}  // namespace PelorinGames::Rummy
