@@ -22,18 +22,8 @@
 #include "game/session/GameSignals.h"
 #include "support/EngineFixture.h"
 #include "support/HttpTestServer.h"
+#include "support/TestPictures.h"
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#endif
-#include <stb/stb_image_write.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace PelorinGames::Rummy {
 namespace {
@@ -41,16 +31,8 @@ namespace {
 namespace fs = std::filesystem;
 using testsupport::HttpTestResponse;
 using testsupport::HttpTestServer;
+using testsupport::Png;
 using VantrelGames::UiItem;
-
-std::string Png(int width, int height, uint8_t grey) {
-  std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 4, grey);
-  std::string out;
-  stbi_write_png_to_func(
-      [](void* context, void* data, int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },
-      &out, width, height, 4, pixels.data(), width * 4);
-  return out;
-}
 
 template <class T>
 std::shared_ptr<T> Bound() {
