@@ -19,6 +19,7 @@
 #include "game/session/CmdGameLogGameState.h"
 #include "game/session/CmdSendAnalyticsEvent.h"
 #include "game/session/CmdUploadDeviceLogsRummy.h"
+#include "game/session/GameLogMessage.h"
 #include "support/EngineFixture.h"
 #include "support/HttpTestServer.h"
 #include "support/ScopedTimeZone.h"
@@ -210,6 +211,40 @@ TEST_F(AnalyticsTest, TheGameLogPhaseIsKeptOnlyForATableWithASession) {
   states->Dispatch(6000, GameLogGameStates::GAME_IN_PROGRESS);
   EXPECT_EQ(sessions->_socketValue.Find(6000), nullptr);
   EXPECT_EQ(sessions->_socketValue.Find(kTable)->_GameLogGameStates, GameLogGameStates::RESULT_SCREEN);
+}
+
+TEST_F(AnalyticsTest, TheHostsGameLogIsSentToTheTableItNames) {
+  // The event by name, as the host writes it, or by number.
+  for (const char* data : {R"({"analyticEvent":"MyJoinedGames_take_seat_clicked_POINTS","metaData":{"tableId":"123465"}})",
+                           R"({"analyticEvent":94,"metaData":{"tableId":"123465","other":"x"}})"}) {
+    sent.clear();
+    GameLogMessage::Handle(data, *events);
+    ASSERT_EQ(sent.size(), 1u) << data;
+    EXPECT_EQ(sent[0].tableId, 123465);
+    EXPECT_EQ(sent[0].record->eventType, "MyJoinedGames_take_seat_clicked_POINTS");
+    EXPECT_EQ(sent[0].record->description, "Player hostname has rejoined table 123465 from addgame ");
+  }
+
+  struct Bad {
+    const char* data;
+    const char* log;
+  };
+  const std::vector<Bad> bad = {
+      {R"({"analyticEvent":"LeftTable","metaData":{"table":"5"}})", "Key tableId not found in meta data for GameLogData"},
+      {R"({"analyticEvent":"LeftTable","metaData":null})", "Key tableId not found in meta data for GameLogData"},
+      {R"({"analyticEvent":"LeftTable","metaData":{"tableId":"12a"}})", "Failed to parse GameLogsData: "},
+      {R"({"analyticEvent":"LeftTable","metaData":{"tableId":"99999999999999999999"}})", "Failed to parse GameLogsData: "},
+      {R"({"analyticEvent":"NoSuchEvent","metaData":{"tableId":"5"}})", "Failed to parse GameLogsData: "},
+      {R"({"analyticEvent":)", "Failed to parse GameLogsData: "},
+  };
+  for (const Bad& b : bad) {
+    SCOPED_TRACE(b.data);
+    sent.clear();
+    mLogs.Clear();
+    GameLogMessage::Handle(b.data, *events);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(mLogs.Contains(b.log));
+  }
 }
 
 // The device-log upload, posted to a loopback server; the form's text sections are read back.
