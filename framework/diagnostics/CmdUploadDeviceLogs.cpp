@@ -25,10 +25,13 @@ void CmdUploadDeviceLogs::Init() {
 
 void CmdUploadDeviceLogs::BeginUpload() {
   auto self = std::static_pointer_cast<CmdUploadDeviceLogs>(shared_from_this());
-  const bool started =
-      mUploadDeviceLogs && mUploadDeviceLogs->StartUpload(*mData, [self](bool uploaded) { self->OnUploadDone(uploaded); });
+  // The callback goes with its upload: the pooled command may take the next request before this
+  // one answers.
+  Done done = *mCallback;
+  const bool started = mUploadDeviceLogs && mUploadDeviceLogs->StartUpload(
+                                                *mData, [self, done](bool uploaded) { self->OnUploadDone(uploaded, done); });
   // A refused upload never reports: the command is told false and released here.
-  if (!started) OnUploadDone(false);
+  if (!started) OnUploadDone(false, done);
 }
 
 bool CmdUploadDeviceLogs::CanUpload() {
@@ -43,8 +46,9 @@ bool CmdUploadDeviceLogs::CanUpload() {
   return true;
 }
 
-void CmdUploadDeviceLogs::OnUploadDone(bool uploaded) {
-  if (!mCallback->IsEmpty()) (*mCallback)(uploaded);
+void CmdUploadDeviceLogs::OnUploadDone(bool uploaded, const Done& done) {
+  // A requester that has gone since it asked (a closed form) is not called.
+  if (!done.IsEmpty() && (!done.HasTarget() || done.IsTargetAlive())) done(uploaded);
   Release();
 }
 

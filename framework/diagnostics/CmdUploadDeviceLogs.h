@@ -4,7 +4,8 @@
 // last upload allowed in this run ("Similar exception log, skipping upload"; released without the
 // callback). An upload on request (empty exception text) always goes. The game's subclass fills in
 // the form data before BeginUpload. When the uploader refuses the form data, the callback is told
-// false and the command releases.
+// false and the command releases. Each upload answers the callback it was asked with, also when the
+// pooled command takes another request meanwhile; a callback whose target has gone is not called.
 #include <string>
 
 #include "engine/core/Delegate.h"
@@ -35,7 +36,8 @@ protected:
   engine::Handle<UploadDeviceLogs> mUploadDeviceLogs;
 
 private:
-  void OnUploadDone(bool uploaded);
+  using Done = engine::Delegate<void(bool)>;
+  void OnUploadDone(bool uploaded, const Done& done);
 
   static std::string mLastExceptionHash;
 };

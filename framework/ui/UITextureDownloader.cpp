@@ -15,11 +15,7 @@ namespace {
 // A picture that has not arrived by then is given up (and logged as a failed load).
 constexpr int kDownloadTimeoutSeconds = 30;
 
-// For log lines: a picture address may carry a signature or token in its query.
-std::string ForLog(const std::string& address) {
-  const size_t query = address.find('?');
-  return query == std::string::npos ? address : address.substr(0, query) + "?...";
-}
+engine::HttpClient* gClient = nullptr;
 
 std::shared_ptr<engine::Texture2D> Decode(std::span<const uint8_t> bytes, const std::string& name) {
   auto texture = std::make_shared<engine::Texture2D>();
@@ -30,6 +26,13 @@ std::shared_ptr<engine::Texture2D> Decode(std::span<const uint8_t> bytes, const 
 
 }  // namespace
 
+std::string UITextureDownloader::ForLog(const std::string& address) {
+  const size_t query = address.find('?');
+  return query == std::string::npos ? address : address.substr(0, query) + "?...";
+}
+
+void UITextureDownloader::SetHttpClient(engine::HttpClient* client) { gClient = client; }
+
 void UITextureDownloader::OnStart() { Set(_URL); }
 
 void UITextureDownloader::Set(const std::string& address) {
@@ -39,43 +42,46 @@ void UITextureDownloader::Set(const std::string& address) {
     OnTextureLoaded(false, address, nullptr);
     return;
   }
+  engine::Handle<UITextureDownloader> self(this);
+  auto request = Fetch(address, true, [self, address](std::shared_ptr<engine::Texture2D> texture) {
+    UITextureDownloader* downloader = self.Get();
+    if (downloader == nullptr) return;
+    std::erase_if(downloader->mRequests, [](const auto& r) { return r->isDone(); });
+    downloader->OnTextureLoaded(texture != nullptr, address, texture);
+  });
+  if (request) mRequests.push_back(std::move(request));
+}
+
+std::shared_ptr<engine::HttpRequest> UITextureDownloader::Fetch(const std::string& address, bool useCache, Fetched done) {
   const std::string cacheName = FileUtilities::GetMD5OfText(address);
-  if (FileUtilities::FileExists(cacheName)) {
+  if (useCache && FileUtilities::FileExists(cacheName)) {
     if (auto bytes = FileUtilities::ReadBytes(cacheName)) {
       if (auto texture = Decode(*bytes, address)) {
-        OnTextureLoaded(true, address, texture);
-        return;
+        done(texture);
+        return nullptr;
       }
     }
     engine::Log::Warning("Cached picture of " + ForLog(address) + " is unreadable; downloading it again");
     FileUtilities::Delete(cacheName);
   }
-  Download(address, cacheName);
-}
-
-void UITextureDownloader::Download(const std::string& address, const std::string& cacheName) {
   auto request = engine::HttpRequest::Create(engine::HttpMethod::Get, address);
   request->SetTimeout(kDownloadTimeoutSeconds);
-  engine::Handle<UITextureDownloader> self(this);
-  request->SetCompletionCallback([self, address, cacheName](engine::HttpRequest& done) {
-    UITextureDownloader* downloader = self.Get();
-    if (downloader == nullptr) return;
-    std::erase_if(downloader->mRequests, [&done](const auto& r) { return r.get() == &done; });
-    if (done.result() != engine::HttpResult::Success) {
-      downloader->OnTextureLoaded(false, address, nullptr);
+  request->SetCompletionCallback([address, cacheName, useCache, done = std::move(done)](engine::HttpRequest& answer) {
+    if (answer.result() != engine::HttpResult::Success) {
+      done(nullptr);
       return;
     }
-    auto texture = Decode(done.data(), address);
+    auto texture = Decode(answer.data(), address);
     if (!texture) {
       engine::Log::Warning("Answer for " + ForLog(address) + " is not a picture");
-      downloader->OnTextureLoaded(false, address, nullptr);
+      done(nullptr);
       return;
     }
-    FileUtilities::WriteToFile(cacheName, done.data());
-    downloader->OnTextureLoaded(true, address, texture);
+    if (useCache) FileUtilities::WriteToFile(cacheName, answer.data());
+    done(texture);
   });
-  mRequests.push_back(request);
-  engine::HttpClient::Default().Send(request);
+  (gClient != nullptr ? *gClient : engine::HttpClient::Default()).Send(request);
+  return request;
 }
 
 void UITextureDownloader::OnTextureLoaded(bool loaded, const std::string& address,

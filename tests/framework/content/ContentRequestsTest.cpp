@@ -159,7 +159,8 @@ TEST_F(ContentRequestsTest, ASweptRecordDropsItsLateAnswerAndADestroyedTargetIsS
   ResourceManager::Load("theme_data.json", receiver->Callback(), ResourceType::Text);
   E().DestroyImmediate(gone->gameObject());
   ASSERT_TRUE(RunUntil([&] { return !receiver->got.empty(); }));
-  EXPECT_EQ(std::dynamic_pointer_cast<engine::TextAsset>(receiver->got[0].object)->text, R"({"theme": "classic"})" "\n");
+  EXPECT_EQ(std::dynamic_pointer_cast<engine::TextAsset>(receiver->got[0].object)->text,
+            R"([{"id": 1, "name": "Classic", "desc": "The green baize table"}])" "\n");
   EXPECT_TRUE(mLogs.Contains("Target object is null for : Receiver::OnContent"));
 }
 

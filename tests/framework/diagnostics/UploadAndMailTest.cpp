@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -100,6 +102,19 @@ TEST_F(UploadCommandTest, RefusedFormDataTellsTheCallerFalse) {
   Upload(Form(), "another exception");
   ASSERT_TRUE(StepUntil([&] { return answers.size() == 2; }));
   EXPECT_TRUE(answers[1]);
+}
+
+TEST_F(UploadCommandTest, UploadsInFlightTogetherEachAnswerTheirOwnCaller) {
+  server.Route("POST", "/slow", HttpTestResponse{200, {}, R"({"success":true})"}, std::chrono::milliseconds(200));
+  ProductSettings::pInstance()->_DeviceLogUploadAddress = server.Url("/slow");
+  std::vector<std::string> heard;
+  engine::Log::Warning("a line for the device log");
+  signal->Dispatch(Form(), "", engine::Delegate<void(bool)>::Bind(this, [&heard](bool) { heard.push_back("first"); }));
+  signal->Dispatch(Form(), "", engine::Delegate<void(bool)>::Bind(&heard, [&heard](bool) { heard.push_back("second"); }));
+  ASSERT_TRUE(StepUntil([&] { return heard.size() == 2; }));
+  RunFor(0.5);
+  std::sort(heard.begin(), heard.end());
+  EXPECT_EQ(heard, (std::vector<std::string>{"first", "second"}));
 }
 
 class SendMailTest : public webtest::WebFixture {

@@ -17,18 +17,8 @@
 #include "framework/files/FileUtilities.h"
 #include "support/EngineFixture.h"
 #include "support/HttpTestServer.h"
+#include "support/TestPictures.h"
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#endif
-#include <stb/stb_image_write.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace {
 
@@ -38,18 +28,9 @@ using engine::GameObject;
 using engine::RawImage;
 using testsupport::HttpTestResponse;
 using testsupport::HttpTestServer;
+using testsupport::Png;
 using VantrelGames::FileUtilities;
 using VantrelGames::UITextureDownloader;
-
-// A PNG of the given size, every pixel the given grey.
-std::string Png(int width, int height, uint8_t grey) {
-  std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 4, grey);
-  std::string out;
-  stbi_write_png_to_func(
-      [](void* context, void* data, int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },
-      &out, width, height, 4, pixels.data(), width * 4);
-  return out;
-}
 
 std::string ReadText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
