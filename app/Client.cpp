@@ -5,6 +5,7 @@
 #include "framework/hostbridge/HostMessageManager.h"
 #include "framework/ui/UiToolkitContent.h"
 #include "game/core/FirstScene.h"
+#include "game/main/GameScene.h"
 
 namespace app {
 namespace {
@@ -21,7 +22,10 @@ Client::Client(engine::EngineConfig config, std::shared_ptr<engine::HostTranspor
   // Before any content loads: templates need the toolkit's components registered.
   VantrelGames::RegisterUiToolkitContent();
   PelorinGames::Rummy::RegisterScenes(*mEngine);
+  PelorinGames::Rummy::RegisterGameScene(*mEngine);
   mEngine->LoadScene(PelorinGames::Rummy::kFirstSceneName);
+  // Straight on to the game scene while no start-up component of the first scene loads it.
+  mEngine->LoadScene(PelorinGames::Rummy::kGameSceneName);
 }
 
 Client::~Client() {
