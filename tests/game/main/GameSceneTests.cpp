@@ -177,7 +177,11 @@ TEST_F(GameSceneTest, StartUpAsksForTheDesignThenReportsReadyAfterTheFifthDownlo
   EXPECT_EQ(engine::CrashReportMetadata::Get("AppType"), "Free");
   ASSERT_TRUE(engine::CrashReportMetadata::Get("session-id"));
   EXPECT_EQ(engine::CrashReportMetadata::Get("session-id")->size(), 36u);
-  EXPECT_TRUE(VantrelGames::VDebug::CanLog(VantrelGames::Mask::Game, VantrelGames::Priority::High));
+  const auto mask = VantrelGames::VDebug::pMask();
+  EXPECT_EQ(mask & VantrelGames::Mask::Game, VantrelGames::Mask::Game);
+  // This is a live build: the Networking category, which logs every table's messages, stays closed.
+  EXPECT_EQ(engine::CrashReportMetadata::Get("env"), "Live");
+  EXPECT_EQ(mask & VantrelGames::Mask::Networking, VantrelGames::Mask::None);
 }
 
 TEST_F(GameSceneTest, InitIsStoredAndItsSecretsReachNoLogLine) {
