@@ -3,29 +3,40 @@
 namespace engine {
 namespace {
 
-std::map<std::string, std::string, std::less<>>& Entries() {
-  static std::map<std::string, std::string, std::less<>> entries;
+CrashReportEntries& Metadata() {
+  static CrashReportEntries entries;
   return entries;
 }
 
-}  // namespace
+CrashReportEntries& Attributes() {
+  static CrashReportEntries entries;
+  return entries;
+}
 
-void CrashReportMetadata::Set(std::string_view key, std::string_view value) {
-  auto it = Entries().find(key);
-  if (it == Entries().end())
-    Entries().emplace(std::string(key), std::string(value));
+void Write(CrashReportEntries& entries, std::string_view key, std::string_view value) {
+  auto it = entries.find(key);
+  if (it == entries.end())
+    entries.emplace(std::string(key), std::string(value));
   else
     it->second.assign(value);
 }
 
-std::optional<std::string> CrashReportMetadata::Get(std::string_view key) {
-  auto it = Entries().find(key);
-  if (it == Entries().end()) return std::nullopt;
+std::optional<std::string> Read(const CrashReportEntries& entries, std::string_view key) {
+  auto it = entries.find(key);
+  if (it == entries.end()) return std::nullopt;
   return it->second;
 }
 
-const std::map<std::string, std::string, std::less<>>& CrashReportMetadata::All() { return Entries(); }
+}  // namespace
 
-void CrashReportMetadata::Clear() { Entries().clear(); }
+void CrashReportMetadata::Set(std::string_view key, std::string_view value) { Write(Metadata(), key, value); }
+std::optional<std::string> CrashReportMetadata::Get(std::string_view key) { return Read(Metadata(), key); }
+const CrashReportEntries& CrashReportMetadata::All() { return Metadata(); }
+void CrashReportMetadata::Clear() { Metadata().clear(); }
+
+void CrashReportAttributes::Set(std::string_view key, std::string_view value) { Write(Attributes(), key, value); }
+std::optional<std::string> CrashReportAttributes::Get(std::string_view key) { return Read(Attributes(), key); }
+const CrashReportEntries& CrashReportAttributes::All() { return Attributes(); }
+void CrashReportAttributes::Clear() { Attributes().clear(); }
 
 }  // namespace engine
