@@ -56,7 +56,9 @@ const CmdOnFlutterMessage::Row CmdOnFlutterMessage::kRows[] = {
 };
 
 void CmdOnFlutterMessage::Execute() {
-  const FlutterMessage& message = *flutterMessage;
+  // A copy: a listener may hand the host path another message while this one is handled, and the
+  // pooled command's field would then change under it.
+  const FlutterMessage message = *flutterMessage;
   const std::string json = VantrelGames::ExtensionMethods::ToJson(message);
   if (json.size() <= kMaxLoggedMessageBytes)
     VDebug::Log(VantrelGames::FlutterWidget::HostMessageRedaction::RedactMessageJson(json));

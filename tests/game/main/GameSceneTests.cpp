@@ -328,6 +328,23 @@ TEST_F(GameSceneTest, QuitTableClosesEveryTableAndNoneOfThemSendsGameEnd) {
       << testing::PrintToString(sent);
 }
 
+// The command is one pooled instance: a host message handed in while another is handled must not
+// change the one being handled.
+TEST_F(GameSceneTest, AMessageHandedInWhileAnotherIsHandledLeavesItIntact) {
+  StartGame();
+  Host("Init", InitText(3));
+  auto created = Heard<SigCreateTable>();
+  bool nested = false;
+  Bound<SigRemoveUnusedKey>()->AddListener(SigRemoveUnusedKey::Listener::Bind(this, [this, &nested] {
+    if (nested) return;
+    nested = true;
+    Host("UnityOpen");
+  }));
+  Host("GameStart", StartText(kTableA));
+  EXPECT_TRUE(nested);
+  EXPECT_EQ(*created, std::vector<int64_t>{kTableA});
+}
+
 TEST_F(GameSceneTest, QuitTableWithNoTableStillAnswers) {
   StartGame();
   Host("QuitTable");
