@@ -63,7 +63,7 @@ void CmdOnFlutterMessage::Execute() {
   if (json.size() <= kMaxLoggedMessageBytes)
     VDebug::Log(VantrelGames::FlutterWidget::HostMessageRedaction::RedactMessageJson(json));
   else
-    VDebug::Log("Host message " + message.type.value_or("") .substr(0, 64) + " of " + std::to_string(json.size()) +
+    VDebug::Log("Host message " + message.type.value_or("").substr(0, 64) + " of " + std::to_string(json.size()) +
                 " bytes");
   const std::string type = message.type.value_or("");
   for (const Row& row : kRows) {
