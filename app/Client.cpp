@@ -6,6 +6,7 @@
 #include "framework/ui/UiToolkitContent.h"
 #include "game/cards/UiCard.h"
 #include "game/core/FirstScene.h"
+#include "game/main/GameScene.h"
 
 namespace app {
 namespace {
@@ -23,7 +24,10 @@ Client::Client(engine::EngineConfig config, std::shared_ptr<engine::HostTranspor
   VantrelGames::RegisterUiToolkitContent();
   PelorinGames::Rummy::RegisterCardComponents();
   PelorinGames::Rummy::RegisterScenes(*mEngine);
+  PelorinGames::Rummy::RegisterGameScene(*mEngine);
   mEngine->LoadScene(PelorinGames::Rummy::kFirstSceneName);
+  // Straight on to the game scene while no start-up component of the first scene loads it.
+  mEngine->LoadScene(PelorinGames::Rummy::kGameSceneName);
 }
 
 Client::~Client() {

@@ -19,10 +19,9 @@ std::string TextOfRepeatedIds(size_t bytes) {
   return text + R"("p240"],"f2":12})";
 }
 
-ObfuscationModel FilledModel() {
-  ObfuscationModel model;
+// Filled in place: a model is not copied.
+void Fill(ObfuscationModel& model) {
   for (const auto& e : NetworkCommands::kAll) model.obfuscatedPair.emplace(e.id, e.name);
-  return model;
 }
 
 void CopyOfTheText(benchmark::State& state) {
@@ -35,7 +34,8 @@ void CopyOfTheText(benchmark::State& state) {
 }
 
 void ReadableForm(benchmark::State& state) {
-  const ObfuscationModel model = FilledModel();
+  ObfuscationModel model;
+  Fill(model);
   const std::string text = TextOfRepeatedIds(size_t(state.range(0)));
   for (auto _ : state) {
     std::string readable = model.ParseObfuscatedToReadable(text, "p111");

@@ -15,7 +15,9 @@ using Node = nlohmann::ordered_json;
 
 struct KeySet {
   std::mutex mutex;
-  std::set<std::string> keys{"authtoken", "email", "token", "password", "accesstoken", "refreshtoken"};
+  // The player's credentials, address and whereabouts.
+  std::set<std::string> keys{"authtoken", "email",    "token",     "password", "accesstoken",
+                             "refreshtoken", "latitude", "longitude", "location"};
 };
 
 KeySet& Keys() {

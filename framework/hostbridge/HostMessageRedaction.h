@@ -1,6 +1,6 @@
 #pragma once
 // The one place that makes host messages safe to log: values of sensitive members (the player's
-// token, e-mail address, passwords) are replaced by "***" wherever they stand in the message, also
+// token, e-mail address, location, passwords) are replaced by "***" wherever they stand in the message, also
 // inside a data text that is itself JSON. Later message types add their own sensitive member names.
 #include <string>
 #include <string_view>

@@ -59,9 +59,7 @@ class SigVibrate : public IOC::Signal<> {};
 // Form data, exception text, callback told whether the upload succeeded.
 class SigUploadDeviceLogs : public IOC::Signal<TextTable, std::string, engine::Delegate<void(bool)>> {};
 // Attribute name and value for every later crash report.
-class SigAddCrashReportAttribute : public IOC::Signal<std::string, std::string> {};
-// The name the game's code gives the same signal.
-using SigAddBacktraceAttribute = SigAddCrashReportAttribute;
+class SigAddBacktraceAttribute : public IOC::Signal<std::string, std::string> {};
 // A start-up milestone, sent to the host as a "FrameworkEvent" message.
 class SigSendFrameworkEvent : public IOC::Signal<std::string> {};
 // Offered for a game to bind: show the rate-us prompt; remote configuration loaded (or not).

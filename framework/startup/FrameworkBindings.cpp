@@ -54,7 +54,7 @@ void FrameworkBindings::SetBindings() {
   BindModel<Socket::WebSocketModel>();
   BindSignal<SigVibrate>();
   BindSignal<SigUploadDeviceLogs>();
-  BindSignal<SigAddCrashReportAttribute>();
+  BindSignal<SigAddBacktraceAttribute>();
   BindSignal<SigSendFrameworkEvent>();
   // The toast is the framework's own overlay: its two signals are bound here, for every scene.
   BindSignal<UI::SigShowToast>();

@@ -4,6 +4,7 @@
 #include "framework/startup/FrameworkEventManager.h"
 #include "framework/diagnostics/LogConsole.h"
 #include "framework/diagnostics/MemoryManager.h"
+#include "framework/diagnostics/CrashReportManager.h"
 #include "framework/time/TimerService.h"
 #include "framework/startup/FrameworkBindings.h"
 #include "framework/hostbridge/HostMessageManager.h"
@@ -18,6 +19,7 @@ void BuildFirstScene(const engine::Scene&) {
   GameObject::Create("DeviceLog")->AddComponent<VantrelGames::LogConsole>();
   GameObject::Create("TimerService")->AddComponent<VantrelGames::Timer::TimerService>();
   GameObject::Create("MemoryManager")->AddComponent<VantrelGames::MemoryManager>();
+  GameObject::Create("CrashReportManager")->AddComponent<VantrelGames::CrashReportManager>();
   GameObject::Create(kHostBridgeObjectName)->AddComponent<VantrelGames::FlutterWidget::HostMessageManager>();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ public:
   bool IsClientReady = false;
   bool IsGameEndNeedToSend = true;
   Rummy::DesignType DesignType = Rummy::DesignType::None;
+  // Data texts of "GameStart" messages that came before "Init", in order; opened once "Init" is held.
+  std::vector<std::string> heldGameStartData;
+  // Tables the host's "QuitTable" closed: their return to the lobby sends the host no "GameEnd".
+  std::set<int64_t> tablesQuitByHost;
 
   bool IsReady() const { return !gameStartData.empty(); }
   // The table's serverURL immediately followed by its gameIP; empty for a table not held.

@@ -10,11 +10,10 @@ using PelorinGames::Networking::ObfuscationModel;
 
 namespace {
 
-ObfuscationModel FilledModel() {
-  ObfuscationModel model;
+// Filled in place: a model is not copied.
+void Fill(ObfuscationModel& model) {
   for (const auto& e : NetworkCommands::kAll) model.obfuscatedPair.emplace(e.id, e.name);
   model.obfuscatedPair.emplace("p300", "SM_WITHOUT_RECORD");
-  return model;
 }
 
 struct ReadableCase {
@@ -24,7 +23,8 @@ struct ReadableCase {
 };
 
 TEST(ObfuscationModel, MakesMessageTextsReadable) {
-  const ObfuscationModel model = FilledModel();
+  ObfuscationModel model;
+  Fill(model);
   const ReadableCase cases[] = {
       {R"({"_id":"p111","f1":7,"f2":12})", "p111", R"({"_id":"SM_DISCARD_TO_FACE_UP","userId":7,"cardId":12})"},
       // Inherited keys too; "f1" is not replaced inside "f10".
@@ -57,7 +57,8 @@ TEST(ObfuscationModel, MakesMessageTextsReadable) {
 // Long texts from a peer are read in one pass: many ids, repeated, give the same result as a short one
 // repeated (the time this takes is measured in bench/obfuscated_readable.cpp).
 TEST(ObfuscationModel, LongTextsOfRepeatedIdsReadLikeTheirParts) {
-  const ObfuscationModel model = FilledModel();
+  ObfuscationModel model;
+  Fill(model);
   const std::string part = R"({"f1":"p112","f2":[p111,p143,p9999],"f10":"p111p1"},)";
   const std::string readablePart =
       R"({"userId":"SM_DREW_FROM_CLOSED","cardId":[SM_DISCARD_TO_FACE_UP,SM_PLAYER_TURN_BEGIN,p9999],)"
@@ -71,7 +72,8 @@ TEST(ObfuscationModel, LongTextsOfRepeatedIdsReadLikeTheirParts) {
 }
 
 TEST(ObfuscationModel, TextOfAnUnknownIdComesBackByteForByte) {
-  const ObfuscationModel model = FilledModel();
+  ObfuscationModel model;
+  Fill(model);
   const std::string text = "{\"_id\":\"p999\",\"f1\":\"p111\",\"x\":\"\xFF\"}";
   EXPECT_EQ(model.ParseObfuscatedToReadable(text, "p999"), text);
   EXPECT_EQ(ObfuscationModel{}.ParseObfuscatedToReadable(R"({"_id":"p111"})", "p111"), R"({"_id":"p111"})");

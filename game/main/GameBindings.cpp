@@ -1,0 +1,340 @@
+#include "game/main/GameBindings.h"
+
+#include "framework/ioc/FrameworkSignals.h"
+#include "game/core/SessionModels.h"
+#include "game/main/CmdGetVersionListHash.h"
+#include "game/main/CmdLoadStartUpUI.h"
+#include "game/main/CmdOnFlutterMessage.h"
+#include "game/protocol/ObfuscationModel.h"
+#include "game/session/GameSignals.h"
+#include "game/session/ProtocolSignals.h"
+#include "game/session/SocketDataModel.h"
+
+namespace PelorinGames::Rummy {
+
+namespace Net = PelorinGames::Networking;
+using VantrelGames::FlutterWidget::SigOnFlutterMessage;
+
+// Every game signal and model, in this order. The banner signals SigOnGetNotification and
+// SigClearAllNotfiication belong to the framework's bindings and are taken over with the rest of
+// them below; binding them here as well would stop the set-up.
+void GameBindings::SetBindings() {
+  BindingManager::SetBindings();
+  BindSignal<SigTableLoaded>();
+  BindSignal<SigOnCardSelected>();
+  BindSignal<SigOnCardDropped>();
+  BindSignal<SigOnCardDrag>();
+  BindSignal<SigOnCardDiscard>();
+  BindSignal<SigOnFinishCard>();
+  // CardModel: bound here once the cards' model is added.
+  BindSignal<SigCardArrangementDeclared>();
+  BindSignal<SigShowDeclarationNotification>();
+  BindSignal<SigSendAnalyticsEvent>();
+  BindModel<PlayerModel>();
+  BindModel<ThemeDataModel>();
+  BindSignal<SigOnThemeIdUpdated>();
+  BindSignal<SigShowSquareCardMsg>();
+  BindSignal<SigOnSplitBtnClicked>();
+  BindSignal<SigSendLeaveTableEventAnalytics>();
+  BindSignal<SigCheckAutoDrop>();
+  BindSignal<SigShowReportAProblem>();
+  BindSignal<SigHangleUiOnDisconnectOrConnect>();
+  BindSignal<SigShowSettings>();
+  BindSignal<SigOnStartGame>();
+  BindSignal<SigOnGameQuit>();
+  BindSignal<SigCreateTable>();
+  BindSignal<SigAnimateAddGameBtn>();
+  BindSignal<SigHideLoadedTable>();
+  BindSignal<SigShowWaitForAllPlayersToDeclareNotif>();
+  BindSignal<SigSwitchTab>();
+  BindSignal<SigNextGameTimeLeftInFullGameState>();
+  BindSignal<SigLoadScoreBoardScreen>();
+  BindSignal<SigShowScoreBoardBtn>();
+  BindSignal<SigShowTurnTimer>();
+  BindModel<IssueCategoryModel>();
+  // SigOnGetNotification: bound by the framework's bindings (banner signals).
+  // SigClearAllNotfiication: bound by the framework's bindings (banner signals).
+  BindSignal<SigAddGame>();
+  BindSignal<SigCloseAddGamePopup>();
+  BindSignal<SigAddCash>();
+  BindSignal<SigSendLogData>();
+  BindSignal<SigGetLogs>();
+  BindSignal<SigTipsToDeclareCloseClick>();
+  BindSignal<SigOnLocalPlayerStatusUpdate>();
+  // NotificationIDModel: bound here once the banners' id model is added.
+  BindSignal<SigSendNotification>();
+  BindSignal<SigHideNotification>();
+  BindSignal<SigHideAllNotificationOfTable>();
+  BindSignal<SigOpenLobby>();
+  BindSignal<SigOnPlayerStatusUpdate>();
+  BindSignal<Net::SigAnnouncementResponse>();
+  BindSignal<SigUpdateExitBttn>();
+  BindSignal<SigInitDone>();
+  BindSignal<Net::SigResetTable>();
+  BindSignal<SigShowShieldPopUp>();
+  BindSignal<SigOnLocalPlayerTurnStart>();
+  BindSignal<SigOnTotalPlayersIntheTable>();
+  BindSignal<SigSetPlayerAvatar>();
+  BindSignal<SigChangeGameState>();
+  BindSignal<SigAvatarDataLoaded>();
+  BindSignal<SigLoadLoadingInfo>();
+  BindSignal<SigGetFullGameState>();
+  BindSignal<SigHideUserActionPopup>();
+  BindSignal<SigHideTopBar>();
+  BindSignal<SigRefreshStatus>();
+  BindSignal<SigOnCloseDeckClicked>();
+  BindSignal<SigShowInvalidDeclarationMessage>();
+  BindSignal<SigOnToggleDCSetting>();
+  BindSignal<SigRemoveUnusedKey>();
+  BindSignal<SigHideCustomServerMessage>();
+  BindSignal<SigShowFillDeatils>();
+  BindSignal<SigSetLocalPlayerStatus>();
+  BindSignal<SigResultScreenClosed>();
+  BindSignal<SigLoadInitUI>();
+  BindSignal<SigOnSortEnabled>();
+  BindSignal<SigLoadSlotMachine>();
+  BindSignal<SigChangeGameLogGameState>();
+  BindSignal<SigAutoGroupHandCards>();
+  BindSignal<SigOnBestGroupSwitch>();
+  BindSignal<SigShowBestGroup>();
+  BindSignal<SigShowRankPopUp>();
+  BindSignal<SigShowNoNetworkMessage>();
+  BindSignal<Net::SigSocketCloseAbnormal>();
+  BindSignal<Net::SigPingRoundTripTime>();
+  BindSignal<SigShowKeyboard>();
+  BindSignal<SigHideKeyboard>();
+  BindSignal<SigOnShiftKeyPress>();
+  BindSignal<SigOnNumKeyPress>();
+  BindSignal<SigOnShowKeyboard>();
+  BindSignal<SigOnSpecialKeyPress>();
+  BindSignal<SigOnKeyPress>();
+  BindModel<Net::SocketDataModel>();
+  BindSignal<Net::SigSocketReady>();
+  BindSignal<Net::SigSocketConnection>();
+  BindSignal<Net::SigReConnect>();
+  BindSignal<Net::SigSocketDisconnection>();
+  BindSignal<Net::SigSocketCommunication>();
+  BindSignal<Net::SigSocketError>();
+  BindSignal<Net::SigSocketOpen>();
+  BindSignal<Net::SigOnRecievePong>();
+  BindSignal<Net::SigClientRequest>();
+  BindSignal<Net::SigFinishedInitialDeclaring>();
+  BindSignal<Net::SigShowBestDeclarePopUp>();
+  BindSignal<Net::SigSocketInit>();
+  BindSignal<Net::SigLoginSuccess>();
+  BindSignal<Net::SigLoginFailed>();
+  BindSignal<SigLoadResultsScreen>();
+  BindSignal<Net::SigInitiateLeaveTable>();
+  BindSignal<SigLoadDialogBox>();
+  BindSignal<Net::SigAllowSeating>();
+  BindSignal<Net::SigLeaveTableAck>();
+  BindSignal<Net::SigNotEnoughFunds>();
+  BindSignal<Net::SigPlayerDisconnected>();
+  BindSignal<Net::SigSMPlayerProfile>();
+  BindSignal<Net::SigPlayerProfilePrivate>();
+  BindSignal<Net::SigRecordNewPlayer>();
+  BindSignal<Net::SigStandupResponse>();
+  BindSignal<Net::SigSetTableInstruction>();
+  BindSignal<Net::SigShow3DeckPopup>();
+  BindSignal<Net::SigShow10DeckPopup>();
+  BindSignal<Net::SigShowSwitchTableDynamicPopup>();
+  BindSignal<Net::SigTableFull>();
+  BindSignal<Net::SigUpdateAvatar>();
+  BindSignal<Net::SigUpdateNewPlayer>();
+  BindSignal<Net::SigUpdatePlayer>();
+  BindSignal<Net::SigUpdatePlayerCombined>();
+  BindSignal<Net::SigUpdatePlayerStatus>();
+  BindSignal<Net::SigUpdateTable>();
+  BindSignal<Net::SigUpdateTableTimers>();
+  BindSignal<Net::SigWaitingOnNewGame>();
+  BindSignal<Net::SigWaitingOnPlayers>();
+  BindSignal<Net::SigWaitingPlayersToJoin>();
+  BindSignal<Net::SigDCSetting>();
+  BindSignal<Net::SigDCSettingState>();
+  BindSignal<Net::SigExpertTipsAvailable>();
+  BindSignal<Net::SigExpertTipsBetterAction>();
+  BindSignal<Net::SigSnGTimersConfig>();
+  BindSignal<Net::SigAddCard>();
+  BindSignal<Net::SigAllDeclare>();
+  BindSignal<Net::SigBeginNewDeal>();
+  BindSignal<Net::SigBeginNewGame>();
+  BindSignal<Net::SigBestHand>();
+  BindSignal<Net::SigBigGameEvent>();
+  BindSignal<Net::SigCleanUpWait>();
+  BindSignal<Net::SigDealCards>();
+  BindSignal<Net::SigDeclaredPlayerHandCombined>();
+  BindSignal<Net::SigDiscardToFaceUp>();
+  BindSignal<Net::SigDiscardedCards>();
+  BindSignal<Net::SigDrewFromClosed>();
+  BindSignal<Net::SigDrewFromOpen>();
+  BindSignal<Net::SigDropCheckStatus>();
+  BindSignal<Net::SigEnableScoreCard>();
+  BindSignal<Net::SigFaceUpMismatch>();
+  BindSignal<Net::SigFinishTimeRemaining>();
+  BindSignal<Net::SigFullGameState>();
+  BindSignal<Net::SigGameInProgress>();
+  BindSignal<Net::SigGameOver>();
+  BindSignal<Net::SigGameStart>();
+  BindSignal<Net::SigGiftInfo>();
+  BindSignal<Net::SigHandMismatch>();
+  BindSignal<Net::SigLastHandHistroy>();
+  BindSignal<Net::SigNextHandTimerBegin>();
+  BindSignal<Net::SigSMOpenDeckShuffledIntoClosedDeck>();
+  BindSignal<Net::SigPlayerActive>();
+  BindSignal<Net::SigPlayerAway>();
+  BindSignal<Net::SigPlayerAwayStatus>();
+  BindSignal<Net::SigPlayerBonusStatus>();
+  BindSignal<Net::SigPlayerDropped>();
+  BindSignal<Net::SigPlayerFinalHand>();
+  BindSignal<Net::SigPlayerFinalHandCombined>();
+  BindSignal<Net::SigPlayerFirstTurnOver>();
+  BindSignal<Net::SigPlayerHandCards>();
+  BindSignal<Net::SigPlayerLoseHand>();
+  BindSignal<Net::SigPlayerOnAutoDrop>();
+  BindSignal<Net::SigPlayerOnLastGame>();
+  BindSignal<Net::SigPlayerRejoinPopup>();
+  BindSignal<Net::SigPlayerTossCard>();
+  BindSignal<Net::SigPlayerTurnBegin>();
+  BindSignal<Net::SigPlayerTurnBonusTime>();
+  BindSignal<Net::SigPlayerWinAmount>();
+  BindSignal<Net::SigPlayerWinsGame>();
+  BindSignal<Net::SigPlayerWinsHand>();
+  BindSignal<Net::SigRejoinTournamentTable>();
+  BindSignal<Net::SigRemoveplayer>();
+  BindSignal<Net::SigReseatplayer>();
+  BindSignal<Net::SigResultSummary>();
+  BindSignal<Net::SigResultSummaryCombined>();
+  BindSignal<Net::SigScoreboardResult>();
+  BindSignal<Net::SigServerGroupsInfo>();
+  BindSignal<Net::SigSetDealer>();
+  BindSignal<Net::SigSetFaceUp>();
+  BindSignal<Net::SigSetFinishSlot>();
+  BindSignal<Net::SigSetJoker>();
+  BindSignal<Net::SigShowLastGamePopup>();
+  BindSignal<Net::SigShowPlayAgain>();
+  BindSignal<Net::SigShowPlayAgainSimilarTable>();
+  BindSignal<Net::SigShowTossInProgress>();
+  BindSignal<Net::SigSplitAllowed>();
+  BindSignal<Net::SigSplitStatusCombined>();
+  BindSignal<Net::SigStartManualSplitTimer>();
+  BindSignal<Net::SigSplitStatus>();
+  BindSignal<Net::SigSMSwitchTable>();
+  BindSignal<Net::SigUpdatePlayerBalance>();
+  BindSignal<Net::SigUpdatedPrizePool>();
+  BindSignal<Net::SigUpdateScore>();
+  BindSignal<Net::SigViewResultsTimeRemaining>();
+  BindSignal<SigOnGameStartFromLobby>();
+  BindSignal<Net::SigRejoinTimers>();
+  BindSignal<Net::SigCustomServerMessage>();
+  BindSignal<Net::SigCustomTableMessage>();
+  BindSignal<Net::SigShowSwitchTableBtn>();
+  BindSignal<Net::SigGamePlayHints>();
+  BindSignal<SigPlayPrizeFlyOutAnim>();
+  BindSignal<Net::SigTournamentNextRoundStartTime>();
+  BindSignal<Net::SigGameTimeLeft>();
+  BindSignal<Net::SigTournamentInfo>();
+  BindSignal<Net::SigTournamentPrize>();
+  BindSignal<Net::SigTournamentPromotedPlayersList>();
+  BindSignal<Net::SigTournamentTimedOut>();
+  BindSignal<Net::SigTournamentRejoinResult>();
+  BindSignal<Net::SigTournamentRejoinInfo>();
+  BindSignal<Net::SigEliminatedFromTournament>();
+  BindSignal<Net::SigLastGameInTournament>();
+  BindSignal<Net::SigUpdateTournamentRanks>();
+  BindSignal<Net::SigTournamentRanking>();
+  BindSignal<Net::SigTournamentCashPoolChanged>();
+  BindSignal<Net::SigDisableTournamentTimer>();
+  BindSignal<Net::SigFendrowLeaderBoardListMessage>();
+  BindSignal<Net::SigFendrowLeaderBoardResponseMessage>();
+  BindSignal<Net::SigFendrowLeaderBoardListMessage_Get>();
+  BindSignal<Net::SigFendrowLeaderBoardResponseMessage_Get>();
+  BindSignal<Net::SigFendrowLeaderOptIn_Response>();
+  BindSignal<Net::SigFendrowLeaderOptIn_Request>();
+  BindSignal<Net::SigRummyFendrowConfig>();
+  BindSignal<Net::SigCricketScoreBoardMsg>();
+  BindModel<GameDataModel>();
+  BindModel<AvatarDataModel>();
+  BindSignal<Net::SigConnectionClosed>();
+  BindSignal<SigCreateFlutterLobby>();
+  BindSignal<SigMyJoinedGames>();
+  BindSignal<SigMyJoinedGamesPlayClick>();
+  BindSignal<SigTournamentsLobby>();
+  BindSignal<SigJoinTournamentsResult>();
+  BindModel<Net::ObfuscationModel>();
+  BindSignal<SigStartFTUE>();
+  BindSignal<SigSkipFTUEStep>();
+  BindSignal<SigFTUEStepComplete>();
+  BindSignal<SigFTUEStepSkipped>();
+  BindSignal<SigPlayStep>();
+  BindSignal<SigStopStep>();
+  BindSignal<SigResetTournamentIdForAddGameItem>();
+}
+
+void GameBindings::OnBindingsComplete() {
+  BindingManager::OnBindingsComplete();
+  AddRoot();
+}
+
+// One line per signal: On<Signal>().Do<Command>()... in the order the sequences are created. The
+// signals whose commands are not in yet are listed where their line goes.
+void GameBindings::SetFlow() {
+  BindingManager::SetFlow();
+  // SigCreateTable: On<SigCreateTable>().Do<CmdLoadCards>().Do<CmdCreateTable>().OnAbort<CmdTableLoadError>().DoNotPool();
+  // SigSetPlayerAvatar -> CmdSetPlayerAvatar
+  // SigAnnouncementResponse -> CmdLoadAnnoucement
+  // SigShowNoNetworkMessage -> CmdShowNoNetworkMessage
+  // SigChangeGameState -> CmdChangeGameState
+  // SigChangeGameLogGameState -> CmdGameLogGameState
+  // SigLoadLoadingInfo -> CmdLoadUILoadingInfo
+  // SigCustomTableMessage -> CmdTableMessage
+  // SigShowSwitchTableDynamicPopup -> CmdSwitchTableDynamicPopUp
+  // SigAddCash -> CmdAddCash
+  // SigShowFillDeatils -> CmdShowFillDetails
+  On<SigLoadInitUI>().Do<CmdLoadStartUpUI>();
+  // SigClientRequest -> CmdClientRequestToServer
+  // SigSocketConnection -> CmdConnectionHandler
+  // SigSocketError -> CmdErrorHandler
+  // SigConnectionClosed -> CmdConnectionCloseHandler
+  // SigSocketDisconnection -> CmdDisconnectionHandler
+  // SigLoginSuccess -> CmdLoginSuccess
+  // SigLoginFailed -> CmdLoginFail
+  // SigLoadResultsScreen -> CmdLoadResultsScreen
+  // SigUpdateTable -> CmdUpdateTableData
+  // SigLastHandHistroy -> CmdLoadLastDealScreen
+  // SigInitiateLeaveTable -> CmdInitiateLeaveTable
+  // SigLeaveTableAck -> CmdLeaveTable
+  // SigShowPlayAgain -> CmdLoadPlayAgain
+  // SigShowPlayAgainSimilarTable -> CmdLoadPlayAgainSimilarTable
+  // SigPlayerRejoinPopup -> CmdLoadRejoinPopUp
+  // SigNotEnoughFunds -> CmdShowNotEnoughFunds
+  // SigTableFull -> CmdShowTableFull
+  // SigSMPlayerProfile -> CmdLoadPlayerProfileUI
+  // SigRecordNewPlayer -> CmdInitFTUE
+  // SigDCSetting -> CmdLoadDCSettings
+  // SigTournamentInfo -> CmdTournamentInfo
+  // SigTournamentPromotedPlayersList -> CmdPromotedPlayer
+  // SigTournamentPrize -> CmdTournamentPrize
+  // SigTournamentTimedOut -> CmdTournamentTimedOut
+  // SigTournamentRejoinInfo -> CmdTournamentRejoinInfo
+  // SigTournamentRejoinResult -> CmdTournamentRejoinResult
+  // SigSMSwitchTable -> CmdSwitchTable
+  // SigRemoveUnusedKey -> CmdRemoveUnusedKey
+  // SigTableLoaded -> CmdTableLoaded
+  // SigLoadSlotMachine -> CmdLoadSlotMachine
+  On<SigOnFlutterMessage>().Do<CmdOnFlutterMessage>();
+  On<VantrelGames::SigGetVersionListHash>().Do<CmdGetVersionListHash>();
+  // SigUploadDeviceLogs -> CmdUploadDeviceLogsRummy
+  // SigSendAnalyticsEvent -> CmdSendAnalyticsEvent
+}
+
+// The framework's binder outlives this one and keeps its own sequences of the same signals: the
+// game's commands leave them first (removing a command a sequence does not hold does nothing).
+void GameBindings::OnTeardown() {
+  if (_Bindings() != nullptr) {
+    On<SigOnFlutterMessage>().Undo<CmdOnFlutterMessage>();
+    // SigSendMailLog: .Undo<CmdMailLogs>() and SigUploadDeviceLogs: .Undo<CmdUploadDeviceLogsRummy>() go here.
+  }
+  BindingManager::OnTeardown();
+}
+
+}  // namespace PelorinGames::Rummy
