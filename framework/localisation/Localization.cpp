@@ -4,8 +4,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include <fmt/args.h>
-#include <fmt/format.h>
 
 #include "engine/content/ContentObject.h"
 #include "engine/core/Engine.h"
@@ -15,6 +13,7 @@
 #include "framework/content/ResourceManager.h"
 #include "framework/core/VDebug.h"
 #include "framework/data/ExtensionMethods.h"
+#include "framework/text/PlaceholderText.h"
 
 namespace VantrelGames::Locale {
 namespace {
@@ -143,14 +142,8 @@ const std::string& Localization::Get(const std::string& key, const std::string& 
 std::string Localization::Format(const std::string& key, const std::vector<std::string>& args) {
   const std::string& text = Lookup(key, key);
   if (&text == &key) return key;
-  try {
-    fmt::dynamic_format_arg_store<fmt::format_context> store;
-    for (const std::string& arg : args) store.push_back(arg);
-    return fmt::vformat(text, store);
-  } catch (const std::exception& e) {
-    VDebug::LogException("Exception while getting value for key: " + key + ", Exception: " + e.what());
-    return key;
-  }
+  // The tables come from the app and from the host: their placeholders are not trusted.
+  return PlaceholderText::Format(text, args);
 }
 
 void Localization::Set(const std::string& text) {

@@ -253,8 +253,8 @@ TEST_F(LocalizationTest, LookupsAndFormatting) {
       {Localization::Get("absent", "Fallback"), "Fallback", nullptr},
       {Localization::Get("plain", "Fallback"), "Plain", nullptr},
       {Localization::Format("two", {"3", "5"}), "3 of 5", nullptr},
-      {Localization::Format("two", {"3"}), "two", "Exception while getting value for key: two, Exception: "},
-      {Localization::Format("bad", {"3"}), "bad", "Exception while getting value for key: bad"},
+      {Localization::Format("two", {"3"}), "3 of {1}", nullptr},
+      {Localization::Format("bad", {"3"}), "{0", nullptr},
       {Localization::Format("absent", {"3"}), "absent", nullptr},
   };
   for (const Case& c : cases) EXPECT_EQ(c.result, c.expected);
