@@ -3,11 +3,14 @@
 // is already on screen dropped (the shown banner takes its identifier), clearing the queue or
 // cutting the shown banner short on request, and hiding by identifier. A hidden banner's node is
 // destroyed and the next queued one shown at once. Hiding an identifier that is still queued takes
-// it out of the queue. Main thread only.
+// it out of the queue. Whoever keeps identifiers of its banners (a table's id list) learns through
+// `OnNotificationGone` of every identifier that is neither shown nor queued any more, whatever the
+// cause: hidden, timed out, cleared, or replaced by a repeat. Main thread only.
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Delegate.h"
 #include "framework/ioc/ComponentBases.h"
 #include "framework/ui/Notification.h"
 
@@ -18,6 +21,10 @@ class UiNotification;
 class NotificationController : public BaseBehaviour {
 public:
   static constexpr const char* kTemplateName = "PfUiNotification";
+  using GoneCallback = engine::Delegate<void(const std::string&)>;
+
+  // Called with each identifier that leaves the controller; skipped when its target has gone.
+  GoneCallback OnNotificationGone;
 
   void SendNotification(Notification n);
   // Hides the shown banner with this identifier, or takes a queued one out of the queue.
@@ -42,6 +49,8 @@ private:
   // Takes the first queued record with this identifier out of the queue.
   void Unqueue(const std::string& id);
   void OnBannerDone(const std::string& id);
+  void Gone(const std::string& id);
+  void ClearQueue();
 
   std::vector<Notification> mNotificationList;
   std::optional<Notification> mCurrentNotification;
