@@ -57,7 +57,11 @@ void NotificationController::ShowNext() {
   mNotificationList.erase(mNotificationList.begin());
   CreateNotification();
   UiNotification* banner = mCurrentUiNotification.Get();
-  if (!banner) return;
+  if (!banner) {
+    // No view to show it in: the banner is dropped.
+    Gone(next.ID);
+    return;
+  }
   mCurrentNotification = next;
   engine::GameObject* node = banner->gameObject();
   if (engine::GameObject* parent = next.Parent.Get()) node->SetParent(parent);
