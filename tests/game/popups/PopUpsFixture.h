@@ -23,6 +23,8 @@
 #include "framework/ui/UiProgressBar.h"
 #include "game/core/SessionModels.h"
 #include "game/popups/ContentTemplates.h"
+#include "game/popups/FundsCommands.h"
+#include "game/popups/ScreenLoadCommands.h"
 #include "game/popups/NotificationIDModel.h"
 #include "game/popups/UiRummyDialogBox.h"
 #include "game/session/GameSignals.h"
@@ -74,6 +76,19 @@ protected:
     BindSignal<PelorinGames::Networking::SigAnnouncementResponse>();
     BindSignal<PelorinGames::Networking::SigDCSetting>();
     BindSignal<PelorinGames::Networking::SigSMPlayerProfile>();
+  }
+  // The sequences the game's bindings give these commands.
+  void SetFlow() override {
+    BindingManager::SetFlow();
+    On<SigAddCash>().Do<CmdAddCash>();
+    On<PelorinGames::Networking::SigNotEnoughFunds>().Do<CmdShowNotEnoughFunds>();
+    On<PelorinGames::Networking::SigTableFull>().Do<CmdShowTableFull>();
+    On<SigShowFillDeatils>().Do<CmdShowFillDetails>();
+    On<SigShowNoNetworkMessage>().Do<CmdShowNoNetworkMessage>();
+    On<PelorinGames::Networking::SigAnnouncementResponse>().Do<CmdLoadAnnoucement>();
+    On<PelorinGames::Networking::SigDCSetting>().Do<CmdLoadDCSettings>();
+    On<PelorinGames::Networking::SigSMPlayerProfile>().Do<CmdLoadPlayerProfileUI>();
+    On<SigLoadLoadingInfo>().Do<CmdLoadUILoadingInfo>();
   }
 };
 
@@ -130,6 +145,7 @@ protected:
   }
   static std::string Text(int64_t v) { return std::to_string(v); }
   static std::string Text(bool v) { return v ? "true" : "false"; }
+  static std::string Text(int32_t v) { return std::to_string(v); }
 
   // A table's session with its own node, the active one when asked.
   SocketModelBase& Table(int64_t id, bool active = false) {
