@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRenderer.h"
 #include "framework/core/VDebug.h"
 #include "game/popups/PopUpsFixture.h"
 
@@ -332,6 +335,45 @@ TEST_F(GameDialogBoxTest, ButtonsTitlesCountdownAndBackButton) {
   Step();
   RunFor(0.5);
   EXPECT_EQ(answers.back(), "ok");
+}
+
+TEST_F(PopUpManagerTest, AGameDialogIsDrawnOnItsTableWithTheButtonsOfItsType) {
+  Box box = Ask(1, 5, "Leave the table?", Action::UserAction, true);
+  ASSERT_TRUE(box);
+  // Colours and places for the buttons the screenshot looks at (screen 1280 x 720, centre 640, 360).
+  const engine::Color yes{0.2f, 0.75f, 0.3f, 1}, no{0.85f, 0.2f, 0.2f, 1}, okay{0.2f, 0.3f, 0.9f, 1};
+  const std::pair<UiItem*, std::pair<engine::Color, engine::Vector2>> placed[] = {
+      {box->pBtnYes(), {yes, {-120, -90}}}, {box->pBtnNo(), {no, {120, -90}}}, {box->pBtnOkay(), {okay, {0, 90}}}};
+  for (const auto& [button, look] : placed) {
+    button->gameObject()->GetComponent<engine::Image>()->SetColor(look.first);
+    engine::RectTransform::Of(button->gameObject())->SetAnchoredPosition(look.second);
+  }
+  Step();
+  Step();
+  engine::UiRenderer renderer;
+  renderer.Render({0, 0, 0, 1});
+  struct Probe {
+    int x, y;
+    engine::Color colour;
+    const char* what;
+  };
+  // UIKIT_SCREENSHOT=file keeps the picture for a look.
+  if (const char* keep = std::getenv("UIKIT_SCREENSHOT")) renderer.SavePng(keep);
+  const Probe probes[] = {{520, 270, yes, "Yes"}, {760, 270, no, "No"}, {640, 450, {0, 0, 0, 1}, "Okay is not shown"}};
+  for (const Probe& p : probes) {
+    const engine::Color c = renderer.PixelAt(p.x, p.y);
+    EXPECT_NEAR(c.r, p.colour.r, 0.02f) << p.what;
+    EXPECT_NEAR(c.g, p.colour.g, 0.02f) << p.what;
+    EXPECT_NEAR(c.b, p.colour.b, 0.02f) << p.what;
+  }
+  // The same dialog on a table in the background is not drawn.
+  box->Hide();
+  Box behind = Ask(2, 5, "Leave the table?", Action::UserAction, true);
+  ASSERT_TRUE(behind);
+  Step();
+  renderer.Render({0, 0, 0, 1});
+  const engine::Color c = renderer.PixelAt(520, 270);
+  EXPECT_NEAR(c.g, 0.0f, 0.02f) << "the inactive table's dialog canvas is off";
 }
 
 }  // namespace
