@@ -51,9 +51,10 @@ void CmdAddCash::Execute() {
 }
 
 void CmdShowNotEnoughFunds::Execute() {
-  VDebug::Log("CmdShowNotEnoughFunds Requested 1: " +
-                  VantrelGames::DateTimeFormat::Format(VantrelGames::DateTime::Now(), "HH:mm:ss"),
-              Mask::Game);
+  if (VDebug::CanLog(Mask::Game))
+    VDebug::Log("CmdShowNotEnoughFunds Requested 1: " +
+                    VantrelGames::DateTimeFormat::Format(VantrelGames::DateTime::Now(), "HH:mm:ss"),
+                Mask::Game);
   const SM_NOT_ENOUGH_FUNDS record = *mRecord;
   const int64_t tableId = record.tableID;
   Networking::SocketModelBase* session = Support::SessionOf(mSocketDataModel.Get(), tableId, "CmdShowNotEnoughFunds");

@@ -80,9 +80,10 @@ void PopUpManager::LoadDialogBox(int64_t tableId, std::shared_ptr<DialogBoxWithC
     VDebug::LogError("LoadDialogBox on table " + std::to_string(tableId) + " without parameters", Mask::Game);
     return;
   }
-  VDebug::Log("LoadDialogBox requested on table " + std::to_string(tableId) + " with priority " +
-                  std::to_string(request->Priority) + " at " + Now(),
-              Mask::Game);
+  if (VDebug::CanLog(Mask::Game))
+    VDebug::Log("LoadDialogBox requested on table " + std::to_string(tableId) + " with priority " +
+                    std::to_string(request->Priority) + " at " + Now(),
+                Mask::Game);
   if (!CanShowDialogBox(request->Priority, request->Message)) return;
   if (mSigCloseAddGamePopup) mSigCloseAddGamePopup->Dispatch();
   if (mSigHideUserActionPopup) mSigHideUserActionPopup->Dispatch(tableId);
@@ -102,7 +103,7 @@ void PopUpManager::LoadDialogBox(int64_t tableId, std::shared_ptr<DialogBoxWithC
   const std::string id = box->pID;
   // The requester may hide the box at once.
   CallBack(callback, engine::Handle<UiRummyDialogBox>(box));
-  VDebug::Log("PopUp opened with id " + id + " at " + Now(), Mask::Game);
+  if (VDebug::CanLog(Mask::Game)) VDebug::Log("PopUp opened with id " + id + " at " + Now(), Mask::Game);
 }
 
 bool PopUpManager::CanShowDialogBox(int32_t priority, const std::string& message) {
@@ -246,8 +247,9 @@ void PopUpManager::OnRankSystemLoaded(engine::GameObject* node) {
 }
 
 void PopUpManager::OnDisconnectOrConnect(int64_t tableId, bool connected) {
-  VDebug::Log("OnDisconnectOrConnect table " + std::to_string(tableId) + " connected " + (connected ? "true" : "false"),
-              Mask::Game);
+  if (VDebug::CanLog(Mask::Game))
+    VDebug::Log("OnDisconnectOrConnect table " + std::to_string(tableId) + " connected " + (connected ? "true" : "false"),
+                Mask::Game);
   if (tableId != mTableID || connected) return;
   if (mSigHideUserActionPopup) mSigHideUserActionPopup->Dispatch(tableId);
   if (mSigHideCustomServerMessage) mSigHideCustomServerMessage->Dispatch(tableId);

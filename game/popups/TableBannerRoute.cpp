@@ -13,7 +13,7 @@ using VantrelGames::Mask;
 using VantrelGames::VDebug;
 
 void TableBannerRoute::Send(VantrelGames::Notification notification) const {
-  VDebug::Log("sending notification on table " + notification.ID, Mask::Game);
+  if (VDebug::CanLog(Mask::Game)) VDebug::Log("sending notification on table " + notification.ID, Mask::Game);
   const Networking::SocketModelBase* session = sessions ? sessions->_socketValue.Find(tableId) : nullptr;
   if (session) {
     notification.Parent = session->_parentTransform;
@@ -28,13 +28,14 @@ void TableBannerRoute::Send(VantrelGames::Notification notification) const {
 }
 
 void TableBannerRoute::Hide(const std::string& id) const {
-  VDebug::Log("hiding notification on table " + std::to_string(tableId), Mask::Game);
+  if (VDebug::CanLog(Mask::Game)) VDebug::Log("hiding notification on table " + std::to_string(tableId), Mask::Game);
   if (controller) controller->HideNotification(id);
   if (ids) ids->RemoveID(tableId, id);
 }
 
 void TableBannerRoute::HideAll() const {
-  VDebug::Log("hiding all notification on table " + std::to_string(tableId), Mask::Game);
+  if (VDebug::CanLog(Mask::Game))
+    VDebug::Log("hiding all notification on table " + std::to_string(tableId), Mask::Game);
   if (!ids) return;
   TableNotificationIDList* entry = ids->Find(tableId);
   if (!entry) return;
