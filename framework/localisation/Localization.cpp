@@ -13,7 +13,7 @@
 #include "framework/content/ResourceManager.h"
 #include "framework/core/VDebug.h"
 #include "framework/data/ExtensionMethods.h"
-#include "framework/text/TextSubstitution.h"
+#include "framework/text/PlaceholderText.h"
 
 namespace VantrelGames::Locale {
 namespace {
@@ -142,7 +142,8 @@ const std::string& Localization::Get(const std::string& key, const std::string& 
 std::string Localization::Format(const std::string& key, const std::vector<std::string>& args) {
   const std::string& text = Lookup(key, key);
   if (&text == &key) return key;
-  return TextSubstitution::Substitute(text, args);
+  // The tables come from the app and from the host: their placeholders are not trusted.
+  return PlaceholderText::Format(text, args);
 }
 
 void Localization::Set(const std::string& text) {

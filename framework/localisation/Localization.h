@@ -74,8 +74,8 @@ public:
   static const std::string& Get(const std::string& key);
   // As Get, with the fallback in place of the key.
   static const std::string& Get(const std::string& key, const std::string& fallback);
-  // The key's text with {0} ... {n} filled from the arguments (TextSubstitution: placeholders out of
-  // range or malformed stay as written); the key when there is no text.
+  // The key's text with {0} ... {n} filled from the arguments by PlaceholderText::Format (a
+  // placeholder that is malformed or has no argument stays as written); the key when there is no text.
   static std::string Format(const std::string& key, const std::vector<std::string>& args);
   // Replaces the current table with the parsed text (a JSON object of texts); nothing else. A text
   // that does not parse is logged and the table stays.

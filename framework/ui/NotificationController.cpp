@@ -1,6 +1,7 @@
 #include "framework/ui/NotificationController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/content/BuiltinResources.h"
 #include "engine/content/Template.h"
@@ -40,13 +41,14 @@ void NotificationController::SendNotification(Notification n) {
     VDebug::Log("no notification currently been shown on screen", Mask::Game, Priority::Low);
   } else if (mCurrentNotification->Message == n.Message) {
     VDebug::Log("same table msg req", Mask::Game, Priority::Low);
-    mCurrentNotification->ID = n.ID;
+    std::string replaced = std::exchange(mCurrentNotification->ID, n.ID);
+    Gone(replaced);
     return;
   } else {
     VDebug::Log("not same table msg", Mask::Game, Priority::Low);
   }
   if (n.CanClearOtherNotifications) {
-    mNotificationList.clear();
+    ClearQueue();
     if (mCurrentNotification) HideNotification(mCurrentNotification->ID);
   }
   if (n.ShowImmediately && mCurrentNotification) {
@@ -69,7 +71,11 @@ void NotificationController::ShowNext() {
   mNotificationList.erase(mNotificationList.begin());
   CreateNotification();
   UiNotification* banner = mCurrentUiNotification.Get();
-  if (!banner) return;
+  if (!banner) {
+    // No view to show it in: the banner is dropped.
+    Gone(next.ID);
+    return;
+  }
   mCurrentNotification = next;
   engine::GameObject* node = banner->gameObject();
   if (engine::GameObject* parent = next.Parent.Get()) node->SetParent(parent);
@@ -91,13 +97,27 @@ void NotificationController::HideNotification(const std::string& id) {
   mCurrentNotification.reset();
   if (UiNotification* banner = mCurrentUiNotification.Get()) engine::Engine::Current().Destroy(banner->gameObject());
   mCurrentUiNotification.Reset();
+  Gone(id);
   ShowNext();
+}
+
+void NotificationController::Gone(const std::string& id) {
+  if (OnNotificationGone && (!OnNotificationGone.HasTarget() || OnNotificationGone.IsTargetAlive()))
+    OnNotificationGone(id);
+}
+
+void NotificationController::ClearQueue() {
+  std::vector<Notification> dropped = std::move(mNotificationList);
+  mNotificationList.clear();
+  for (const Notification& n : dropped) Gone(n.ID);
 }
 
 void NotificationController::Unqueue(const std::string& id) {
   auto queued = std::find_if(mNotificationList.begin(), mNotificationList.end(),
                              [&id](const Notification& n) { return n.ID == id; });
-  if (queued != mNotificationList.end()) mNotificationList.erase(queued);
+  if (queued == mNotificationList.end()) return;
+  mNotificationList.erase(queued);
+  Gone(id);
 }
 
 void NotificationController::ClearNotificationListByID(const std::vector<std::string>& ids) {
@@ -108,7 +128,7 @@ void NotificationController::ClearNotificationListByID(const std::vector<std::st
 }
 
 void NotificationController::Reset() {
-  mNotificationList.clear();
+  ClearQueue();
   if (mCurrentNotification) HideNotification(mCurrentNotification->ID);
 }
 

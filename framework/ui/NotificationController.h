@@ -5,11 +5,15 @@
 // destroyed and the next queued one shown at once. Hiding an identifier that is still queued takes
 // it out of the queue. From its first frame it listens to `SigOnGetNotification` (as
 // `SendNotification`) and `SigClearAllNotfiication` (as `Reset`), both bound by the framework's
-// bindings, and stops listening when destroyed. Main thread only.
+// bindings, and stops listening when destroyed.
+// Whoever keeps identifiers of its banners (a table's id list) learns through
+// `OnNotificationGone` of every identifier that is neither shown nor queued any more, whatever the
+// cause: hidden, timed out, cleared, or replaced by a repeat. Main thread only.
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Delegate.h"
 #include "framework/ioc/ComponentBases.h"
 #include "framework/ioc/Injectable.h"
 #include "framework/ioc/Signal.h"
@@ -27,6 +31,10 @@ class SigClearAllNotfiication : public IOC::Signal<> {};
 class NotificationController : public BaseBehaviour {
 public:
   static constexpr const char* kTemplateName = "PfUiNotification";
+  using GoneCallback = engine::Delegate<void(const std::string&)>;
+
+  // Called with each identifier that leaves the controller; skipped when its target has gone.
+  GoneCallback OnNotificationGone;
 
   void SendNotification(Notification n);
   // Hides the shown banner with this identifier, or takes a queued one out of the queue.
@@ -56,6 +64,8 @@ private:
   // Takes the first queued record with this identifier out of the queue.
   void Unqueue(const std::string& id);
   void OnBannerDone(const std::string& id);
+  void Gone(const std::string& id);
+  void ClearQueue();
 
   std::vector<Notification> mNotificationList;
   std::optional<Notification> mCurrentNotification;

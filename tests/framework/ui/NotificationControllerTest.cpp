@@ -273,4 +273,35 @@ TEST_F(Banners, WithoutItsTemplateNoBannerIsMade) {
   EXPECT_TRUE(mLogs.Contains("Could not find : PfUiNotification under resources."));
 }
 
+TEST_F(Banners, EveryIdentifierThatLeavesIsReportedOnce) {
+  std::vector<std::string> gone;
+  controller->OnNotificationGone =
+      NotificationController::GoneCallback::Bind(controller, [&gone](const std::string& id) { gone.push_back(id); });
+  Notification timed = Banner("timed");
+  Notification queued = Banner("queued", 3, NotificationHideAction::Callback);
+  Notification hidden = Banner("hidden", 4, NotificationHideAction::Callback);
+  Notification cleared = Banner("cleared", 5, NotificationHideAction::Callback);
+  for (const Notification& n : {timed, queued, hidden, cleared}) controller->SendNotification(n);
+
+  controller->HideNotification(queued.ID);  // still waiting
+  EXPECT_EQ(gone, std::vector<std::string>{queued.ID});
+  RunFor(4, 0.1);  // the timed banner runs out; "hidden" is shown
+  EXPECT_EQ(gone, (std::vector<std::string>{queued.ID, timed.ID}));
+  // A repeat of the shown message takes over; the identifier it replaces has left.
+  Notification repeat = Banner("hidden", 4, NotificationHideAction::Callback);
+  controller->SendNotification(repeat);
+  EXPECT_EQ(gone.back(), hidden.ID);
+  controller->HideNotification(repeat.ID);
+  EXPECT_EQ(gone.back(), repeat.ID);
+  EXPECT_EQ(ShownMessage(), "cleared");
+  Notification waiting = Banner("waiting", 9);
+  controller->SendNotification(waiting);
+  controller->Reset();
+  // The queue is dropped before the shown banner is hidden.
+  EXPECT_EQ(std::vector<std::string>(gone.begin() + 4, gone.end()), (std::vector<std::string>{waiting.ID, cleared.ID}));
+  EXPECT_EQ(controller->Queue().size(), 0u);
+  controller->HideNotification("no such banner");
+  EXPECT_EQ(gone.size(), 6u);
+}
+
 }  // namespace

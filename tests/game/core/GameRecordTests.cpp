@@ -11,6 +11,7 @@
 #include "game/core/DevelopmentLobbyRecords.h"
 #include "game/core/HostRecords.h"
 #include "game/core/SupportCaseRecords.h"
+#include "game/core/WebServiceError.h"
 
 namespace PelorinGames::Rummy {
 namespace {
@@ -105,6 +106,12 @@ TEST(GameRecordsTest, DevelopmentDataComesFromTheLocalFileOnly) {
   EXPECT_TRUE(DevelopmentData::LoadUserData(file).userData.empty());
   EXPECT_TRUE(log.Contains("is not readable development data"));
   EXPECT_FALSE(log.Contains("tok-SECRET-1"));
+}
+
+TEST(GameRecordsTest, AWebServiceErrorReadsItsMessageAndCode) {
+  const auto error = ExtensionMethods::FromJson<Ambrisk::WSError>(R"({"message":"Session expired","code":401})");
+  EXPECT_EQ(error.message, "Session expired");
+  EXPECT_EQ(error.code, 401);
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#include "game/popups/AssignCanvasCamera.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/GameExtensions.h"
+
+namespace PelorinGames::Rummy {
+
+namespace {
+using SceneLoaded = engine::Event<const engine::Scene&, engine::LoadSceneMode>::Handler;
+}
+
+void AssignCanvasCamera::OnCreate() {
+  engine::Engine::Current().sceneLoaded.Add(SceneLoaded(this, &AssignCanvasCamera::OnSceneLoaded));
+  AssignLater();
+}
+
+void AssignCanvasCamera::OnDestroy() {
+  engine::Engine::Current().sceneLoaded.Remove(SceneLoaded(this, &AssignCanvasCamera::OnSceneLoaded));
+}
+
+void AssignCanvasCamera::OnSceneLoaded(const engine::Scene&, engine::LoadSceneMode) { AssignLater(); }
+
+void AssignCanvasCamera::AssignLater() { GameExtensions::Invoke(this, kDelaySeconds, [this] { Assign(); }); }
+
+void AssignCanvasCamera::Assign() {
+  if (auto* canvas = gameObject()->GetComponent<engine::Canvas>()) canvas->SetWorldCamera(engine::Camera::main());
+}
+
+}  // namespace PelorinGames::Rummy

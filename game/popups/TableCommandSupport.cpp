@@ -1,0 +1,73 @@
+#include "game/popups/TableCommandSupport.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "framework/core/VDebug.h"
+#include "game/popups/UiRummyDialogBox.h"
+
+namespace PelorinGames::Rummy::TableCommandSupport {
+
+using VantrelGames::Mask;
+using VantrelGames::VDebug;
+
+namespace {
+// Targets of the callbacks made here: a plain object, which counts as alive.
+struct CallbackTarget {};
+CallbackTarget gTarget;
+}  // namespace
+
+Networking::SocketModelBase* SessionOf(Networking::SocketDataModel* sessions, int64_t tableId, const char* command) {
+  Networking::SocketModelBase* session = sessions ? sessions->_socketValue.Find(tableId) : nullptr;
+  if (!session) VDebug::LogError(std::string(command) + ": no session for table " + std::to_string(tableId), Mask::Game);
+  return session;
+}
+
+bool RequestDialog(SigLoadDialogBox* signal, const Networking::SocketModelBase& session, int64_t tableId,
+                   const std::string& messageKey, const std::string& headerKey, RummyDialogBoxType type,
+                   int32_t priority, RummyDialoBoxActionType action, const std::function<void(UiRummyDialogBox&)>& onShown) {
+  if (!signal) return false;
+  auto parameters = std::make_shared<DialogBoxWithCustomHeaderParameters>(
+      messageKey, headerKey, type, session._parentTransform, true, true, priority, action, DialogBoxStyle::Default);
+  bool shown = false;
+  signal->Dispatch(tableId, parameters, nullptr,
+                   engine::Delegate<void(engine::Handle<UiRummyDialogBox>)>::Bind(
+                       &gTarget, [&shown, &onShown](engine::Handle<UiRummyDialogBox> box) {
+                         UiRummyDialogBox* dialog = box.Get();
+                         if (!dialog) return;
+                         shown = true;
+                         if (onShown) onShown(*dialog);
+                       }));
+  return shown;
+}
+
+void LoadScreen(VantrelGames::SigLoadAssetFromBundle* signal, const std::string& assetId,
+                engine::Handle<engine::GameObject> parent, bool showCursor,
+                std::function<void(engine::GameObject*)> onLoaded) {
+  if (!signal) {
+    VDebug::LogError("Cannot load " + assetId + ": no asset loading", Mask::Game);
+    return;
+  }
+  signal->Dispatch(assetId, parent, showCursor, 1,
+                   engine::Delegate<void(engine::GameObject*)>::Bind(
+                       &gTarget, [loaded = std::move(onLoaded)](engine::GameObject* node) { loaded(node); }));
+}
+
+void QuitAllTables(const Networking::SocketDataModel* sessions, Networking::SigSocketDisconnection* disconnect,
+                   SigOnGameQuit* quit) {
+  if (!sessions) return;
+  std::vector<int64_t> ids;
+  for (const auto& [id, session] : sessions->_socketValue) ids.push_back(id);
+  for (int64_t id : ids) {
+    if (disconnect) disconnect->Dispatch(id);
+    if (quit) quit->Dispatch(id);
+  }
+}
+
+void SendToHost(VantrelGames::FlutterWidget::SigSendMessageToFlutter* signal, const std::string& type,
+                std::optional<std::string> data) {
+  if (signal) signal->Dispatch(VantrelGames::FlutterWidget::FlutterMessage(type, std::move(data)));
+}
+
+}  // namespace PelorinGames::Rummy::TableCommandSupport
