@@ -1,11 +1,19 @@
 #include "game/main/GameBindings.h"
 
 #include "framework/ioc/FrameworkSignals.h"
+#include "game/cards/CardModel.h"
+#include "game/core/CmdSetPlayerAvatar.h"
 #include "game/core/SessionModels.h"
 #include "game/main/CmdGetVersionListHash.h"
 #include "game/main/CmdLoadStartUpUI.h"
 #include "game/main/CmdOnFlutterMessage.h"
+#include "game/popups/FundsCommands.h"
+#include "game/popups/NotificationIDModel.h"
+#include "game/popups/ScreenLoadCommands.h"
 #include "game/protocol/ObfuscationModel.h"
+#include "game/session/CmdGameLogGameState.h"
+#include "game/session/CmdSendAnalyticsEvent.h"
+#include "game/session/CmdUploadDeviceLogsRummy.h"
 #include "game/session/GameSignals.h"
 #include "game/session/ProtocolSignals.h"
 #include "game/session/SocketDataModel.h"
@@ -26,7 +34,7 @@ void GameBindings::SetBindings() {
   BindSignal<SigOnCardDrag>();
   BindSignal<SigOnCardDiscard>();
   BindSignal<SigOnFinishCard>();
-  // CardModel: bound here once the cards' model is added.
+  BindModel<CardModel>();
   BindSignal<SigCardArrangementDeclared>();
   BindSignal<SigShowDeclarationNotification>();
   BindSignal<SigSendAnalyticsEvent>();
@@ -61,7 +69,7 @@ void GameBindings::SetBindings() {
   BindSignal<SigGetLogs>();
   BindSignal<SigTipsToDeclareCloseClick>();
   BindSignal<SigOnLocalPlayerStatusUpdate>();
-  // NotificationIDModel: bound here once the banners' id model is added.
+  BindModel<NotificationIDModel>();
   BindSignal<SigSendNotification>();
   BindSignal<SigHideNotification>();
   BindSignal<SigHideAllNotificationOfTable>();
@@ -280,16 +288,16 @@ void GameBindings::OnBindingsComplete() {
 void GameBindings::SetFlow() {
   BindingManager::SetFlow();
   // SigCreateTable: On<SigCreateTable>().Do<CmdLoadCards>().Do<CmdCreateTable>().OnAbort<CmdTableLoadError>().DoNotPool();
-  // SigSetPlayerAvatar -> CmdSetPlayerAvatar
-  // SigAnnouncementResponse -> CmdLoadAnnoucement
-  // SigShowNoNetworkMessage -> CmdShowNoNetworkMessage
+  On<SigSetPlayerAvatar>().Do<CmdSetPlayerAvatar>();
+  On<Net::SigAnnouncementResponse>().Do<CmdLoadAnnoucement>();
+  On<SigShowNoNetworkMessage>().Do<CmdShowNoNetworkMessage>();
   // SigChangeGameState -> CmdChangeGameState
-  // SigChangeGameLogGameState -> CmdGameLogGameState
-  // SigLoadLoadingInfo -> CmdLoadUILoadingInfo
+  On<SigChangeGameLogGameState>().Do<CmdGameLogGameState>();
+  On<SigLoadLoadingInfo>().Do<CmdLoadUILoadingInfo>();
   // SigCustomTableMessage -> CmdTableMessage
   // SigShowSwitchTableDynamicPopup -> CmdSwitchTableDynamicPopUp
-  // SigAddCash -> CmdAddCash
-  // SigShowFillDeatils -> CmdShowFillDetails
+  On<SigAddCash>().Do<CmdAddCash>();
+  On<SigShowFillDeatils>().Do<CmdShowFillDetails>();
   On<SigLoadInitUI>().Do<CmdLoadStartUpUI>();
   // SigClientRequest -> CmdClientRequestToServer
   // SigSocketConnection -> CmdConnectionHandler
@@ -306,11 +314,11 @@ void GameBindings::SetFlow() {
   // SigShowPlayAgain -> CmdLoadPlayAgain
   // SigShowPlayAgainSimilarTable -> CmdLoadPlayAgainSimilarTable
   // SigPlayerRejoinPopup -> CmdLoadRejoinPopUp
-  // SigNotEnoughFunds -> CmdShowNotEnoughFunds
-  // SigTableFull -> CmdShowTableFull
-  // SigSMPlayerProfile -> CmdLoadPlayerProfileUI
+  On<Net::SigNotEnoughFunds>().Do<CmdShowNotEnoughFunds>();
+  On<Net::SigTableFull>().Do<CmdShowTableFull>();
+  On<Net::SigSMPlayerProfile>().Do<CmdLoadPlayerProfileUI>();
   // SigRecordNewPlayer -> CmdInitFTUE
-  // SigDCSetting -> CmdLoadDCSettings
+  On<Net::SigDCSetting>().Do<CmdLoadDCSettings>();
   // SigTournamentInfo -> CmdTournamentInfo
   // SigTournamentPromotedPlayersList -> CmdPromotedPlayer
   // SigTournamentPrize -> CmdTournamentPrize
@@ -323,8 +331,8 @@ void GameBindings::SetFlow() {
   // SigLoadSlotMachine -> CmdLoadSlotMachine
   On<SigOnFlutterMessage>().Do<CmdOnFlutterMessage>();
   On<VantrelGames::SigGetVersionListHash>().Do<CmdGetVersionListHash>();
-  // SigUploadDeviceLogs -> CmdUploadDeviceLogsRummy
-  // SigSendAnalyticsEvent -> CmdSendAnalyticsEvent
+  On<VantrelGames::SigUploadDeviceLogs>().Do<CmdUploadDeviceLogsRummy>();
+  On<SigSendAnalyticsEvent>().Do<CmdSendAnalyticsEvent>();
 }
 
 // The framework's binder outlives this one and keeps its own sequences of the same signals: the
@@ -332,7 +340,7 @@ void GameBindings::SetFlow() {
 void GameBindings::OnTeardown() {
   if (_Bindings() != nullptr) {
     On<SigOnFlutterMessage>().Undo<CmdOnFlutterMessage>();
-    // SigSendMailLog: .Undo<CmdMailLogs>() and SigUploadDeviceLogs: .Undo<CmdUploadDeviceLogsRummy>() go here.
+    On<VantrelGames::SigUploadDeviceLogs>().Undo<CmdUploadDeviceLogsRummy>();
   }
   BindingManager::OnTeardown();
 }

@@ -208,6 +208,14 @@ void GameManager::LB_OptIn_Request(int64_t lbID) {
 void GameManager::OnDebugLogCallbackHandler(const std::string& logString, const std::string& stackTrace,
                                             engine::LogKind type) {
   if (type != engine::LogKind::Exception || !mSigUploadDeviceLogs) return;
+  // An exception logged while its own upload is being started (the upload command failing at once)
+  // would start another upload from inside this one, without end: it is left in the log only.
+  if (mStartingUpload) return;
+  mStartingUpload = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{mStartingUpload};
   mSigUploadDeviceLogs->Dispatch(VantrelGames::TextTable(), logString + stackTrace, engine::Delegate<void(bool)>());
 }
 

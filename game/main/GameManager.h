@@ -67,6 +67,7 @@ private:
 
   uint64_t mLogListener = 0;
   bool mListeningToLog = false;
+  bool mStartingUpload = false;  // an exception upload is being dispatched
   bool mListening = false;
 };
 

@@ -10,6 +10,7 @@
 #include "framework/core/VDebug.h"
 #include "framework/text/DateTimeFormat.h"
 #include "framework/ui/UiDialogBox.h"
+#include "game/core/AnalyticEvent.h"
 #include "game/popups/TableCommandSupport.h"
 #include "game/popups/TableScreens.h"
 #include "game/popups/UiRummyDialogBox.h"
@@ -101,6 +102,7 @@ void CmdShowTableFull::Execute() {
     Release();
     return;
   }
+  if (mSigSendAnalyticsEvent) mSigSendAnalyticsEvent->Dispatch(AnalyticEvent::TableFullPopupShown, tableId, std::nullopt);
   if (mSigSocketDisconnection) mSigSocketDisconnection->Dispatch(tableId);
   auto self = std::static_pointer_cast<CmdShowTableFull>(shared_from_this());
   const bool shown = Support::RequestDialog(mSigLoadDialogBox.Get(), *session, tableId, "table_full_message",

@@ -56,6 +56,7 @@ protected:
 
 private:
   VantrelGames::IOC::InjectParameter<SM_TABLE_FULL> mRecord{this};
+  VantrelGames::IOC::InjectSignal<SigSendAnalyticsEvent> mSigSendAnalyticsEvent{this};
 };
 
 class CmdShowFillDetails : public FundsCommandBase {

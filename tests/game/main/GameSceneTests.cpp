@@ -104,9 +104,8 @@ TEST_F(GameSceneTest, TheGameBindsItsOwnTypesBesideTheFrameworksAndSharesTheFram
   StartGame();
   const auto* game = BindingManager::Instance()->_Bindings();
   ASSERT_NE(BindingManager::Instance(), framework);
-  // 248 types less the two banner signals the framework binds, less the card and banner-id models
-  // still to come.
-  EXPECT_EQ(game->size(), frameworkTypes + 244);
+  // 248 types less the two banner signals the framework binds.
+  EXPECT_EQ(game->size(), frameworkTypes + 246);
   EXPECT_EQ(Bound<SigOnFlutterMessage>(),
             std::static_pointer_cast<SigOnFlutterMessage>(framework->_Bindings()->at(typeid(SigOnFlutterMessage))));
   EXPECT_NE(Bound<Net::SocketDataModel>(), nullptr);
@@ -389,7 +388,10 @@ TEST_F(GameSceneTest, EngineExceptionsBecomeDeviceLogUploads) {
       this, [uploads](VantrelGames::TextTable, std::string text, engine::Delegate<void(bool)>) { uploads->push_back(text); }));
   engine::Log::Write(engine::LogKind::Exception, "Boom", "at frame\n");
   engine::Log::Write(engine::LogKind::Error, "Not an exception");
+  // The upload command has no product settings here and reports that as an exception itself: that
+  // one is logged, never uploaded in turn.
   EXPECT_EQ(*uploads, std::vector<std::string>{"Boomat frame\n"});
+  EXPECT_TRUE(mLogs.Contains("ProductSettings", engine::LogKind::Exception));
 }
 
 }  // namespace

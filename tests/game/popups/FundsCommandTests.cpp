@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/core/AnalyticEvent.h"
 #include "game/popups/PopUpManager.h"
 #include "game/popups/PopUpsFixture.h"
 #include "game/popups/ScreenLoadCommands.h"
@@ -142,23 +144,28 @@ TEST_F(FundsCommandTest, NotEnoughFundsAsksAboutChipsOrShowsTheCashScreen) {
 }
 
 TEST_F(FundsCommandTest, TableFullDisconnectsAndQuitsEvenWhenItsDialogIsRefused) {
+  Bound<SigSendAnalyticsEvent>()->AddListener(SigSendAnalyticsEvent::Listener::Bind(
+      bindings, [this](AnalyticEvent event, int64_t tableId, const std::optional<std::string>& data) {
+        heard.push_back(std::string("analytics ") + (event == AnalyticEvent::TableFullPopupShown ? "TableFullPopupShown" : "other") +
+                        " " + std::to_string(tableId) + (data ? " with data" : ""));
+      }));
   SM_TABLE_FULL full;
   full.tableID = 5;
   Bound<Net::SigTableFull>()->Dispatch(full);
-  EXPECT_EQ(heard, std::vector<std::string>{"disconnect 5"});
+  EXPECT_EQ(heard, (std::vector<std::string>{"analytics TableFullPopupShown 5", "disconnect 5"}));
   ASSERT_NE(Dialog(5), nullptr);
   EXPECT_EQ(Message(5), "table_full_message");
   EXPECT_EQ(Header(5), "table_full_header");
   EXPECT_FALSE(Dialog(5)->pBtnClose()->gameObject()->activeSelf());
   Click(5, &UiRummyDialogBox::pBtnOkay);
-  EXPECT_EQ(heard, (std::vector<std::string>{"disconnect 5", "quit 5"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"analytics TableFullPopupShown 5", "disconnect 5", "quit 5"}));
 
   heard.clear();
   full.tableID = 3;
   Occupy(3, 1, "not_enough_chips_message");
   Bound<Net::SigTableFull>()->Dispatch(full);
   EXPECT_EQ(Message(3), "not_enough_chips_message");
-  EXPECT_EQ(heard, (std::vector<std::string>{"disconnect 3", "quit 3"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"analytics TableFullPopupShown 3", "disconnect 3", "quit 3"}));
 }
 
 TEST_F(FundsCommandTest, FillDetailsQuitsEveryTableAndOpensTheHostForm) {

@@ -51,6 +51,7 @@ protected:
     BindSignal<VantrelGames::SigLoadAssetFromBundle>();
     BindSignal<VantrelGames::FlutterWidget::SigSendMessageToFlutter>();
     BindSignal<SigLoadDialogBox>();
+    BindSignal<SigSendAnalyticsEvent>();
     BindSignal<SigShowShieldPopUp>();
     BindSignal<SigHangleUiOnDisconnectOrConnect>();
     BindSignal<SigShowReportAProblem>();
