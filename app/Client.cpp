@@ -3,6 +3,7 @@
 #include "app/HostInput.h"
 #include "engine/platform/AndroidBridge.h"
 #include "framework/hostbridge/HostMessageManager.h"
+#include "framework/localisation/UILocalize.h"
 #include "framework/ui/UiToolkitContent.h"
 #include "game/core/FirstScene.h"
 
@@ -20,6 +21,7 @@ Client::Client(engine::EngineConfig config, std::shared_ptr<engine::HostTranspor
   AddHostFrameHook(*mEngine, input);
   // Before any content loads: templates need the toolkit's components registered.
   VantrelGames::RegisterUiToolkitContent();
+  VantrelGames::Locale::RegisterLocalisationComponents();
   PelorinGames::Rummy::RegisterScenes(*mEngine);
   mEngine->LoadScene(PelorinGames::Rummy::kFirstSceneName);
 }
