@@ -4,6 +4,7 @@
 #include "engine/platform/AndroidBridge.h"
 #include "framework/hostbridge/HostMessageManager.h"
 #include "framework/localisation/UILocalize.h"
+#include "framework/ui/UiToast.h"
 #include "framework/ui/UiToolkitContent.h"
 #include "game/core/FirstScene.h"
 
@@ -20,8 +21,9 @@ Client::Client(engine::EngineConfig config, std::shared_ptr<engine::HostTranspor
   engine::RegisterHostClass(VantrelGames::FlutterWidget::HostMessageManager::kDefaultPluginClass, std::move(transport));
   AddHostFrameHook(*mEngine, input);
   // Before any content loads: templates need the toolkit's components registered.
-  VantrelGames::RegisterUiToolkitContent();
   VantrelGames::Locale::RegisterLocalisationComponents();
+  VantrelGames::RegisterOverlayComponents();
+  VantrelGames::RegisterUiToolkitContent();
   PelorinGames::Rummy::RegisterScenes(*mEngine);
   mEngine->LoadScene(PelorinGames::Rummy::kFirstSceneName);
 }

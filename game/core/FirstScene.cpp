@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/content/Template.h"
+#include "framework/content/ResourceManager.h"
 #include "framework/content/SceneComponents.h"
 #include "framework/diagnostics/LogConsole.h"
 #include "framework/diagnostics/MemoryManager.h"
@@ -43,6 +45,9 @@ void BuildFirstScene(const engine::Scene&) {
   GameObject::Create(kHostBridgeObjectName)->AddComponent<VantrelGames::FlutterWidget::HostMessageManager>();
   GameObject::Create("AudioController")->AddComponent<VantrelGames::Audio::AudioController>();
   VantrelGames::UtBehaviour::Init();
+  // The toast lives with its template for the whole run, listening to its signals while hidden.
+  if (auto toast = VantrelGames::AssetLoading::ResourceManager::LoadFromResources<engine::Template>("PfUiToast"))
+    if (GameObject* made = toast->Instantiate()) made->DontDestroyOnLoad();
   GameObject* startup = GameObject::Create("Startup");
   startup->SetActive(false);
   startup->AddComponent<StartupPelorin>();

@@ -149,8 +149,8 @@ TEST_F(ProductSettingsTest, EnvironmentAndPlatformValuesWithoutAMatchAreNoneAndL
 }
 
 TEST_F(ProductSettingsTest, TheShippedSettingsReadCleanly) {
-  const auto repo = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-  UseFolder(repo / "content");
+  // The source folder of the shipped content (the compiler's file name may be relative to the build).
+  UseFolder(RUMMY_CONTENT_DIR);
   ASSERT_NE(ProductSettings::pInstance(), nullptr);
   EXPECT_FALSE(ProductSettings::GetProductVersion().empty());
   EXPECT_FALSE(ProductSettings::pInstance()->_BuildNumber.empty());
