@@ -24,13 +24,9 @@
 
 namespace {
 
+using contenttest::Bound;
 using contenttest::ResourceManager;
 using PelorinGames::StartupPelorin;
-
-template <class T>
-std::shared_ptr<T> Bound() {
-  return std::static_pointer_cast<T>(VantrelGames::IOC::InjectBindings::CurrentBindings()->at(typeid(T)));
-}
 
 // The chain's own events, in their order, with the content manager's and the scene load's between.
 const std::vector<std::string> kChainEvents = {

@@ -30,17 +30,13 @@
 
 namespace {
 
+using contenttest::Bound;
 using contenttest::ResourceManager;
 using VantrelGames::UiInputBlocker;
 using VantrelGames::UiToast;
 using VantrelGames::AssetLoading::UiLoadingCursor;
 using VantrelGames::AssetLoading::UiLoadingScreen;
 using VantrelGames::UI::ToastLength;
-
-template <class T>
-std::shared_ptr<T> Bound() {
-  return std::static_pointer_cast<T>(VantrelGames::IOC::InjectBindings::CurrentBindings()->at(typeid(T)));
-}
 
 class LoadingOverlaysTest : public contenttest::ContentFixture {
 protected:
