@@ -11,6 +11,7 @@
 #include "engine/content/Caching.h"
 #include "engine/core/Application.h"
 #include "engine/platform/AndroidBridge.h"
+#include "framework/content/AssetConfigData.h"
 #include "framework/content/ContentFixture.h"
 #include "framework/content/ResourceManager.h"
 #include "framework/core/VDebug.h"
@@ -90,6 +91,9 @@ protected:
 };
 
 TEST_F(StartupTest, AReadyCacheRunsTheWholeChainInOrderToTheGameScene) {
+  // The framework's own mapping (its one entry names the tutorial manager).
+  VantrelGames::AssetLoading::AssetConfigData::mInstance = std::make_shared<VantrelGames::AssetLoading::AssetConfigData>();
+  VantrelGames::AssetLoading::AssetConfigData::mInstance->OnEnable();
   Create();
   // The wait and the content manager's start come inside the creation hook, before any frame.
   EXPECT_EQ(events, (std::vector<std::string>{"unity_waiting_cache_ready", "unity_cache_ready",
@@ -106,6 +110,8 @@ TEST_F(StartupTest, AReadyCacheRunsTheWholeChainInOrderToTheGameScene) {
   EXPECT_TRUE(mLogs.Contains("Cache ready..."));
   EXPECT_FALSE(mLogs.Contains("Cache taking too long"));
   EXPECT_EQ(VantrelGames::Locale::Localization::Get("confirm_bttn"), "Confirm") << "the English table loaded";
+  ASSERT_TRUE(RunUntil([&] { return E().FindObject("PfUiTutorialManager") != nullptr; }))
+      << "the framework's ready signal made the tutorial manager";
 }
 
 // The cache wait counts the component's life from its first frame; the chain goes on in the first
@@ -128,7 +134,7 @@ TEST_F(StartupTest, TheCacheWaitEndsWhenTheCacheIsReadyOrTheTimeIsUp) {
     events.clear();
     mLogs.Clear();
     engine::Caching::SetReady(false);
-    StartupPelorin* startup = Create(c.waitTime);
+    engine::Handle<engine::GameObject> startup(Create(c.waitTime)->gameObject());
     EXPECT_EQ(events, std::vector<std::string>{"unity_waiting_cache_ready"});
     const double frame = 0.1;
     double lived = 0;
@@ -144,7 +150,7 @@ TEST_F(StartupTest, TheCacheWaitEndsWhenTheCacheIsReadyOrTheTimeIsUp) {
     EXPECT_EQ(mLogs.Contains("Cache taking too long to get ready...not waiting anymore"), c.timedOut);
     EXPECT_TRUE(Sent("unity_resourcemanager_init_start"));
     ASSERT_TRUE(RunToGameScene());
-    engine::Engine::Current().Destroy(startup->gameObject());
+    EXPECT_FALSE(startup) << "the start-up object goes with the first scene";
     engine::Caching::SetReady(true);
     Step();
   }
