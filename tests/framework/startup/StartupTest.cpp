@@ -174,11 +174,11 @@ TEST_F(StartupTest, WithoutTheAutomaticStartNothingStartsUntilInitFramework) {
   RunFor(1.0);
   EXPECT_TRUE(events.empty());
   EXPECT_TRUE(signals.empty());
+  EXPECT_NEAR(startup->pElapsedTime(), 1.0f, 0.05f) << "its life counts from its first frame";
 
   startup->InitFramework();
   ASSERT_TRUE(RunToGameScene());
   EXPECT_EQ(SentOf(kChainEvents), kChainEvents);
-  EXPECT_GT(startup->pElapsedTime(), 1.0f) << "its life counts from its first frame";
 }
 
 }  // namespace
