@@ -3,6 +3,8 @@
 #include "app/HostInput.h"
 #include "engine/platform/AndroidBridge.h"
 #include "framework/hostbridge/HostMessageManager.h"
+#include "framework/localisation/UILocalize.h"
+#include "framework/ui/UiToast.h"
 #include "framework/ui/UiToolkitContent.h"
 #include "game/cards/UiCard.h"
 #include "game/core/FirstScene.h"
@@ -21,13 +23,13 @@ Client::Client(engine::EngineConfig config, std::shared_ptr<engine::HostTranspor
   engine::RegisterHostClass(VantrelGames::FlutterWidget::HostMessageManager::kDefaultPluginClass, std::move(transport));
   AddHostFrameHook(*mEngine, input);
   // Before any content loads: templates need the toolkit's components registered.
+  VantrelGames::Locale::RegisterLocalisationComponents();
+  VantrelGames::RegisterOverlayComponents();
   VantrelGames::RegisterUiToolkitContent();
   PelorinGames::Rummy::RegisterCardComponents();
   PelorinGames::Rummy::RegisterScenes(*mEngine);
-  PelorinGames::Rummy::RegisterGameScene(*mEngine);
+  PelorinGames::Rummy::RegisterGameScene();
   mEngine->LoadScene(PelorinGames::Rummy::kFirstSceneName);
-  // Straight on to the game scene while no start-up component of the first scene loads it.
-  mEngine->LoadScene(PelorinGames::Rummy::kGameSceneName);
 }
 
 Client::~Client() {

@@ -17,6 +17,7 @@
 #include "app/StdioHost.h"
 #include "app/WindowHost.h"
 #include "engine/core/Application.h"
+#include "engine/content/ContentLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UiRenderer.h"
 
@@ -102,7 +103,11 @@ int main(int argc, char** argv) {
   engine::UiRenderer renderer;
   int status = 0;
   if (!options.screenshot.empty()) {
-    for (double t = 0; t < kSettleSeconds; t += kSettleFrame) engine.Step(kSettleFrame);
+    // Each frame waits for the content worker, so that loads land in the same frames every time.
+    for (double t = 0; t < kSettleSeconds; t += kSettleFrame) {
+      engine::ContentLoader::WaitIdle();
+      engine.Step(kSettleFrame);
+    }
     renderer.Render();
     status = renderer.SavePng(options.screenshot) ? 0 : 1;
     if (status == 0) std::cerr << "rummy-client: screenshot written to " << options.screenshot.string() << "\n";

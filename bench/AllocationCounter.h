@@ -7,5 +7,9 @@ namespace benchsupport {
 
 // Heap allocations through operator new since the program started.
 int64_t AllocationCount();
+// Bytes held through operator new now, and the most held at once since the last ResetHeapPeak.
+int64_t HeapBytesInUse();
+int64_t HeapPeakBytes();
+void ResetHeapPeak();
 
 }  // namespace benchsupport

@@ -1,5 +1,6 @@
-// Heap allocations and time of one idle frame of the client as rummy-client runs it (first scene,
-// host bridge, the host's frame hook), with no host input and nothing due. "allocs" is the number
+// Heap allocations and time of one idle frame of the client as rummy-client runs it (started from the
+// shipped content through to the game scene, host bridge, the host's frame hook), with no host input
+// and nothing due. "allocs" is the number
 // of heap allocations per frame.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include "BenchEngine.h"
 #include "app/Client.h"
 #include "app/StdioHost.h"
+#include "engine/content/ContentLoader.h"
 
 namespace {
 
@@ -32,7 +34,10 @@ void BM_ClientIdleFrame(benchmark::State& state) {
   }
   app::HostLineReader input(hostPipe[0]);
   app::Client client(b.config, std::make_shared<SilentTransport>(), input);
-  for (int i = 0; i < 300; ++i) client.Engine().Step(1.0 / 30);  // start-up done, caches warm
+  for (int i = 0; i < 300; ++i) {  // start-up done, caches warm
+    engine::ContentLoader::WaitIdle();
+    client.Engine().Step(1.0 / 30);
+  }
   const int64_t before = benchsupport::AllocationCount();
   for (auto _ : state) client.Engine().Step(1.0 / 30);
   state.counters["allocs"] = benchmark::Counter(static_cast<double>(benchsupport::AllocationCount() - before),

@@ -4,6 +4,7 @@
 #include "framework/startup/FrameworkEventManager.h"
 #include "framework/startup/CmdInitFirebase.h"
 #include "framework/services/Vibration.h"
+#include "framework/ui/CmdInitTutorialManager.h"
 #include "framework/ui/NotificationController.h"
 #include "framework/ioc/FrameworkSignals.h"
 
@@ -70,7 +71,7 @@ void FrameworkBindings::SetFlow() {
   On<SigSendFrameworkEvent>().Do<CmdSendFrameworkEvent>();
   On<SigVibrate>().Do<CmdVibrate>();
   On<SigLoadAssetFromBundle>().Do<CmdLoadAssetFromBundle>();
-  // SigFrameworkInited -> CmdInitTutorialManager is wired here as its command is added.
+  On<SigFrameworkInited>().Do<CmdInitTutorialManager>();
 }
 
 }  // namespace VantrelGames::IOC

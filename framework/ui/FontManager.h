@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace VantrelGames {
+#include "framework/localisation/Language.h"
 
-enum class Language : int32_t { None = 0, English = 1, Hindi = 2, Kannada = 3, Telugu = 4, End = 5 };
+namespace VantrelGames {
 
 struct FontAsset {
   std::string _Name;

@@ -5,7 +5,7 @@
 
 #include "framework/content/ResourceManager.h"
 #include "framework/core/VDebug.h"
-#include "game/main/GameMilestones.h"
+#include "game/core/GameMilestones.h"
 
 namespace PelorinGames::Rummy {
 

@@ -11,7 +11,7 @@
 #include "framework/data/ExtensionMethods.h"
 #include "framework/hostbridge/HostMessageRedaction.h"
 #include "framework/localisation/Localization.h"
-#include "game/main/GameMilestones.h"
+#include "game/core/GameMilestones.h"
 #include "game/main/HostRecordReader.h"
 
 namespace PelorinGames::Rummy {

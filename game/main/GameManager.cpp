@@ -13,7 +13,7 @@
 #include "framework/services/PlatformUtilities.h"
 #include "framework/services/ProductSettings.h"
 #include "game/core/GameUtilities.h"
-#include "game/main/GameMilestones.h"
+#include "game/core/GameMilestones.h"
 #include "game/protocol/NetworkCommands.h"
 
 namespace PelorinGames::Rummy {

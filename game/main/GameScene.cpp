@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/core/FirstScene.h"
 #include "game/main/GameBindings.h"
 #include "game/main/GameManager.h"
 
@@ -21,6 +22,11 @@ void BuildGameScene(const engine::Scene&) {
 
 }  // namespace
 
-void RegisterGameScene(engine::Engine& engine) { engine.RegisterScene(kGameSceneName, BuildGameScene); }
+// The game's part of the "game" scene: the scene itself (registered with the other scenes) adds its
+// level initialiser after it. Registering again replaces the part instead of adding a second one.
+void RegisterGameScene() {
+  ClearGameSceneParts();
+  AddGameScenePart(BuildGameScene);
+}
 
 }  // namespace PelorinGames::Rummy

@@ -14,11 +14,6 @@ using VantrelGames::SigSceneReady;
 using VantrelGames::AssetLoading::AssetConfigData;
 using VantrelGames::AssetLoading::UiLoadingCursor;
 
-template <class T>
-std::shared_ptr<T> Bound() {
-  return std::static_pointer_cast<T>(VantrelGames::IOC::InjectBindings::CurrentBindings()->at(typeid(T)));
-}
-
 class AssetLoadingTest : public ContentFixture {
 protected:
   void SetUp() override {

@@ -16,6 +16,7 @@
 #include "framework/content/ResourceManager.h"
 #include "framework/content/UiLoadingScreen.h"
 #include "framework/core/VDebug.h"
+#include "framework/ioc/InjectBindings.h"
 #include "framework/services/UtBehaviour.h"
 #include "support/EngineFixture.h"
 
@@ -41,6 +42,12 @@ public:
   ResourceCallback Callback() { return ResourceCallback(this, &Receiver::OnContent, "Receiver::OnContent"); }
   std::vector<Delivery> got;
 };
+
+// The instance of a signal or model class that the current binding manager holds.
+template <class T>
+std::shared_ptr<T> Bound() {
+  return std::static_pointer_cast<T>(VantrelGames::IOC::InjectBindings::CurrentBindings()->at(typeid(T)));
+}
 
 // Framework events in the order they were sent.
 inline std::vector<std::string>& Events() {

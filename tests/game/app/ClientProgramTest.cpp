@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,41 @@ TEST_F(ClientProgramTest, TerminationSignalsQuitLikeAQuitRequest) {
     EXPECT_NE(ReadFile(dir.Path() / "data" / "DeviceLog.txt").find(std::string("Quit requested by ") + name),
               std::string::npos);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Every framework event on standard output, in the order the host got them.
+std::vector<std::string> FrameworkEvents(const std::string& out) {
+  const std::string marker = "onUnityMessage\t{\"type\":\"FrameworkEvent\",\"data\":\"";
+  std::vector<std::string> events;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind(marker, 0) == 0 && line.size() >= marker.size() + 2)
+      events.push_back(line.substr(marker.size(), line.size() - marker.size() - 2));
+  return events;
+}
+
+TEST_F(ClientProgramTest, StartUpReachesTheHostStepByStepUpToTheLoadedGameScene) {
+  testsupport::ChildProcess client(RUMMY_CLIENT_PATH, Args());
+  ASSERT_TRUE(client.WaitForOutput("unity_load_scene_completed game"));
+  const auto result = client.Finish();
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(FrameworkEvents(result.out),
+            (std::vector<std::string>{
+                "unity_waiting_cache_ready", "unity_cache_ready", "unity_resourcemanager_init_start",
+                "unity_loading_manifest_started", "unity_loading_manifest_complete",
+                "unity_loading_version_list_started", "unity_loading_version_list_completed",
+                "unity_loading_resource_bundle_started", "unity_loading_resource_bundle_completed",
+                "unity_resourcemanager_init_complete", "unity_localization_init_started",
+                "unity_localization_init_completed", "unity_load_scene_started", "unity_load_scene_completed game"}))
+      << result.out;
+  // The engine's own report of the scene reaches the host before the content manager's event.
+  const size_t loaded = result.out.find("onUnitySceneLoaded\tgame\t");
+  ASSERT_NE(loaded, std::string::npos) << result.out;
+  EXPECT_LT(loaded, result.out.find("unity_load_scene_completed game"));
 }
 
 }  // namespace

@@ -74,7 +74,9 @@ TEST(GameClientProgram, BootsIntoTheGameOpensTwoTablesAndAnswersTheHost) {
   EXPECT_EQ(result.exitCode, 0) << result.err;
 
   std::vector<std::string> types = HostMessageTypes(result.out);
+  // The start-up chain's framework events come first (their order is checked on their own).
   types.erase(std::remove(types.begin(), types.end(), "UnityException"), types.end());
+  types.erase(std::remove(types.begin(), types.end(), "FrameworkEvent"), types.end());
   // The design request comes at the end of the first frame; the ready message after the five
   // start-up downloads have ended (here they all fail: no content server), whichever comes first.
   ASSERT_GE(types.size(), 2u);

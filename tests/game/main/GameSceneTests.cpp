@@ -13,6 +13,7 @@
 #include "framework/ioc/BindingManager.h"
 #include "framework/ioc/FrameworkSignals.h"
 #include "framework/startup/FrameworkBindings.h"
+#include "game/core/FirstScene.h"
 #include "game/core/SessionModels.h"
 #include "game/main/CmdOnFlutterMessage.h"
 #include "game/main/GameBindings.h"
@@ -58,9 +59,11 @@ protected:
     engine::CrashReportMetadata::Clear();
     engine::GameObject::Create("FrameworkBindings")->AddComponent<VantrelGames::IOC::FrameworkBindings>();
     framework = BindingManager::Instance();
-    RegisterGameScene(E());
+    RegisterScenes(E());
+    RegisterGameScene();
   }
   ~GameSceneTest() override {
+    ClearGameSceneParts();
     VantrelGames::VDebug::RemoveMask(VantrelGames::Mask::Game);
     VantrelGames::VDebug::RemoveMask(VantrelGames::Mask::Networking);
     VantrelGames::AssetLoading::ResourceManager::ResetState();

@@ -1,4 +1,4 @@
-#include "game/main/GameMilestones.h"
+#include "game/core/GameMilestones.h"
 
 #include "framework/core/DateTime.h"
 #include "framework/time/DateTimeExtensions.h"
