@@ -60,9 +60,6 @@ void FrameworkBindings::SetBindings() {
   // The toast is the framework's own overlay: its two signals are bound here, for every scene.
   BindSignal<UI::SigShowToast>();
   BindSignal<UI::SigHideToast>();
-  // The banner controller's requests.
-  BindSignal<SigOnGetNotification>();
-  BindSignal<SigClearAllNotfiication>();
 }
 
 void FrameworkBindings::SetFlow() {

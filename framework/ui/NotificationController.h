@@ -4,7 +4,7 @@
 // cutting the shown banner short on request, and hiding by identifier. A hidden banner's node is
 // destroyed and the next queued one shown at once. Hiding an identifier that is still queued takes
 // it out of the queue. From its first frame it listens to `SigOnGetNotification` (as
-// `SendNotification`) and `SigClearAllNotfiication` (as `Reset`), both bound by the framework's
+// `SendNotification`) and `SigClearAllNotfiication` (as `Reset`), both bound by the game's
 // bindings, and stops listening when destroyed.
 // Whoever keeps identifiers of its banners (a table's id list) learns through
 // `OnNotificationGone` of every identifier that is neither shown nor queued any more, whatever the

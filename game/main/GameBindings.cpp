@@ -23,9 +23,8 @@ namespace PelorinGames::Rummy {
 namespace Net = PelorinGames::Networking;
 using VantrelGames::FlutterWidget::SigOnFlutterMessage;
 
-// Every game signal and model, in this order. The banner signals SigOnGetNotification and
-// SigClearAllNotfiication belong to the framework's bindings and are taken over with the rest of
-// them below; binding them here as well would stop the set-up.
+// Every game signal and model, in this order (the banner controller's two signals among them: the
+// framework's bindings leave them to the game).
 void GameBindings::SetBindings() {
   BindingManager::SetBindings();
   BindSignal<SigTableLoaded>();
@@ -60,8 +59,8 @@ void GameBindings::SetBindings() {
   BindSignal<SigShowScoreBoardBtn>();
   BindSignal<SigShowTurnTimer>();
   BindModel<IssueCategoryModel>();
-  // SigOnGetNotification: bound by the framework's bindings (banner signals).
-  // SigClearAllNotfiication: bound by the framework's bindings (banner signals).
+  BindSignal<VantrelGames::SigOnGetNotification>();
+  BindSignal<VantrelGames::SigClearAllNotfiication>();
   BindSignal<SigAddGame>();
   BindSignal<SigCloseAddGamePopup>();
   BindSignal<SigAddCash>();

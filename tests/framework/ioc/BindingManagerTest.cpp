@@ -74,15 +74,16 @@ TEST_F(BindingManagerTest, TheFrameworkBindingsHoldTheFrameworkClassesAndBecomeC
   EXPECT_EQ(BindingManager::Instance(), framework);
   EXPECT_EQ(TestFrameworkBindings::FrameworkInstance(), framework);
   const BindingTable& table = *framework->_Bindings();
-  EXPECT_EQ(table.size(), 49u);  // 47 signals (the toast two and the banner two among them), 2 models
+  EXPECT_EQ(table.size(), 47u);  // 45 signals (the toast two among them), 2 models
   for (const std::type_info* type :
        {&typeid(VantrelGames::SigLoadAssetFromBundle), &typeid(VantrelGames::Timer::SigTimerRegister),
         &typeid(VantrelGames::Tutorials::TutorialModel), &typeid(VantrelGames::Socket::WebSocketModel),
         &typeid(VantrelGames::FlutterWidget::SigOnFlutterMessage), &typeid(VantrelGames::SigAddBacktraceAttribute),
         &typeid(VantrelGames::UI::SigShowToast), &typeid(VantrelGames::UI::SigHideToast)})
     EXPECT_EQ(table.count(*type), 1u) << type->name();
-  EXPECT_EQ(table.count(typeid(VantrelGames::SigOnGetNotification)), 1u);
-  EXPECT_EQ(table.count(typeid(VantrelGames::SigClearAllNotfiication)), 1u);
+  // The banner controller's signals are the game's to bind, with the rest of its scene.
+  EXPECT_EQ(table.count(typeid(VantrelGames::SigOnGetNotification)), 0u);
+  EXPECT_EQ(table.count(typeid(VantrelGames::SigClearAllNotfiication)), 0u);
 }
 
 TEST_F(BindingManagerTest, TheFirstDispatchOfEngineReadyRunsItsCommandAndLaterOnesRunNone) {

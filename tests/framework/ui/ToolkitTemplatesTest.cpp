@@ -342,9 +342,19 @@ TEST_F(ToolkitTemplates, TheDialogTemplateAnswersEveryTypeAndHeader) {
   EXPECT_EQ(answers, (std::vector<std::string>{"yes", "no"}));
 }
 
-// Banners from the template, asked for and cleared through the signals the framework binds.
-TEST_F(ToolkitTemplates, BannersFromTheTemplateComeThroughTheFrameworksSignals) {
-  auto* framework = E().CreateObject("FrameworkBindings")->AddComponent<IOC::FrameworkBindings>();
+// The framework's bindings with the banner signals a game's bindings add.
+class BindingsWithBanners : public IOC::FrameworkBindings {
+protected:
+  void SetBindings() override {
+    IOC::FrameworkBindings::SetBindings();
+    BindSignal<SigOnGetNotification>();
+    BindSignal<SigClearAllNotfiication>();
+  }
+};
+
+// Banners from the template, asked for and cleared through their bound signals.
+TEST_F(ToolkitTemplates, BannersFromTheTemplateComeThroughTheBoundSignals) {
+  auto* framework = E().CreateObject("FrameworkBindings")->AddComponent<BindingsWithBanners>();
   Step();
   ASSERT_NE(framework->_Bindings(), nullptr);
   auto send = std::static_pointer_cast<SigOnGetNotification>(framework->_Bindings()->at(typeid(SigOnGetNotification)));
