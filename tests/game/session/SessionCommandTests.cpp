@@ -155,6 +155,23 @@ TEST_F(SessionCommandTest, LeavingOverTheConnectionAndLocally) {
   EXPECT_EQ(fullState, std::vector<int64_t>{kTable});
 }
 
+TEST_F(SessionCommandTest, ARefusedJoinEndsTheWaitAndAnErrorReconnects) {
+  FakeGameServer server;
+  Open(server);
+  Session()->_isLoadingActive = true;
+  server.Send(0, {FakeGameServer::Frame("p234")});  // the table is full: refused as "COULDNT_JOIN_TABLE"
+  ASSERT_TRUE(StepUntil([&] { return !Session()->_isLoadingActive; }));
+  EXPECT_FALSE(Session()->_isLoggedIn);
+
+  // An error on the connection drops it (1006); the table's monitor starts the reconnection.
+  auto monitor = engine::GameObject::Create("Monitor")->AddComponent<RummyServerConnectionMonitor>();
+  monitor->mTableid = kTable;
+  Step();
+  Bound<SigSocketError>()->Dispatch(kTable);
+  ASSERT_TRUE(StepUntil([&] { return server.ConnectionCount() >= 2 && Session()->_isLoggedIn; }));
+  EXPECT_TRUE(mLogs.Contains("Error!"));
+}
+
 TEST_F(SessionCommandTest, TableDataAndGameStates) {
   struct Case {
     R::GameStateEnum state;
