@@ -1,7 +1,9 @@
 #include "game/main/GameBindings.h"
 
 #include "framework/ioc/FrameworkSignals.h"
+#include "framework/ui/NotificationController.h"
 #include "game/cards/CardModel.h"
+#include "game/cards/CmdLoadCards.h"
 #include "game/core/CmdSetPlayerAvatar.h"
 #include "game/core/SessionModels.h"
 #include "game/main/CmdGetVersionListHash.h"
@@ -14,9 +16,11 @@
 #include "game/session/CmdGameLogGameState.h"
 #include "game/session/CmdSendAnalyticsEvent.h"
 #include "game/session/CmdUploadDeviceLogsRummy.h"
+#include "game/session/ConnectionCommands.h"
 #include "game/session/GameSignals.h"
 #include "game/session/ProtocolSignals.h"
 #include "game/session/SocketDataModel.h"
+#include "game/session/TableLifecycleCommands.h"
 
 namespace PelorinGames::Rummy {
 
@@ -286,30 +290,30 @@ void GameBindings::OnBindingsComplete() {
 // signals whose commands are not in yet are listed where their line goes.
 void GameBindings::SetFlow() {
   BindingManager::SetFlow();
-  // SigCreateTable: On<SigCreateTable>().Do<CmdLoadCards>().Do<CmdCreateTable>().OnAbort<CmdTableLoadError>().DoNotPool();
+  On<SigCreateTable>().Do<CmdLoadCards>().Do<Net::CmdCreateTable>().OnAbort<Net::CmdTableLoadError>().DoNotPool();
   On<SigSetPlayerAvatar>().Do<CmdSetPlayerAvatar>();
   On<Net::SigAnnouncementResponse>().Do<CmdLoadAnnoucement>();
   On<SigShowNoNetworkMessage>().Do<CmdShowNoNetworkMessage>();
-  // SigChangeGameState -> CmdChangeGameState
+  On<SigChangeGameState>().Do<Net::CmdChangeGameState>();
   On<SigChangeGameLogGameState>().Do<CmdGameLogGameState>();
   On<SigLoadLoadingInfo>().Do<CmdLoadUILoadingInfo>();
-  // SigCustomTableMessage -> CmdTableMessage
-  // SigShowSwitchTableDynamicPopup -> CmdSwitchTableDynamicPopUp
+  On<Net::SigCustomTableMessage>().Do<Net::CmdTableMessage>();
+  On<Net::SigShowSwitchTableDynamicPopup>().Do<Net::CmdSwitchTableDynamicPopUp>();
   On<SigAddCash>().Do<CmdAddCash>();
   On<SigShowFillDeatils>().Do<CmdShowFillDetails>();
   On<SigLoadInitUI>().Do<CmdLoadStartUpUI>();
-  // SigClientRequest -> CmdClientRequestToServer
-  // SigSocketConnection -> CmdConnectionHandler
-  // SigSocketError -> CmdErrorHandler
-  // SigConnectionClosed -> CmdConnectionCloseHandler
-  // SigSocketDisconnection -> CmdDisconnectionHandler
-  // SigLoginSuccess -> CmdLoginSuccess
-  // SigLoginFailed -> CmdLoginFail
+  On<Net::SigClientRequest>().Do<Net::CmdClientRequestToServer>();
+  On<Net::SigSocketConnection>().Do<Net::CmdConnectionHandler>();
+  On<Net::SigSocketError>().Do<Net::CmdErrorHandler>();
+  On<Net::SigConnectionClosed>().Do<Net::CmdConnectionCloseHandler>();
+  On<Net::SigSocketDisconnection>().Do<Net::CmdDisconnectionHandler>();
+  On<Net::SigLoginSuccess>().Do<Net::CmdLoginSuccess>();
+  On<Net::SigLoginFailed>().Do<Net::CmdLoginFail>();
   // SigLoadResultsScreen -> CmdLoadResultsScreen
-  // SigUpdateTable -> CmdUpdateTableData
+  On<Net::SigUpdateTable>().Do<Net::CmdUpdateTableData>();
   // SigLastHandHistroy -> CmdLoadLastDealScreen
-  // SigInitiateLeaveTable -> CmdInitiateLeaveTable
-  // SigLeaveTableAck -> CmdLeaveTable
+  On<Net::SigInitiateLeaveTable>().Do<Net::CmdInitiateLeaveTable>();
+  On<Net::SigLeaveTableAck>().Do<Net::CmdLeaveTable>();
   // SigShowPlayAgain -> CmdLoadPlayAgain
   // SigShowPlayAgainSimilarTable -> CmdLoadPlayAgainSimilarTable
   // SigPlayerRejoinPopup -> CmdLoadRejoinPopUp
@@ -324,9 +328,9 @@ void GameBindings::SetFlow() {
   // SigTournamentTimedOut -> CmdTournamentTimedOut
   // SigTournamentRejoinInfo -> CmdTournamentRejoinInfo
   // SigTournamentRejoinResult -> CmdTournamentRejoinResult
-  // SigSMSwitchTable -> CmdSwitchTable
-  // SigRemoveUnusedKey -> CmdRemoveUnusedKey
-  // SigTableLoaded -> CmdTableLoaded
+  On<Net::SigSMSwitchTable>().Do<Net::CmdSwitchTable>();
+  On<SigRemoveUnusedKey>().Do<Net::CmdRemoveUnusedKey>();
+  On<SigTableLoaded>().Do<Net::CmdTableLoaded>();
   // SigLoadSlotMachine -> CmdLoadSlotMachine
   On<SigOnFlutterMessage>().Do<CmdOnFlutterMessage>();
   On<VantrelGames::SigGetVersionListHash>().Do<CmdGetVersionListHash>();

@@ -3,12 +3,11 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
-#include "framework/core/DateTime.h"
 #include "framework/core/VDebug.h"
 #include "framework/net/SocketLogText.h"
-#include "framework/text/DateTimeFormat.h"
 #include "framework/time/ServerTime.h"
 #include "game/protocol/NetworkCommands.h"
+#include "game/session/SessionLog.h"
 
 namespace PelorinGames::Networking {
 namespace {
@@ -209,7 +208,7 @@ void MessageProcessor::OnMessage(const std::string& text, int64_t tableId) {
   if (!session->_connectionEstablished && !PassesBeforeInit(frame.id)) {
     if (VDebug::CanLog(Mask::Networking))
       engine::Log::Info(fmt::format("[{0}] [{1}] SocketMessage => Message Not Processed: {2}",
-                                    VantrelGames::DateTimeFormat::Format(VantrelGames::DateTime::Now(), "h:mm:ss tt"),
+                                    LocalTimeOfDay(),
                                     tableId, ReadableName(frame.id)));
     return;
   }

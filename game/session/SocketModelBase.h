@@ -42,6 +42,9 @@ public:
   int64_t _HandId = 0;
   int64_t _gameId = 0;
   bool _connectionEstablished = false;
+  // The server accepted the join on the current connection (SM_LOGIN_SUCCESS); a new connection
+  // attempt, a refused join and a closed connection clear it.
+  bool _isLoggedIn = false;
   bool _isSocketClosed = false;
   bool _isReconnecting = false;
   bool _isSocketDestroyed = false;
