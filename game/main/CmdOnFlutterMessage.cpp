@@ -13,6 +13,7 @@
 #include "framework/localisation/Localization.h"
 #include "game/core/GameMilestones.h"
 #include "game/main/HostRecordReader.h"
+#include "game/session/GameLogMessage.h"
 
 namespace PelorinGames::Rummy {
 
@@ -265,11 +266,9 @@ void CmdOnFlutterMessage::OnGetRAPData(const FlutterMessage& message) {
   if (ReadHostRecord(message, categories)) mIssueCategoryModel->issueCategoryItems = std::move(categories);
 }
 
-// The game-log record and its analytics event come with the analytics commands; until then the
-// message is only checked and logged.
 void CmdOnFlutterMessage::OnGameLog(const FlutterMessage& message) {
-  if (!HostDataPresent(message)) return;
-  VDebug::Log("GameLog received; the analytics events are not handled yet", Mask::Game, Priority::Low);
+  if (!HostDataPresent(message) || !mSigSendAnalyticsEvent) return;
+  GameLogMessage::Handle(*message.data, *mSigSendAnalyticsEvent);
 }
 
 void CmdOnFlutterMessage::LoadLeaderBoardWidget() {

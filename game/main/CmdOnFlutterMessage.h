@@ -74,6 +74,7 @@ private:
   VantrelGames::IOC::InjectSignal<VantrelGames::SigAddBacktraceAttribute> mSigAddBacktraceAttribute{this};
   VantrelGames::IOC::InjectSignal<VantrelGames::SigLoadAssetFromBundle> mSigLoadAssetFromBundle{this};
   VantrelGames::IOC::InjectSignal<SigInitDone> mSigInitDone{this};
+  VantrelGames::IOC::InjectSignal<SigSendAnalyticsEvent> mSigSendAnalyticsEvent{this};
   VantrelGames::IOC::InjectSignal<SigRemoveUnusedKey> mSigRemoveUnusedKey{this};
   VantrelGames::IOC::InjectSignal<SigSwitchTab> mSigSwitchTab{this};
   VantrelGames::IOC::InjectSignal<SigCreateTable> mSigCreateTable{this};

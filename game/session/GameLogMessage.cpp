@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "framework/core/VDebug.h"
 #include "framework/data/ExtensionMethods.h"
@@ -37,7 +38,10 @@ void GameLogMessage::Handle(const std::string& data, SigSendAnalyticsEvent& sigS
     }
     tableId = ParseTableId(it->second);
   } catch (const std::exception& e) {
-    VDebug::LogException(std::string("Failed to parse GameLogsData: ") + e.what() + " \n " + data,
+    // The host's text is named by its length only: like every host record, it may carry values that
+    // do not belong in a log.
+    VDebug::LogException(std::string("Failed to parse GameLogsData: ") + e.what() + " (" + std::to_string(data.size()) +
+                             " bytes)",
                          VantrelGames::Priority::High);
     return;
   }

@@ -4,7 +4,7 @@
 // dispatched as SigSendAnalyticsEvent (event, table id, no data text), which sends it to that table's
 // game server. Meta data without "tableId" logs "Key tableId not found in meta data for GameLogData"
 // and dispatches nothing; data that does not read, or a table id that is no 64-bit decimal number,
-// logs "Failed to parse GameLogsData: " with the reason and the data, and dispatches nothing.
+// logs "Failed to parse GameLogsData: " with the reason and the data's length, and dispatches nothing.
 // Main thread only.
 #include <string>
 

@@ -13,6 +13,7 @@
 #include "framework/ioc/BindingManager.h"
 #include "framework/ioc/FrameworkSignals.h"
 #include "framework/startup/FrameworkBindings.h"
+#include "game/core/AnalyticEvent.h"
 #include "game/core/FirstScene.h"
 #include "game/core/SessionModels.h"
 #include "game/main/CmdOnFlutterMessage.h"
@@ -381,6 +382,21 @@ TEST_F(GameSceneTest, InGameRequestsBecomeHostMessagesAndTypesMatchExactly) {
 
   Host("AvatarList", R"({"avatars":["1.png"],"baseURL":"https://127.0.0.1/a/"})");
   EXPECT_TRUE(Bound<AvatarDataModel>()->IsReady());
+}
+
+TEST_F(GameSceneTest, AHostGameLogBecomesTheTablesAnalyticsEventAndABadOneIsDropped) {
+  StartGame();
+  auto events = std::make_shared<std::vector<std::string>>();
+  Bound<SigSendAnalyticsEvent>()->AddListener(SigSendAnalyticsEvent::Listener::Bind(
+      this, [events](AnalyticEvent event, int64_t tableId, const std::optional<std::string>& data) {
+        events->push_back(std::to_string(static_cast<int32_t>(event)) + " " + std::to_string(tableId) + (data ? " data" : ""));
+      }));
+  Host("GameLog", R"({"analyticEvent":"TableFullPopupShown","metaData":{"tableId":"9000000000001"}})");
+  Host("GameLog", R"({"analyticEvent":"TableFullPopupShown","metaData":{"tableId":"nine"},"secret":"do-not-log"})");
+  Host("GameLog");
+  EXPECT_EQ(*events, std::vector<std::string>{std::to_string(static_cast<int32_t>(AnalyticEvent::TableFullPopupShown)) +
+                                              " 9000000000001"});
+  for (const auto& entry : mLogs.Entries()) EXPECT_EQ(entry.text.find("do-not-log"), std::string::npos) << entry.text;
 }
 
 TEST_F(GameSceneTest, EngineExceptionsBecomeDeviceLogUploads) {
