@@ -102,10 +102,9 @@ TEST_F(WebSocketClientManagerTest, AHandlerThatThrowsIsLoggedAndTheNextEventStil
     if (text == "bad") throw std::runtime_error("listener broke");
   }));
   server.Act(0, {WsAction::Send("bad"), WsAction::Send("good")});
-  AwaitQueued(2);
-  Step(0);
+  // Frames until both texts are through (the open ping's completion may still be queued first).
+  ASSERT_TRUE(RunUntil([&] { return received.values.size() == 2; }));
   EXPECT_TRUE(mLogs.Contains("listener broke", engine::LogKind::Exception));
-  Step(0);
   EXPECT_EQ(received.values, (std::vector<std::string>{"bad", "good"}));
 }
 

@@ -110,11 +110,12 @@ TEST_F(TableSessionTest, ConnectsJoinsAndHandsOnOneScriptedFramePerFrame) {
   // The frames after the join arrive together but are handed on one per frame.
   ASSERT_TRUE(StepUntil([&] { return Socket()->QueuedEntries() >= 3 || !turns.empty(); }));
   size_t before = turns.size();
-  while (turns.size() < 3) {
+  for (int frame = 0; frame < 600 && turns.size() < 3; ++frame) {
     Step();
     EXPECT_LE(turns.size(), before + 1);
     before = turns.size();
   }
+  ASSERT_EQ(turns.size(), 3u);
   EXPECT_EQ(turns[0].tableID, kTable);
 }
 
@@ -141,7 +142,10 @@ TEST_F(TableSessionTest, MissedPingsFindTheDeadConnectionAndTheTableReconnects) 
       this, [&notices](VantrelGames::Notification, int64_t id) { notices.push_back(id); }));
   for (int i = 0; i < 7 && server.ConnectionCount() < 2; ++i) RunFor(2.0, 0.25);
   ASSERT_TRUE(StepUntil([&] { return server.ConnectionCount() >= 2; }));
-  EXPECT_EQ(server.Count(0, "ping"), 6u);  // six pings, then the reconnection
+  // Six pings, then the reconnection; the sixth is sent as the old connection is given up, so the
+  // server may not have read it before the close.
+  EXPECT_GE(server.Count(0, "ping"), 5u);
+  EXPECT_LE(server.Count(0, "ping"), 6u);
   EXPECT_EQ(notices.size(), 1u);
   ASSERT_FALSE(roundTrips.empty());
   EXPECT_EQ(roundTrips.back(), 999);
