@@ -11,12 +11,14 @@
 #include <type_traits>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "framework/data/ExtensionMethods.h"
 #include "game/protocol/FrameReader.h"
 #include "game/protocol/NetworkCommands.h"
 #include "game/protocol/QelPacket.h"
+#include "support/LogCapture.h"
 
 namespace recordtest {
 
@@ -152,6 +154,38 @@ inline std::string Stamped(std::string_view frame, int64_t tableId) {
   auto full = nlohmann::ordered_json::parse(frame);
   if (full.contains("socketid")) full["socketid"] = tableId;
   return full.dump();
+}
+
+// A frame that carries every member, read as the record on table 42's connection and written back: the
+// same text (every key landed in a member of its type, in declaration order), now naming table 42 when it
+// is a game-server record, and nothing logged.
+inline void ExpectReadsBackStamped(const RecordOps& ops, const std::string& frame) {
+  testsupport::LogCapture logs;
+  const auto written = ops.readBack(frame, 42);
+  ASSERT_TRUE(written.has_value()) << frame;
+  EXPECT_EQ(*written, Stamped(frame, 42));
+  EXPECT_TRUE(logs.Entries().empty());
+}
+
+// Whether the text reads as the record, the way ReadBack reads it.
+template <class R>
+bool Reads(std::string_view text) {
+  return ReadBack<R>(text, 1).has_value();
+}
+
+// A text with a member of the wrong type: the read fails with one log line that names the member (the
+// last step of the path) and the record's type, and quotes no value (the text's values hold "zq-value").
+inline void ExpectWrongTypeLogged(bool (*read)(std::string_view), std::string_view text, std::string_view member) {
+  SCOPED_TRACE(text);
+  testsupport::LogCapture logs;
+  EXPECT_FALSE(read(text));
+  const auto entries = logs.Entries();
+  ASSERT_EQ(entries.size(), 1u);
+  const std::string& line = entries[0].text;
+  EXPECT_NE(line.find("JSON Deserialize Exception : "), std::string::npos) << line;
+  EXPECT_NE(line.find("Member : " + std::string(member)), std::string::npos) << line;
+  EXPECT_NE(line.find("PelorinGames::Rummy::"), std::string::npos) << line;
+  EXPECT_EQ(line.find("zq-value"), std::string::npos) << line;
 }
 
 }  // namespace recordtest

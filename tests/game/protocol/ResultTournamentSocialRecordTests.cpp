@@ -220,14 +220,7 @@ void PrintTo(const ServerCase& c, std::ostream* os) { *os << c.ops.name; }
 class ResultTournamentSocialFrames : public testing::TestWithParam<ServerCase> {};
 
 TEST_P(ResultTournamentSocialFrames, ReadsEveryMemberAndWritesItBackInOrder) {
-  const ServerCase& c = GetParam();
-  testsupport::LogCapture logs;
-  const auto written = c.ops.readBack(c.frame, 42);
-  ASSERT_TRUE(written.has_value()) << c.frame;
-  // Every key landed in a member of its type (or the text would differ), in declaration order, and a
-  // game-server record now names the table whose connection delivered it.
-  EXPECT_EQ(*written, recordtest::Stamped(c.frame, 42));
-  EXPECT_TRUE(logs.Entries().empty());
+  recordtest::ExpectReadsBackStamped(GetParam().ops, GetParam().frame);
 }
 
 TEST_P(ResultTournamentSocialFrames, NewRecordWritesOnlyItsIdNumbersAndFlags) {
@@ -354,47 +347,29 @@ TEST(TournamentRecords, EliminationKeysStartAtZero) {
 // A frame with a member of the wrong kind or size is dropped with one log line that names the member and the
 // record but quotes no value; nothing is thrown to the connection.
 TEST(ResultTournamentSocialRecords, WrongMemberTypesAreLoggedAndDropped) {
+  using recordtest::Reads;
   struct Case {
     const char* text;
     const char* member;
     bool (*read)(std::string_view);
   };
-  auto reader = []<class R>(R*) {
-    return +[](std::string_view text) {
-      PelorinGames::Networking::ReceivedFrame frame;
-      R record;
-      return PelorinGames::Networking::ReadFrame(text, frame) &&
-             PelorinGames::Networking::ReadRecord(frame, 1, record);
-    };
-  };
   const Case cases[] = {
       // a player id beyond 32 bits where the winner is an int
-      {R"({"_id":"p145","f1":5000000000})", "f1", reader(static_cast<SM_PLAYER_WINS_GAME*>(nullptr))},
+      {R"({"_id":"p145","f1":5000000000})", "f1", &Reads<SM_PLAYER_WINS_GAME>},
       // a fraction of a millisecond where the countdown is an int
-      {R"({"_id":"p170","f1":9500.5})", "f1", reader(static_cast<SM_VIEW_RESULTS_TIME_REMAINING*>(nullptr))},
+      {R"({"_id":"p170","f1":9500.5})", "f1", &Reads<SM_VIEW_RESULTS_TIME_REMAINING>},
       // a text where a flag is expected
-      {R"({"_id":"p259","f1":"zq-value"})", "f1", reader(static_cast<SM_DC_SETTINGS_STATE*>(nullptr))},
+      {R"({"_id":"p259","f1":"zq-value"})", "f1", &Reads<SM_DC_SETTINGS_STATE>},
       // a null row in the scoreboard
-      {R"({"_id":"p153","f1":[{"f2":"zq-value"},null]})", "1", reader(static_cast<SM_SCOREBOARD_RESULT*>(nullptr))},
+      {R"({"_id":"p153","f1":[{"f2":"zq-value"},null]})", "1", &Reads<SM_SCOREBOARD_RESULT>},
       // an object where a list is expected
-      {R"({"_id":"p258","f1":{"a":"zq-value"}})", "f1", reader(static_cast<SM_DC_SETTINGS*>(nullptr))},
+      {R"({"_id":"p258","f1":{"a":"zq-value"}})", "f1", &Reads<SM_DC_SETTINGS>},
       // a text inside the pinned ranking row
-      {R"({"_id":"p271","f3":{"f1":"zq-value"}})", "f1", reader(static_cast<SM_TOURNAMENT_RANKING*>(nullptr))},
+      {R"({"_id":"p271","f3":{"f1":"zq-value"}})", "f1", &Reads<SM_TOURNAMENT_RANKING>},
       // a text where the split answer's share is a number
-      {R"({"_id":"p257","f3":[{"f2":"zq-value"}]})", "f2", reader(static_cast<SM_SPLIT_STATUS_COMBINED*>(nullptr))},
+      {R"({"_id":"p257","f3":[{"f2":"zq-value"}]})", "f2", &Reads<SM_SPLIT_STATUS_COMBINED>},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    testsupport::LogCapture logs;
-    EXPECT_FALSE(c.read(c.text));
-    const auto entries = logs.Entries();
-    ASSERT_EQ(entries.size(), 1u);
-    const std::string& line = entries[0].text;
-    EXPECT_NE(line.find("JSON Deserialize Exception : "), std::string::npos) << line;
-    EXPECT_NE(line.find(std::string("Member : ") + c.member), std::string::npos) << line;
-    EXPECT_NE(line.find("PelorinGames::Rummy::"), std::string::npos) << line;
-    EXPECT_EQ(line.find("zq-value"), std::string::npos) << line;
-  }
+  for (const Case& c : cases) recordtest::ExpectWrongTypeLogged(c.read, c.text, c.member);
 }
 
 TEST(LeaderboardRecords, HostDataReadsByMemberNamesAndSkipsUnknownKeys) {
