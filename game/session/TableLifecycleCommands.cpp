@@ -14,6 +14,7 @@
 #include "framework/core/VDebug.h"
 #include "framework/ui/UiDialogBox.h"
 #include "game/protocol/records/ClientRequests.h"
+#include "game/session/RummyServerConnectionMonitor.h"
 #include "game/session/ServerAddress.h"
 #include "game/session/SocketManager.h"
 #include "game/session/TableDialogs.h"
@@ -159,6 +160,11 @@ void CmdTableLoaded::Execute() {
   SocketManager* socket = node->AddComponent<SocketManager>();
   socket->SetTableIdOnCreate(tableId);
   session->_socketInstance = engine::Handle<SocketManager>(socket);
+  if (!TableScreens::GetBuild()) {
+    // No table screen carries the table's connection monitor yet: the socket object does, so the
+    // monitor lives exactly as long as the table's connection side (quit, purge).
+    node->AddComponent<RummyServerConnectionMonitor>()->mTableid = tableId;
+  }
   if (mSigSocketConnection) mSigSocketConnection->Dispatch(mGameDataModel->GetCombinedUrl(tableId), tableId);
   if (mSigRemoveUnusedKey) mSigRemoveUnusedKey->Dispatch();
   Release();
@@ -306,6 +312,14 @@ void CmdRemoveUnusedKey::Execute() {
     if (VDebug::CanLog(Mask::Game)) engine::Log::Info("Table Key Removed : " + std::to_string(id));
     mSocketDataModel->_socketValue.Remove(id);
     if (mGameDataModel) mGameDataModel->gameStartData.erase(id);
+    if (mCardModel) {
+      mCardModel->cards.erase(id);
+      if (const auto root = mCardModel->cardsRoot.find(id); root != mCardModel->cardsRoot.end()) {
+        // Kept across scene loads: a root no table screen took along would stay for good.
+        if (root->second) engine::Engine::Current().Destroy(root->second.Get());
+        mCardModel->cardsRoot.erase(root);
+      }
+    }
   }
   Release();
 }

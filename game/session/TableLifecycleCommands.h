@@ -13,8 +13,9 @@
 //   SigCustomTableMessage(SM_CUSTOM_TABLE_MESSAGE) CmdTableMessage: the server's text in a dialog
 //
 // The table screen is built by a later layer: TableScreens lets it take over the loaded template
-// (and it then reports SigTableLoaded itself); until one is installed, a loaded template counts as
-// the table's screen being ready at once, so that the connection side runs. Main thread only.
+// (and it then reports SigTableLoaded itself, and carries the table's connection monitor); until one
+// is installed, a loaded template counts as the table's screen being ready at once, and the table's
+// socket object carries its monitor, so that the connection side runs. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -24,6 +25,7 @@
 #include "framework/ioc/Command.h"
 #include "framework/ioc/FrameworkSignals.h"
 #include "framework/ioc/Injectable.h"
+#include "game/cards/CardModel.h"
 #include "game/core/SessionModels.h"
 #include "game/session/GameSignals.h"
 #include "game/session/ProtocolSignals.h"
@@ -145,13 +147,14 @@ private:
 };
 
 // Purges every session whose table screen is gone: the table is announced as quit, a surviving
-// socket component is destroyed, and the session and start data are dropped.
+// socket component is destroyed, and the session, start data and cards (list and root) are dropped.
 class CmdRemoveUnusedKey : public Command {
 public:
   void Execute() override;
 
   InjectModel<SocketDataModel> mSocketDataModel{this};
   InjectModel<Rummy::GameDataModel> mGameDataModel{this};
+  InjectModel<Rummy::CardModel> mCardModel{this};
   InjectSignal<Rummy::SigOnGameQuit> mSigOnGameQuit{this};
 };
 

@@ -99,9 +99,8 @@ TEST_F(SessionCommandTest, ALatePongSendsThePendingRequestsAgainAsOneObject) {
   FakeGameServer server;
   server.AnswerPings(false);
   Open(server);
-  auto monitor = engine::GameObject::Create("Monitor")->AddComponent<RummyServerConnectionMonitor>();
-  monitor->mTableid = kTable;
-  Step();
+  RummyServerConnectionMonitor* monitor = MonitorOf(kTable);
+  ASSERT_NE(monitor, nullptr);
   Bound<SigSocketInit>()->Dispatch([] {
     R::SM_INIT init;
     init.tableID = kTable;
@@ -164,9 +163,6 @@ TEST_F(SessionCommandTest, ARefusedJoinEndsTheWaitAndAnErrorReconnects) {
   EXPECT_FALSE(Session()->_isLoggedIn);
 
   // An error on the connection drops it (1006); the table's monitor starts the reconnection.
-  auto monitor = engine::GameObject::Create("Monitor")->AddComponent<RummyServerConnectionMonitor>();
-  monitor->mTableid = kTable;
-  Step();
   Bound<SigSocketError>()->Dispatch(kTable);
   ASSERT_TRUE(StepUntil([&] { return server.ConnectionCount() >= 2 && Session()->_isLoggedIn; }));
   EXPECT_TRUE(mLogs.Contains("Error!"));

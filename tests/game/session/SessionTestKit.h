@@ -10,8 +10,12 @@
 #include "engine/net/WebSocket.h"
 #include "framework/ioc/BindingManager.h"
 #include "framework/startup/FrameworkBindings.h"
+#include "game/cards/CardModel.h"
+#include "game/cards/CmdLoadCards.h"
 #include "game/session/ConnectionCommands.h"
 #include "game/session/MessageProcessor.h"
+#include "game/session/RummyServerConnectionMonitor.h"
+#include "game/session/SocketManager.h"
 #include "game/session/TableDialogs.h"
 #include "game/session/TableLifecycleCommands.h"
 #include "support/EngineFixture.h"
@@ -29,6 +33,7 @@ class SessionBindings : public BindingManager {
     BindModel<SocketDataModel>();
     BindModel<R::GameDataModel>();
     BindModel<R::PlayerModel>();
+    BindModel<R::CardModel>();
     BindSignal<SigSocketCommunication>();
     BindSignal<SigOnRecievePong>();
     BindAll(MessageSignals{});
@@ -48,7 +53,7 @@ class SessionBindings : public BindingManager {
     On<SigConnectionClosed>().Do<CmdConnectionCloseHandler>();
     On<SigLoginSuccess>().Do<CmdLoginSuccess>();
     On<SigLoginFailed>().Do<CmdLoginFail>();
-    On<R::SigCreateTable>().Do<CmdCreateTable>().OnAbort<CmdTableLoadError>().DoNotPool();
+    On<R::SigCreateTable>().Do<R::CmdLoadCards>().Do<CmdCreateTable>().OnAbort<CmdTableLoadError>().DoNotPool();
     On<R::SigTableLoaded>().Do<CmdTableLoaded>();
     On<SigInitiateLeaveTable>().Do<CmdInitiateLeaveTable>();
     On<SigLeaveTableAck>().Do<CmdLeaveTable>();
@@ -64,9 +69,11 @@ class SessionBindings : public BindingManager {
   }
 };
 
-class SessionFixture : public testsupport::EngineFixture {
+// On a plain engine by default; on the content fixture where the table's templates are loaded.
+template <class Base = testsupport::EngineFixture>
+class SessionFixtureOn : public Base {
 protected:
-  SessionFixture() {
+  SessionFixtureOn() {
     engine::WebSocketSettings settings;
     settings.allowPlainText = true;  // the fake server speaks plain ws on 127.0.0.1
     engine::WebSocket::Configure(settings);
@@ -83,7 +90,7 @@ protected:
         },
         {});
   }
-  ~SessionFixture() override {
+  ~SessionFixtureOn() override {
     TableDialogs::Install({}, {});
     engine::WebSocket::Configure({});
   }
@@ -91,6 +98,12 @@ protected:
   template <class T>
   std::shared_ptr<T> Bound() {
     return std::static_pointer_cast<T>(BindingManager::Instance()->_Bindings()->at(typeid(T)));
+  }
+  // The connection monitor the table's creation gave it; none without a socket object.
+  RummyServerConnectionMonitor* MonitorOf(int64_t tableId) {
+    const SocketModelBase* session = sockets->_socketValue.Find(tableId);
+    if (session == nullptr || !session->_socketInstance) return nullptr;
+    return session->_socketInstance->gameObject()->template GetComponent<RummyServerConnectionMonitor>();
   }
   // Records the values the signal's listeners receive.
   template <class Sig, class V>
@@ -102,5 +115,6 @@ protected:
   std::shared_ptr<R::GameDataModel> games;
   std::vector<TableDialogRequest> dialogs;
 };
+using SessionFixture = SessionFixtureOn<>;
 
 }  // namespace PelorinGames::Networking::testkit

@@ -53,8 +53,8 @@ protected:
   }
   ~TableSessionTest() override { VantrelGames::VDebug::RemoveMask(VantrelGames::Mask::Networking); }
 
-  // Opens table `id` on the fake server as the host's start would, with its monitor, and waits for
-  // the join to be accepted.
+  // Opens table `id` on the fake server as the host's start would (its socket object carries its
+  // monitor), and waits for the join to be accepted.
   void OpenTable(FakeGameServer& server, int64_t id = kTable, bool waitForLogin = true) {
     R::GameStartData start;
     start.tableInstanceId = id;
@@ -64,18 +64,19 @@ protected:
     games->gameStartData[id] = start;
     SocketModelBase& s = sockets->_socketValue.Set(id, SocketModelBase{});
     s._isActiveTable = true;
-    monitor = engine::GameObject::Create("Monitor")->AddComponent<RummyServerConnectionMonitor>();
-    monitor->mTableid = id;
     Bound<R::SigTableLoaded>()->Dispatch(id);
+    monitor = MonitorOf(id);
+    ASSERT_NE(monitor, nullptr);
     if (waitForLogin) {
       ASSERT_TRUE(StepUntil([&] { return Session(id) && Session(id)->_isLoggedIn; }));
     }
   }
-  // Ends the table as its screen's destruction and the purge would.
+  // Ends the table as its screen's destruction and the purge would (the monitor goes with the
+  // table's socket object).
   void CloseTable() {
     Session()->_isTableRemoved = true;
     Bound<R::SigRemoveUnusedKey>()->Dispatch();
-    engine::Engine::Current().Destroy(monitor->gameObject());
+    monitor = nullptr;
     Step();
   }
   SocketModelBase* Session(int64_t id = kTable) { return sockets->_socketValue.Find(id); }
