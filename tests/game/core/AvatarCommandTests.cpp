@@ -128,8 +128,9 @@ TEST_F(AvatarTest, AnUnlistedIdAPlainAddressOrAGoneWidgetLoadsNothing) {
   // The widget went before the request ran: no request, no answer.
   List(secure.Url("/avatars/"));
   auto [otherSeat, goneWidget] = MakeSeat("Gone");
+  const engine::Handle<UiItem> gone(goneWidget);  // taken while the widget lives
   engine::Engine::Current().DestroyImmediate(goneWidget->gameObject());
-  Bound<SigSetPlayerAvatar>()->Dispatch(3, engine::Handle<UiItem>(goneWidget),
+  Bound<SigSetPlayerAvatar>()->Dispatch(3, gone,
                                         engine::Delegate<void(bool)>(seat, &Seat::OnLoaded));
   RunFor(0.2);
   EXPECT_EQ(seat->answers.size(), 2u);

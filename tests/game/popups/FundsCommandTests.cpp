@@ -107,7 +107,7 @@ TEST_F(FundsCommandTest, NotEnoughFundsAsksAboutChipsOrShowsTheCashScreen) {
   EXPECT_EQ(loads[0].asset, "notenoughcash");
   EXPECT_EQ(loads[0].parent.Get(), nullptr);
   EXPECT_FALSE(loads[0].cursor);
-  engine::GameObject* screen = Complete<UiNotEnoughCash>(0);
+  engine::GameObject* screen = Complete<UiNotEnoughCash>(0).Get();
   EXPECT_EQ(screen->GetParent(), sessions->_socketValue.At(3)._parentTransform.Get());
   ASSERT_TRUE(screen->GetComponent<UiNotEnoughCash>()->mRecord.has_value());
   EXPECT_EQ(screen->GetComponent<UiNotEnoughCash>()->mRecord->tableID, 3);
@@ -227,7 +227,7 @@ TEST_F(FundsCommandTest, ScreensLoadByIdWhereTheirTableIs) {
   EXPECT_EQ(announcement->mTableId, 3);
   EXPECT_TRUE(Complete<UiDCSettings>(1)->GetComponent<UiDCSettings>()->mSettings.has_value());
   EXPECT_EQ(Complete<UiPlayerInfo>(2)->GetComponent<UiPlayerInfo>()->mProfile->userId, 42);
-  engine::GameObject* hud = Complete<UILoadingHUD>(3);
+  engine::GameObject* hud = Complete<UILoadingHUD>(3).Get();
   EXPECT_EQ(hud->GetParent(), sessions->_socketValue.At(7)._parentTransform.Get());
   EXPECT_EQ(hud->GetComponent<UILoadingHUD>()->mTableId, 7);
 

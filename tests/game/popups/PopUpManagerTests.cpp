@@ -218,7 +218,7 @@ TEST_F(PopUpManagerTest, TheRankListLoadsOnceAndItsGateHidesADialogOfEqualOrLowe
   EXPECT_EQ(loads[0].asset, "ranksystem");
   EXPECT_TRUE(loads[0].cursor);
   EXPECT_EQ(loads[0].parent.Get(), sessions->_socketValue.At(1)._parentTransform.Get());
-  engine::GameObject* node = Complete<UiRankSystem>(0);
+  engine::GameObject* node = Complete<UiRankSystem>(0).Get();
   EXPECT_EQ(delivered, std::vector<engine::GameObject*>{node});
 
   Box other = Ask(1, 5, "finish");
@@ -244,7 +244,7 @@ TEST_F(PopUpManagerTest, ADroppedConnectionClosesEveryPopUpOfItsTableOnly) {
   ASSERT_EQ(loads.size(), 1u);
   EXPECT_EQ(loads[0].asset, "contactus");
   EXPECT_TRUE(loads[0].cursor);
-  engine::GameObject* form = Complete<UiContactUs>(0);
+  engine::GameObject* form = Complete<UiContactUs>(0).Get();
   EXPECT_EQ(form->GetParent(), sessions->_socketValue.At(1)._parentTransform.Get()) << "moved under the table";
   Step();
   Box a = Ask(1, 3, "play_again", Action::Server);

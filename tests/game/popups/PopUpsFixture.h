@@ -159,15 +159,17 @@ protected:
   // Answers the load with a new node carrying component T (none: an empty node; the load failing
   // when `fail`).
   template <class T = void>
-  engine::GameObject* Complete(size_t index, bool fail = false) {
+  // The made node as a handle taken before the requester sees it: the requester may destroy it.
+  engine::Handle<engine::GameObject> Complete(size_t index, bool fail = false) {
     LoadRequest& load = loads.at(index);
     engine::GameObject* node = nullptr;
     if (!fail) {
       node = engine::GameObject::Create(load.asset, load.parent.Get());
       if constexpr (!std::is_void_v<T>) node->AddComponent<T>();
     }
+    const engine::Handle<engine::GameObject> made(node);
     load.callback(node);
-    return node;
+    return made;
   }
 
   static UiItem* Button(const std::string& name, engine::GameObject* parent) {
