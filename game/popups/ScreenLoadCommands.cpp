@@ -24,9 +24,13 @@ void CmdLoadAnnoucement::Execute() {
     Release();
     return;
   }
-  auto self = shared_from_this();
+  // Held weakly: the signal keeps its last values, this callback among them, and a strong hold
+  // would keep the command (which holds the signal) alive with it. The running sequence holds it.
+  std::weak_ptr<VantrelGames::IOC::AbstractCommand> weak = shared_from_this();
   Support::LoadScreen(mSigLoadAssetFromBundle.Get(), UiAnnoucement::kAssetId, session->_parentTransform, false,
-                      [self, this, record](engine::GameObject* node) {
+                      [weak, this, record](engine::GameObject* node) {
+                        const auto self = weak.lock();
+                        if (!self) return;
                         if (UiAnnoucement* screen = node ? node->GetComponentInChildren<UiAnnoucement>(true) : nullptr)
                           screen->Init(record.messageTitle, record.messageBody, record.displayDuration, record.tableID);
                         Release();
@@ -40,9 +44,13 @@ void CmdLoadDCSettings::Execute() {
     Release();
     return;
   }
-  auto self = shared_from_this();
+  // Held weakly: the signal keeps its last values, this callback among them, and a strong hold
+  // would keep the command (which holds the signal) alive with it. The running sequence holds it.
+  std::weak_ptr<VantrelGames::IOC::AbstractCommand> weak = shared_from_this();
   Support::LoadScreen(mSigLoadAssetFromBundle.Get(), UiDCSettings::kAssetId, session->_parentTransform, true,
-                      [self, this, record](engine::GameObject* node) {
+                      [weak, this, record](engine::GameObject* node) {
+                        const auto self = weak.lock();
+                        if (!self) return;
                         try {
                           if (UiDCSettings* screen = node ? node->GetComponentInChildren<UiDCSettings>(true) : nullptr)
                             screen->Init(record);
@@ -69,10 +77,14 @@ void CmdLoadUILoadingInfo::Execute() {
     Release();
     return;
   }
-  auto self = shared_from_this();
+  // Held weakly: the signal keeps its last values, this callback among them, and a strong hold
+  // would keep the command (which holds the signal) alive with it. The running sequence holds it.
+  std::weak_ptr<VantrelGames::IOC::AbstractCommand> weak = shared_from_this();
   auto sessions = mSocketDataModel.Shared();
   Support::LoadScreen(mSigLoadAssetFromBundle.Get(), UILoadingHUD::kAssetId, {}, false,
-                      [self, this, sessions, tableId](engine::GameObject* node) {
+                      [weak, this, sessions, tableId](engine::GameObject* node) {
+                        const auto self = weak.lock();
+                        if (!self) return;
                         try {
                           // The table may have gone while its overlay loaded: the overlay goes too.
                           const Networking::SocketModelBase* session = sessions->_socketValue.Find(tableId);

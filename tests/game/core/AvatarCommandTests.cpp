@@ -152,9 +152,8 @@ TEST_F(AvatarTest, AWidgetGoneDuringTheLoadIsToldFalseAndASeatGoneIsNotCalled) {
   Ask(3, widget, goneSeat);
   engine::Engine::Current().DestroyImmediate(goneSeat->gameObject());
   ASSERT_TRUE(Until([&] { return secure.RequestCount() == 2; }));
-  RunFor(0.3);
-  client->Poll();
-  ASSERT_NE(Picture(widget), nullptr);
+  // The picture still reaches the widget (the reply comes on the client's thread, in its own time).
+  ASSERT_TRUE(Until([&] { return Picture(widget) != nullptr; }));
   (void)itsWidget;
 }
 
