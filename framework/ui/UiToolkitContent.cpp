@@ -15,10 +15,13 @@
 #include "engine/content/Template.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "framework/content/ResourceManager.h"
 #include "framework/data/ExtensionMethods.h"
 #include "framework/ui/AudioController.h"
@@ -31,6 +34,8 @@
 #include "framework/ui/UiAnimLibrary.h"
 #include "framework/ui/UiCounter.h"
 #include "framework/ui/UiDialogBox.h"
+#include "framework/ui/UiDropDown.h"
+#include "framework/ui/UiDropDownMenu.h"
 #include "framework/ui/UiEngineComponents.h"
 #include "framework/ui/NotificationController.h"
 #include "framework/ui/UiItem.h"
@@ -41,6 +46,7 @@
 #include "framework/ui/UiProgressBar.h"
 #include "framework/ui/UiSliderItem.h"
 #include "framework/ui/UiTimer.h"
+#include "framework/ui/UiToggleItem.h"
 #include "framework/ui/UiToolkitRecords.h"
 #include "framework/ui/UiSkin.h"
 
@@ -259,9 +265,22 @@ Fields ProgressBarFields() {
           engine::Field("_OnEmptySFX", &UiProgressBarBase::_OnEmptySFX)};
 }
 
+// Toggles and drop-downs.
+void RegisterChoiceWidgets(engine::ComponentRegistry& registry) {
+  registry.Register<UiToggleItem>("UiToggleItem", Join(ItemFields(), {engine::Field("_OnGroup", &UiToggleItem::_OnGroup),
+                                                                      engine::Field("_OffGroup", &UiToggleItem::_OffGroup)}));
+  registry.Register<UiToggleEventInvoker>("UiToggleEventInvoker", {});
+  registry.Register<UiDropDown>("UiDropDown", {engine::Field("_DefaultText", &UiDropDown::_DefaultText),
+                                               engine::Field("_FitDropdownToContents", &UiDropDown::_FitDropdownToContents),
+                                               engine::Field("_DropDown", &UiDropDown::_DropDown)});
+  registry.Register<UiDropDownMenu>("UiDropDownMenu", Join(ScreenFields(), {engine::Field("_DefaultText", &UiDropDownMenu::_DefaultText),
+                                                                            engine::Field("_DropDown", &UiDropDownMenu::_DropDown)}));
+}
+
 void RegisterComponents() {
   auto& registry = engine::ComponentRegistry::Instance();
   if (registry.Find("UiMenu")) return;
+  RegisterChoiceWidgets(registry);
   registry.Register<UiMenu>("UiMenu", Join(ScreenFields(), ListFields<UiMenu>()));
   registry.Register<UiContainer>("UiContainer", ListFields<UiContainer>());
   registry.Register<UiItem>("UiItem", ItemFields());
