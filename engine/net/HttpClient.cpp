@@ -241,6 +241,7 @@ struct HttpTransfer {
   curl_mime* mime = nullptr;
   double deadline = -1.0;  // client clock; < 0: none
   int timeoutSeconds = 0;
+  bool stallBound = true;  // the request has no time-out of its own
   std::size_t limit = 0;
   bool tooLarge = false;
   bool noBody = false;     // HEAD: a declared length is not a body to come
@@ -435,7 +436,7 @@ void HttpRequest::SetForm(HttpForm form) {
 
 void HttpRequest::SetTimeout(int seconds) {
   if (RefuseChangeAfterSend(*this)) return;
-  mTimeoutSeconds = std::max(0, seconds);
+  mTimeoutSeconds = seconds == kNoTimeout ? kNoTimeout : std::max(0, seconds);
 }
 
 void HttpRequest::SetFollowRedirects(bool follow, int maxRedirects) {
@@ -672,7 +673,10 @@ void HttpClient::Send(const std::shared_ptr<HttpRequest>& request) {
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headers);
 
   const double now = Now();
-  t.timeoutSeconds = r.mTimeoutSeconds > 0 ? r.mTimeoutSeconds : std::max(0, mOptions.defaultTimeoutSeconds);
+  t.timeoutSeconds = r.mTimeoutSeconds > 0   ? r.mTimeoutSeconds
+                     : r.mTimeoutSeconds == 0 ? std::max(0, mOptions.defaultTimeoutSeconds)
+                                              : 0;
+  t.stallBound = r.mTimeoutSeconds == 0;
   if (t.timeoutSeconds > 0) t.deadline = now + t.timeoutSeconds;
   t.lastMoveAt = now;
 
@@ -786,7 +790,7 @@ void HttpClient::Poll() {
         std::snprintf(t->errorBuffer, sizeof t->errorBuffer, "no complete answer within %d seconds",
                       t->timeoutSeconds);
         late.push_back(t.get());
-      } else if (stall > 0 && now - t->lastMoveAt >= stall) {
+      } else if (stall > 0 && t->stallBound && now - t->lastMoveAt >= stall) {
         std::snprintf(t->errorBuffer, sizeof t->errorBuffer, "no data moved for %d seconds", stall);
         late.push_back(t.get());
       }
