@@ -220,6 +220,8 @@ Fields ListFields() {
           engine::Field("_AutoControlSrcolling", &List::_AutoControlSrcolling)};
 }
 
+}  // namespace
+
 // What every screen carries (UiBase).
 Fields ScreenFields() {
   return {engine::Field("_BackBtn", &UiBase::_BackBtn),
@@ -258,6 +260,8 @@ Fields ProgressBarFields() {
           engine::Field("_OnFullSFX", &UiProgressBarBase::_OnFullSFX),
           engine::Field("_OnEmptySFX", &UiProgressBarBase::_OnEmptySFX)};
 }
+
+namespace {
 
 void RegisterComponents() {
   auto& registry = engine::ComponentRegistry::Instance();
