@@ -41,6 +41,8 @@
 #include "framework/ui/UiProgressBar.h"
 #include "framework/ui/UiSliderItem.h"
 #include "framework/ui/UiTimer.h"
+#include "framework/ui/UiToggleItem.h"
+#include "engine/ui/Toggle.h"
 #include "framework/ui/UiToolkitRecords.h"
 #include "framework/ui/UiSkin.h"
 
@@ -269,6 +271,10 @@ void RegisterComponents() {
   registry.Register<UiMenu>("UiMenu", Join(ScreenFields(), ListFields<UiMenu>()));
   registry.Register<UiContainer>("UiContainer", ListFields<UiContainer>());
   registry.Register<UiItem>("UiItem", ItemFields());
+  registry.Register<UiToggleItem>(
+      "UiToggleItem", Join(ItemFields(), {engine::Field("_OnObject", &UiToggleItem::_OnObject),
+                                          engine::Field("_OffObject", &UiToggleItem::_OffObject),
+                                          engine::Field("_Toggle", &UiToggleItem::_Toggle)}));
   using UI::Animations::UiAnim;
   registry.Register<UiAnim>("UiAnim", {engine::Field("_DefaultAnim", &UiAnim::_DefaultAnim),
                                        engine::Field("_PlayOnAwake", &UiAnim::_PlayOnAwake),

@@ -6,10 +6,15 @@
 #include "framework/ui/UiItem.h"
 #include "framework/ui/UiProgressBar.h"
 #include "framework/ui/UiToolkitContent.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "framework/ui/UiToggleItem.h"
+#include "game/table/UiDiscardedCardItem.h"
 #include "game/table/UiLocalPlayer.h"
 #include "game/table/UiOpponentPlayer.h"
 #include "game/table/UiOpponentPlayerSeat.h"
 #include "game/table/UiPlayer.h"
+#include "game/table/UiPlayerDiscardedCards.h"
 #include "game/table/UiPlayerDot.h"
 
 namespace PelorinGames::Rummy {
@@ -68,6 +73,21 @@ void RegisterSeatComponents() {
             engine::Field("_BlueDot", &D::_BlueDot), engine::Field("_OrangeDot", &D::_OrangeDot),
             engine::Field("mUiProgressBar", &D::mUiProgressBar), engine::Field("mGreenColor", &D::mGreenColor),
             engine::Field("mOrangeColor", &D::mOrangeColor), engine::Field("mRedColor", &D::mRedColor)}));
+  using I = UiDiscardedCardItem;
+  registry.Register<UiDiscardedCardItem>(
+      "UiDiscardedCardItem",
+      Join(VantrelGames::ItemFields(), {engine::Field("_IconImage", &I::_IconImage), engine::Field("_CardImage", &I::_CardImage),
+                                        engine::Field("_highlightCard", &I::_highlightCard),
+                                        engine::Field("color1", &I::color1), engine::Field("color2", &I::color2)}));
+  using H = UiPlayerDiscardedCards;
+  registry.Register<UiPlayerDiscardedCards>(
+      "UiPlayerDiscardedCards",
+      Join(VantrelGames::ScreenFields(),
+           {engine::Field("mDiscardedCardTemplate", &H::mDiscardedCardTemplate),
+            engine::Field("mToggleTextOnColor", &H::mToggleTextOnColor),
+            engine::Field("mToggleTextOffColor", &H::mToggleTextOffColor),
+            engine::Field("mUiToggleItems", &H::mUiToggleItems), engine::Field("mBtnLastDeal", &H::mBtnLastDeal),
+            engine::Field("mScrollRect", &H::mScrollRect)}));
 }
 
 }  // namespace PelorinGames::Rummy
