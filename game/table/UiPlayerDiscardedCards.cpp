@@ -49,7 +49,7 @@ void UiPlayerDiscardedCards::OnDestroy() {
     button->_OnClick.Remove(VantrelGames::CGClickEvent::Handler(this, &UiPlayerDiscardedCards::OnLastDealClicked));
   for (const auto& tab : mUiToggleItems)
     if (UiToggleItem* item = tab.Get())
-      item->_OnClick.Remove(VantrelGames::CGClickEvent::Handler(this, &UiPlayerDiscardedCards::OnTabClicked));
+      item->_OnToggleClick2.Remove(VantrelGames::VGToggleEvent2::Handler(this, &UiPlayerDiscardedCards::OnTabClicked));
   if (mListening && mSigChangeGameState)
     mSigChangeGameState->RemoveListener(SigChangeGameState::Listener(this, &UiPlayerDiscardedCards::OnChangeGameState));
   mListening = false;
@@ -76,7 +76,7 @@ UiToggleItem* UiPlayerDiscardedCards::TabOf(int64_t userId) const {
 
 void UiPlayerDiscardedCards::SelectTab(UiToggleItem* tab, bool on) {
   if (!tab) return;
-  tab->isOn(on);
+  tab->SetIsOn(on);
   if (engine::Text* label = tab->_TextItem.Get()) label->SetColor(on ? mToggleTextOnColor : mToggleTextOffColor);
 }
 
@@ -109,7 +109,7 @@ void UiPlayerDiscardedCards::OnButtonClicked(UiToggleItem* tab) {
   else mCurrentUser.reset();
 }
 
-void UiPlayerDiscardedCards::OnTabClicked(UiItem* item) { OnButtonClicked(dynamic_cast<UiToggleItem*>(item)); }
+void UiPlayerDiscardedCards::OnTabClicked(UiToggleItem* tab) { OnButtonClicked(tab); }
 
 void UiPlayerDiscardedCards::AddOrUpdatePlayer(int64_t userId, const std::string& name) {
   if (PlayerCards* known = mPlayers.Find(userId)) {
@@ -125,9 +125,9 @@ void UiPlayerDiscardedCards::AddOrUpdatePlayer(int64_t userId, const std::string
     tab->SetText(VantrelGames::PlaceholderText::EscapeRichText(name));
     tab->SetVisibility(true);
     SelectTab(tab, false);
-    const VantrelGames::CGClickEvent::Handler handler(this, &UiPlayerDiscardedCards::OnTabClicked);
-    tab->_OnClick.Remove(handler);
-    tab->_OnClick.Add(handler);
+    const VantrelGames::VGToggleEvent2::Handler handler(this, &UiPlayerDiscardedCards::OnTabClicked);
+    tab->_OnToggleClick2.Remove(handler);
+    tab->_OnToggleClick2.Add(handler);
     mPlayers.Set(userId, PlayerCards{name, {}});
     MaskNames();
     return;

@@ -90,7 +90,7 @@ private:
   void MaskNames();
   void SelectTab(VantrelGames::UiToggleItem* tab, bool on);
   void ScrollToEnd();
-  void OnTabClicked(VantrelGames::UiItem* item);
+  void OnTabClicked(VantrelGames::UiToggleItem* tab);
   void OnChangeGameState(int64_t tableId, GameStateEnum state);
   const GameStartData* StartData() const;
   // The user id behind a tab; none for a free tab.
