@@ -228,6 +228,8 @@ Fields ListFields() {
           engine::Field("_AutoControlSrcolling", &List::_AutoControlSrcolling)};
 }
 
+}  // namespace
+
 // What every screen carries (UiBase).
 Fields ScreenFields() {
   return {engine::Field("_BackBtn", &UiBase::_BackBtn),
@@ -267,6 +269,8 @@ Fields ProgressBarFields() {
           engine::Field("_OnEmptySFX", &UiProgressBarBase::_OnEmptySFX)};
 }
 
+namespace {
+
 // Toggles and drop-downs.
 void RegisterChoiceWidgets(engine::ComponentRegistry& registry) {
   registry.Register<UiToggleItem>("UiToggleItem", Join(ItemFields(), {engine::Field("_OnGroup", &UiToggleItem::_OnGroup),
@@ -301,6 +305,7 @@ void RegisterComponents() {
   registry.Register<UiMenu>("UiMenu", Join(ScreenFields(), ListFields<UiMenu>()));
   registry.Register<UiContainer>("UiContainer", ListFields<UiContainer>());
   registry.Register<UiItem>("UiItem", ItemFields());
+
   using UI::Animations::UiAnim;
   registry.Register<UiAnim>("UiAnim", {engine::Field("_DefaultAnim", &UiAnim::_DefaultAnim),
                                        engine::Field("_PlayOnAwake", &UiAnim::_PlayOnAwake),
