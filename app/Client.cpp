@@ -6,7 +6,7 @@
 #include "framework/localisation/UILocalize.h"
 #include "framework/ui/UiToast.h"
 #include "framework/ui/UiToolkitContent.h"
-#include "game/cards/UiCard.h"
+#include "game/table/screen/UiTable.h"
 #include "game/core/FirstScene.h"
 #include "game/main/GameScene.h"
 
@@ -26,7 +26,7 @@ Client::Client(engine::EngineConfig config, std::shared_ptr<engine::HostTranspor
   VantrelGames::Locale::RegisterLocalisationComponents();
   VantrelGames::RegisterOverlayComponents();
   VantrelGames::RegisterUiToolkitContent();
-  PelorinGames::Rummy::RegisterCardComponents();
+  PelorinGames::Rummy::RegisterTableScreens();
   PelorinGames::Rummy::RegisterScenes(*mEngine);
   PelorinGames::Rummy::RegisterGameScene();
   mEngine->LoadScene(PelorinGames::Rummy::kFirstSceneName);

@@ -3,22 +3,13 @@
 // the seat, and re-parenting the view under a seat slot.
 #include <cstdint>
 
+#include "game/core/TableStates.h"  // PlayerStatus
+
 namespace engine {
 class Transform;
 }
 
 namespace PelorinGames::Rummy {
-
-// A player's status at the table.
-enum class PlayerStatus : int32_t {
-  Active = 0,
-  Waiting = 1,  // seated but not in the running game
-  Away = 2,
-  Disconnected = 3,
-  WrongShow = 4,  // lost the hand by a wrong declaration
-  Dropped = 5,
-  Removed = 6
-};
 
 class IPlayerSeat {
 public:
