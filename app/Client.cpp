@@ -6,7 +6,7 @@
 #include "framework/localisation/UILocalize.h"
 #include "framework/ui/UiToast.h"
 #include "framework/ui/UiToolkitContent.h"
-#include "game/cards/UiCard.h"
+#include "game/table/screen/UiTable.h"
 #include "game/core/FirstScene.h"
 #include "game/main/GameScene.h"
 #include "game/popups/UiRummyDialogBox.h"
@@ -31,6 +31,7 @@ Client::Client(engine::EngineConfig config, std::shared_ptr<engine::HostTranspor
   PelorinGames::Rummy::RegisterCardComponents();
   PelorinGames::Rummy::RegisterSeatComponents();
   PelorinGames::Rummy::RegisterDialogBoxComponents();
+  PelorinGames::Rummy::RegisterTableScreens();
   PelorinGames::Rummy::RegisterScenes(*mEngine);
   PelorinGames::Rummy::RegisterGameScene();
   mEngine->LoadScene(PelorinGames::Rummy::kFirstSceneName);

@@ -232,36 +232,9 @@ Fields ListFields() {
 }  // namespace
 
 // What every screen carries (UiBase).
-Fields ScreenFields() {
-  return {engine::Field("_BackBtn", &UiBase::_BackBtn),
-          engine::Field("_Panel", &UiBase::_Panel),
-          engine::Field("_CloseSFX", &UiBase::_CloseSFX),
-          engine::Field("_OpenSFX", &UiBase::_OpenSFX),
-          engine::Field("_DestroyOnHide", &UiBase::_DestroyOnHide),
-          engine::Field("_CanSetExclusive", &UiBase::_CanSetExclusive),
-          engine::Field("_PushOnTop", &UiBase::_PushOnTop),
-          engine::Field("_InAnimation", &UiBase::_InAnimation),
-          engine::Field("_OutAnimation", &UiBase::_OutAnimation)};
-}
-
+Fields ScreenFields() { return ScreenFieldsOf<UiBase>(); }
 // What every widget carries (UiItem).
-Fields ItemFields() {
-  return {engine::Field("_ObjStatesArray", &UiItem::_ObjStatesArray),
-          engine::Field("_Visible", &UiItem::_Visible),
-          engine::Field("_UpdateFont", &UiItem::_UpdateFont),
-          engine::Field("_UnloadTexture", &UiItem::_UnloadTexture),
-          engine::Field("_TextItem", &UiItem::_TextItem),
-          engine::Field("_Image", &UiItem::_Image),
-          engine::Field("_RawImage", &UiItem::_RawImage),
-          engine::Field("_IsTextureEncrypted", &UiItem::_IsTextureEncrypted),
-          engine::Field("_ResizeToFitImage", &UiItem::_ResizeToFitImage),
-          engine::Field("_InvokeDelay", &UiItem::_InvokeDelay),
-          engine::Field("_ClickSound", &UiItem::_ClickSound),
-          engine::Field("_UiAnim", &UiItem::_UiAnim),
-          engine::Field("_Button", &UiItem::_Button),
-          engine::Field("_ID", &UiItem::_ID),
-          engine::Field("_IsEllipsis", &UiItem::_IsEllipsis)};
-}
+Fields ItemFields() { return ItemFieldsOf<UiItem>(); }
 
 Fields ProgressBarFields() {
   return {engine::Field("_Progress", &UiProgressBarBase::_Progress),
