@@ -9,6 +9,7 @@
 #include "game/cards/UiCard.h"
 #include "game/core/FirstScene.h"
 #include "game/main/GameScene.h"
+#include "game/popups/UiLocalPlayer.h"
 #include "game/popups/UiRummyDialogBox.h"
 #include "game/table/UiPlayer.h"
 
@@ -31,6 +32,7 @@ Client::Client(engine::EngineConfig config, std::shared_ptr<engine::HostTranspor
   PelorinGames::Rummy::RegisterCardComponents();
   PelorinGames::Rummy::RegisterSeatComponents();
   PelorinGames::Rummy::RegisterDialogBoxComponents();
+  PelorinGames::Rummy::RegisterLocalPlayerComponent();
   PelorinGames::Rummy::RegisterScenes(*mEngine);
   PelorinGames::Rummy::RegisterGameScene();
   mEngine->LoadScene(PelorinGames::Rummy::kFirstSceneName);
