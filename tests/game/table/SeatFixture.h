@@ -29,7 +29,7 @@ protected:
   SeatFixture() {
     SocketModelBase& session = Table(kTable, true);
     session._GameStateEnum = GameStateEnum::RUNNING;
-    auto* manager = engine::GameObject::Create("UiTable41")->AddComponent<PopUpManager>();
+    manager = engine::GameObject::Create("UiTable41")->AddComponent<PopUpManager>();
     manager->Init(kTable);
     Bound<SigShowTurnTimer>()->AddListener(SigShowTurnTimer::Listener::Bind(
         bindings, [this](int64_t tableId, PlayerTurnData notice) { notices.push_back({tableId, notice}); }));
@@ -83,6 +83,13 @@ protected:
   static std::string TextIn(const engine::Handle<UiItem>& item) { return TextOf(item.Get()); }
   static bool Shown(const engine::Handle<UiItem>& item) { return item && item->gameObject()->activeSelf(); }
 
+  // The message of the table's open dialog; "-" when none is open.
+  std::string OpenDialog() const {
+    const auto& current = manager->CurrentDialog();
+    return current && current->uiDialogBox && !current->uiDialogBox->IsHiding() ? current->Message : "-";
+  }
+
+  PopUpManager* manager = nullptr;
   std::vector<std::pair<int64_t, PlayerTurnData>> notices;
 };
 
