@@ -81,9 +81,6 @@ struct Tables {
   int64_t turns = 0;
 
   Tables() {
-    engine::WebSocketSettings settings;
-    settings.allowPlainText = true;
-    engine::WebSocket::Configure(settings);
     bench.Start();
     engine::GameObject::Create("FrameworkBindings")->AddComponent<VantrelGames::IOC::FrameworkBindings>();
     engine::GameObject::Create("BenchBindings")->AddComponent<BenchBindings>();

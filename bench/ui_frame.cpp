@@ -29,14 +29,15 @@ namespace {
 using benchsupport::TableScreen;
 using benchsupport::UiListScreen;
 
-// What the window does with a frame: draw it and copy the picture for the upload.
+// What the window does with a frame: draw what changed and copy that part for the upload.
 void WindowFrame(engine::UiRenderer& renderer, std::vector<uint8_t>& pixels) {
   renderer.Render();
-  renderer.ReadPixels(pixels);
+  for (const engine::PixelRect& part : renderer.LastDrawn()) renderer.ReadPixels(pixels, part);
 }
 
 // The whole picture drawn and copied, whatever changed.
 void WholeFrame(engine::UiRenderer& renderer, std::vector<uint8_t>& pixels) {
+  renderer.Invalidate();
   renderer.Render();
   renderer.ReadPixels(pixels);
 }

@@ -84,14 +84,7 @@ void OpenBare(websocket::stream<tcp::socket>& ws, uint16_t port) {
   ws.text(true);
 }
 
-void AllowPlain() {
-  engine::WebSocketSettings settings;
-  settings.allowPlainText = true;
-  engine::WebSocket::Configure(settings);
-}
-
 void BM_RoundTrip200_Client(benchmark::State& state) {
-  AllowPlain();
   WebSocketTestServer server;
   Script(server);
   Counter counter;
@@ -122,7 +115,6 @@ void BM_RoundTrip200_BareBeast(benchmark::State& state) {
 BENCHMARK(BM_RoundTrip200_BareBeast)->UseRealTime();
 
 void BM_Receive10k_Client(benchmark::State& state) {
-  AllowPlain();
   WebSocketTestServer server;
   Script(server);
   Counter counter;

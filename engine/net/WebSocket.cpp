@@ -297,8 +297,42 @@ struct WebSocket::Link {
 
 namespace {
 
-using PlainStream = websocket::stream<beast::tcp_stream>;
-using TlsStream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
+// The TCP stream of a connection: Beast's, with a rate policy of our own (no limits, like Beast's
+// default) so that the teardown below is the one Beast finds for it.
+struct Unlimited {
+  std::size_t available_read_bytes() const noexcept { return SIZE_MAX; }
+  std::size_t available_write_bytes() const noexcept { return SIZE_MAX; }
+  void transfer_read_bytes(std::size_t) const noexcept {}
+  void transfer_write_bytes(std::size_t) const noexcept {}
+  void on_timer() const noexcept {}
+};
+using TcpStream = beast::basic_stream<tcp, asio::any_io_executor, Unlimited>;
+
+// The teardown that follows a close handshake or a connection the client failed only ends the
+// transport. Its own failure (a peer that resets, a TLS peer that writes after its close-notify)
+// is not the connection's outcome: it completes without error, so that Beast reports the close,
+// or the cause of the failure, instead of it.
+template <class Stream, class Handler>
+void QuietTeardown(beast::role_type role, Stream& stream, Handler&& handler) {
+  auto executor = asio::get_associated_executor(handler, stream.get_executor());
+  boost::beast::async_teardown(role, stream,
+                               asio::bind_executor(executor, [h = std::forward<Handler>(handler)](beast::error_code) mutable {
+                                 std::move(h)(beast::error_code());
+                               }));
+}
+
+template <class Handler>
+void async_teardown(beast::role_type role, TcpStream& stream, Handler&& handler) {
+  QuietTeardown(role, stream, std::forward<Handler>(handler));
+}
+
+template <class Handler>
+void async_teardown(beast::role_type role, beast::ssl_stream<TcpStream>& stream, Handler&& handler) {
+  QuietTeardown(role, stream, std::forward<Handler>(handler));
+}
+
+using PlainStream = websocket::stream<TcpStream>;
+using TlsStream = websocket::stream<beast::ssl_stream<TcpStream>>;
 
 struct LinkSetup {
   std::weak_ptr<WebSocket> owner;
@@ -409,6 +443,7 @@ private:
       }
     }));
     mWs.control_callback([this](websocket::frame_type kind, beast::string_view payload) {
+      if (kind == websocket::frame_type::close) mPeerClosed = true;
       if (kind == websocket::frame_type::ping && mSetup.reportPings) Report(WebSocket::Arrival::Ping, 0, std::string(payload));
     });
     mWs.async_handshake(mSetup.address.hostHeader, mSetup.address.target,
@@ -430,9 +465,16 @@ private:
 
   void OnRead(beast::error_code ec) {
     if (mFinished) return;
-    if (ec == websocket::error::closed) return Closed();
+    // Once the peer's close frame has come, the close is what happened, whatever failed after it.
+    if (ec == websocket::error::closed || (ec && mPeerClosed)) return Closed();
+    if (ec == websocket::condition::protocol_violation) return Failed("the peer broke the protocol: " + ec.message());
     if (ec) return Failed(mClosing ? "the close handshake failed: " + ec.message() : "the connection was lost: " + ec.message());
-    Report(WebSocket::Arrival::Message, 0, beast::buffers_to_string(mBuffer.data()));
+    if (mWs.got_binary()) {
+      // This client speaks text only: the bytes are not passed on.
+      Report(WebSocket::Arrival::Binary, 0, std::to_string(mBuffer.size()));
+    } else {
+      Report(WebSocket::Arrival::Message, 0, beast::buffers_to_string(mBuffer.data()));
+    }
     mBuffer.consume(mBuffer.size());
     Read();
   }
@@ -464,7 +506,7 @@ private:
 
   void OnClose(beast::error_code ec) {
     if (mFinished) return;
-    if (ec) return Failed("the close handshake failed: " + ec.message());
+    if (ec && !mPeerClosed) return Failed("the close handshake failed: " + ec.message());
     Closed();
   }
 
@@ -508,6 +550,7 @@ private:
   bool mWriting = false;
   bool mCloseRequested = false;
   bool mClosing = false;
+  bool mPeerClosed = false;  // the peer's close frame has arrived
   bool mFinished = false;
 };
 
@@ -539,6 +582,26 @@ const char* CloseCodeName(uint16_t code) {
     case WebSocketCloseCode::TlsHandshakeFailure: return "TlsHandshakeFailure";
     default: return "Undefined";
   }
+}
+
+BuildKind ThisBuildKind() {
+#if defined(RUMMY_DEVELOPMENT_BUILD) && RUMMY_DEVELOPMENT_BUILD
+  return BuildKind::Development;
+#else
+  return BuildKind::Product;
+#endif
+}
+
+bool IsLoopbackHost(std::string_view host) {
+  if (EqualsNoCase(host, "localhost")) return true;
+  beast::error_code ec;
+  const asio::ip::address address = asio::ip::make_address(std::string(host), ec);
+  return !ec && address.is_loopback();
+}
+
+std::string PlainTextRefusal(BuildKind kind, std::string_view host) {
+  if (kind == BuildKind::Development && IsLoopbackHost(host)) return {};
+  return "a plain-text (ws) address is refused; use wss";
 }
 
 std::shared_ptr<WebSocket> WebSocket::Create(std::string url, std::vector<std::string> protocols) {
@@ -597,12 +660,9 @@ void WebSocket::ConnectAsync() {
   std::string why;
   std::optional<Address> address = ParseAddress(mUrl, why);
   if (address && !address->secure) {
-    if (!settings.allowPlainText) {
-      why = "a plain-text (ws) address is refused; use wss";
-      address.reset();
-    } else {
-      Log::Warning("WebSocket: connecting to " + address->host + " without encryption (development setting)");
-    }
+    why = PlainTextRefusal(ThisBuildKind(), address->host);
+    if (!why.empty()) address.reset();
+    else Log::Warning("WebSocket: connecting to " + address->host + " without encryption (development setting)");
   }
   if (!address) {
     Log::Error("WebSocket: cannot connect to " + mUrl + ": " + why);
@@ -674,6 +734,11 @@ void WebSocket::Deliver(Arrival kind, uint16_t code, std::string& text) {
       return;
     case Arrival::Ping:
       if (mReportPings) onMessage.Raise(*this, text);
+      return;
+    case Arrival::Binary:
+      Log::Error("WebSocket: " + mUrl + " sent a binary message (" + text +
+                 " bytes); this client speaks text only, so it closes the connection (1003)");
+      CloseAsync(WebSocketCloseCode::UnsupportedData, "text only");
       return;
     case Arrival::Sent: {
       if (mSendCallbacks.empty()) return;

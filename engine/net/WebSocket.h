@@ -11,18 +11,22 @@
 //   socket->ConnectAsync();
 //   ... frames later: socket->SendAsync(text);  socket->CloseAsync(1000);
 //
-// Events of one connection: at most one `onOpen`; `onMessage` for each received message (and for
-// each ping frame when pings are reported); then exactly one ending: `onClose` alone after a close
-// handshake (either side began it) or a close asked for with 1006, or `onError` followed at once
+// Events of one connection: at most one `onOpen`; `onMessage` for each received text message (and
+// for each ping frame when pings are reported; a binary message is never passed on: it is logged
+// and the connection closes with 1003); then exactly one ending: `onClose` alone after a close
+// handshake (either side began it; also when the transport fails once the peer's close frame has
+// come) or a close asked for with 1006, or `onError` followed at once
 // by `onClose` with 1006 after any failure (refused address, resolve, connect, TLS, upgrade, a drop,
 // a time-out). Nothing comes after `onClose`. Each handler receives the connection it came from,
 // so a handler serving several connections can tell a replaced one apart. A connection object that
 // has been destroyed raises nothing more: its queued events are dropped.
 //
 // Security: "wss" addresses (scheme compared without regard to case) use TLS 1.2 or later with the
-// peer's chain and host name verified and SNI set. A plain "ws" address is refused unless the
-// development setting `allowPlainText` is on, and then connects with a warning in the log. Cookie
-// values never reach the log; only their names do.
+// peer's chain and host name verified and SNI set; the system's certificate authorities are
+// trusted (OpenSSL reads SSL_CERT_FILE and SSL_CERT_DIR), and those of `caFile` besides. A plain
+// "ws" address connects, with a warning in the log, only in a development build and only to this
+// machine (127.0.0.0/8, ::1, "localhost"); any other is refused. Cookie values never reach the
+// log; only their names do.
 //
 // Time-outs (opening, the close handshake) are counted on the current engine's clock, so a manual
 // clock drives them in tests. A connection object is used on the main thread only.
@@ -63,9 +67,17 @@ inline constexpr uint16_t TlsHandshakeFailure = 1015;
 // "Normal", "Away", ..., "Abnormal"; "Undefined" for a code without a name.
 const char* CloseCodeName(uint16_t code);
 
+// The kinds of build whose rules differ. A product build is configured with
+// RUMMY_DEVELOPMENT_BUILD off.
+enum class BuildKind { Development, Product };
+BuildKind ThisBuildKind();
+
+// 127.0.0.0/8, ::1 or "localhost" (any case).
+bool IsLoopbackHost(std::string_view host);
+// Why a build of `kind` refuses a plain "ws" address to `host`; empty when it may connect.
+std::string PlainTextRefusal(BuildKind kind, std::string_view host);
+
 struct WebSocketSettings {
-  // Development only: lets plain "ws" addresses connect (each connect logs a warning).
-  bool allowPlainText = false;
   // A PEM file of certificate authorities trusted besides the system's (tests use their own).
   std::string caFile;
   // Seconds from ConnectAsync to the open event; past it the attempt fails.
@@ -133,7 +145,7 @@ public:
   Event<WebSocket&, uint16_t, const std::string&> onClose;  // code, reason
 
   // Used by the network side (WebSocket.cpp).
-  enum class Arrival { Opened, Message, Ping, Sent, Failed, Closed };
+  enum class Arrival { Opened, Message, Binary, Ping, Sent, Failed, Closed };
   void Deliver(Arrival kind, uint16_t code, std::string& text);
   // Checks the opening and closing deadlines against `now` (the engine clock's seconds).
   void CheckDeadline(double now);

@@ -75,8 +75,13 @@ void ResourceManager::Load(const std::optional<std::string>& path, ResourceCallb
 
 void ResourceManager::LoadById(const std::string& id, ResourceCallback callback, ResourceType type,
                                std::any userData, bool loadDependencies, bool immortal, bool downloadOnly) {
-  Load(AssetConfigData::GetAssetName(id), std::move(callback), type, std::move(userData), loadDependencies, immortal,
-       downloadOnly);
+  std::optional<std::string> name = AssetConfigData::GetAssetName(id);
+  if (!name) {
+    // No such asset id (the look-up has logged it): a failed load, without a second error line.
+    if (callback) callback(ResourceEvent::ERROR, id, nullptr, userData);
+    return;
+  }
+  Load(name, std::move(callback), type, std::move(userData), loadDependencies, immortal, downloadOnly);
 }
 
 void ResourceManager::LoadURL(const std::optional<std::string>& url, ResourceCallback callback, ResourceType type,

@@ -66,6 +66,8 @@ public:
   std::string _MailServiceToken;
   // Where the device log is uploaded (a multipart POST).
   std::string _DeviceLogUploadAddress;
+  // The developers' device-log endpoint's base address (signed requests).
+  std::string _DevDeviceLogAddress;
   // Remote logging: which back end stands on the first scene ("Loggly", "LogDNA", "FlutterLogs";
   // empty: none), the first collector's address (its path holds the token), and the second
   // collector's address, host name and credentials.
@@ -101,6 +103,7 @@ public:
                         Json::Field("_MailServiceHost", "_MailServiceHost", &S::_MailServiceHost),
                         Json::Field<Json::Secret>("_MailServiceToken", "_MailServiceToken", &S::_MailServiceToken),
                         Json::Field("_DeviceLogUploadAddress", "_DeviceLogUploadAddress", &S::_DeviceLogUploadAddress),
+                        Json::Field("_DevDeviceLogAddress", "_DevDeviceLogAddress", &S::_DevDeviceLogAddress),
                         Json::Field("_RemoteLogger", "_RemoteLogger", &S::_RemoteLogger),
                         Json::Field<Json::Secret>("_LogglyURL", "_LogglyURL", &S::_LogglyURL),
                         Json::Field("_LogDNAURL", "_LogDNAURL", &S::_LogDNAURL),

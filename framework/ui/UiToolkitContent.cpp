@@ -49,6 +49,7 @@
 #include "framework/ui/UiSliderItem.h"
 #include "framework/ui/UiTimer.h"
 #include "framework/ui/UiToggleItem.h"
+#include "framework/ui/TutorialManager.h"
 #include "framework/ui/UiToolkitRecords.h"
 #include "framework/ui/UiSkin.h"
 
@@ -354,6 +355,24 @@ void RegisterComponents() {
                                               engine::Field("BlockPanel", &UiNotification::BlockPanel),
                                               engine::Field("mColorPallete", &UiNotification::mColorPallete)}));
   registry.Register<NotificationController>("NotificationController", {});
+  using Tutorials::TutorialManager;
+  registry.Register<TutorialManager>(
+      "TutorialManager",
+      Join(ScreenFields(),
+           {engine::Field("_MaskedUI", &TutorialManager::_MaskedUI),
+            engine::Field("_SquareClickableArea", &TutorialManager::_SquareClickableArea),
+            engine::Field("_CircularClickableArea", &TutorialManager::_CircularClickableArea),
+            engine::Field("_MaskedSquareClickableArea", &TutorialManager::_MaskedSquareClickableArea),
+            engine::Field("_ArrowLeftRight", &TutorialManager::_ArrowLeftRight),
+            engine::Field("_ArrowUpDown", &TutorialManager::_ArrowUpDown), engine::Field("_Message", &TutorialManager::_Message),
+            engine::Field("_SkipBtn", &TutorialManager::_SkipBtn),
+            engine::Field("_HandAnimation", &TutorialManager::_HandAnimation),
+            engine::Field("_DefaultMaskColor", &TutorialManager::_DefaultMaskColor),
+            engine::Field("_TopCanvas", &TutorialManager::_TopCanvas),
+            engine::Field("_PointAnimName", &TutorialManager::_PointAnimName),
+            engine::Field("_BundleName", &TutorialManager::_BundleName)}));
+  registry.Register<Tutorials::TutorialHandEvents>("TutorialHandEvents",
+                                                   {engine::Field("_Manager", &Tutorials::TutorialHandEvents::_Manager)});
 
   registry.Register<UiTimer>(
       "UiTimer", {engine::Field("_TextItem", &UiTimer::_TextItem), engine::Field("_TimeFormat", &UiTimer::_TimeFormat),

@@ -3,8 +3,8 @@
 //
 // A table's address is the start data's server URL followed by its game address. Its scheme decides
 // the transport: "wss" (in any case) is TLS; plain "ws" is accepted only to this machine (127.0.0.1,
-// ::1, "localhost"), for tests and development, and the engine refuses it anyway unless its
-// development setting allows plain text. Any other scheme is refused.
+// ::1, "localhost"), for tests and development, and the engine refuses it anyway in a product
+// build. Any other scheme is refused.
 //
 // The address a server switch hands over replaces only the game address, so it must be a bare
 // host[:port]: no "/", "@", "?", "#", "\", blanks or control characters, a non-empty host and, when

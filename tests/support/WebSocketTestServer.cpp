@@ -89,6 +89,14 @@ public:
     beast::get_lowest_layer(mWs).socket().close(ignored);
   }
 
+  // Closes with a TCP reset (no FIN): the peer's next read fails with "connection reset".
+  void Reset() {
+    beast::error_code ignored;
+    auto& socket = beast::get_lowest_layer(mWs).socket();
+    socket.set_option(asio::socket_base::linger(true, 0), ignored);
+    socket.close(ignored);
+  }
+
 private:
   void ReadUpgrade() {
     if (mCore.stallUpgrade) return;  // the socket stays open in the server's list; nothing is read
@@ -105,6 +113,11 @@ private:
     });
     mWs.control_callback([this](websocket::frame_type kind, beast::string_view) {
       if (kind == websocket::frame_type::pong) mCore.Update(mIndex, [](WsConnectionRecord& r) { ++r.pongs; });
+      if (kind == websocket::frame_type::close && mResetOnClose) {
+        const auto code = static_cast<uint16_t>(mWs.reason().code);
+        mCore.Update(mIndex, [&](WsConnectionRecord& r) { r.closeCode = code; });
+        Reset();
+      }
     });
     mWs.async_accept(mRequest, [self = this->shared_from_this()](beast::error_code ec) {
       if (ec) return self->Ended();
@@ -170,6 +183,26 @@ private:
         mWs.async_close(action.code == 0 ? websocket::close_reason() : websocket::close_reason(static_cast<websocket::close_code>(action.code), action.text),
                         [done](beast::error_code ec) { done(ec); });
         return;
+      case WsAction::Kind::SendBinary:
+        mBusy = true;
+        mOut = std::move(action.text);
+        mWs.binary(true);
+        mWs.async_write(asio::buffer(mOut), done);
+        return;
+      case WsAction::Kind::CloseThenReset:
+        mResetOnClose = true;
+        mOut = CloseFrame(action.code, action.text);
+        mBusy = true;
+        asio::async_write(mWs.next_layer(), asio::buffer(mOut), done);
+        return;
+      case WsAction::Kind::Raw:
+        mBusy = true;
+        mOut = std::move(action.text);
+        asio::async_write(mWs.next_layer(), asio::buffer(mOut), done);
+        return;
+      case WsAction::Kind::ResetOnClose:
+        mResetOnClose = true;
+        return Next();
       case WsAction::Kind::Drop:
         Shut();
         return Ended();
@@ -177,6 +210,15 @@ private:
         mStalled = true;
         return;
     }
+  }
+
+  // A server's (unmasked) close frame.
+  static std::string CloseFrame(uint16_t code, const std::string& reason) {
+    std::string payload;
+    payload += static_cast<char>(code >> 8);
+    payload += static_cast<char>(code & 0xff);
+    payload += reason.substr(0, 123);
+    return std::string{static_cast<char>(0x88), static_cast<char>(payload.size())} + payload;
   }
 
   void Ended() {
@@ -195,6 +237,7 @@ private:
   bool mOpen = false;
   bool mBusy = false;
   bool mStalled = false;
+  bool mResetOnClose = false;
   bool mEnded = false;
 };
 

@@ -29,7 +29,7 @@
 namespace testsupport {
 
 struct WsAction {
-  enum class Kind { Send, Ping, Close, Drop, Stall };
+  enum class Kind { Send, SendBinary, Ping, Close, Drop, Stall, Raw, ResetOnClose, CloseThenReset };
   Kind kind = Kind::Send;
   std::string text;   // the message, the ping payload or the close reason
   uint16_t code = 0;  // close code; 0 sends a close frame without one
@@ -42,6 +42,15 @@ struct WsAction {
   // Reads and writes nothing more on the connection (pings and close frames go unanswered); the
   // socket stays open.
   static WsAction Stall() { return {Kind::Stall, {}, 0}; }
+  static WsAction SendBinary(std::string bytes) { return {Kind::SendBinary, std::move(bytes), 0}; }
+  // Writes `bytes` on the connection as they are: frames the test makes itself, bad ones included.
+  static WsAction Raw(std::string bytes) { return {Kind::Raw, std::move(bytes), 0}; }
+  // From now on the client's close frame is answered by a TCP reset instead of a close frame.
+  static WsAction ResetOnClose() { return {Kind::ResetOnClose, {}, 0}; }
+  // Sends a close frame with `code`, reads the client's reply, then resets the TCP connection.
+  static WsAction CloseThenReset(uint16_t code, std::string reason = {}) {
+    return {Kind::CloseThenReset, std::move(reason), code};
+  }
 };
 
 // What one connection did, as the server saw it.

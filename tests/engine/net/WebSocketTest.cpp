@@ -10,7 +10,9 @@
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,8 +75,9 @@ bool PermissiveTlsHandshake(uint16_t port) {
 class WebSocketTest : public testsupport::EngineFixture {
 protected:
   void SetUp() override {
+    // The loopback server speaks plain ws (allowed to this machine in development builds) unless a
+    // test asks for TLS.
     engine::WebSocketSettings settings;
-    settings.allowPlainText = true;  // the loopback server speaks plain ws unless a test asks for TLS
     settings.caFile = mAuthority.CaFile();
     WebSocket::Configure(settings);
   }
@@ -249,6 +252,70 @@ TEST_F(WebSocketTest, FailuresEndTheConnectionOnceWithErrorThenAbnormalClose) {
   }
 }
 
+// The peer closes with its code, reads our answer, then resets the TCP connection: the close
+// handshake is over, so its code and reason are the ending, alone, over plain TCP and TLS.
+TEST_F(WebSocketTest, APeerCloseFollowedByAResetEndsAsThatCloseAlone) {
+  for (const bool tls : {false, true}) {
+    for (const uint16_t code : {uint16_t(1000), uint16_t(1001), uint16_t(1011), uint16_t(3000), uint16_t(4999)}) {
+      SCOPED_TRACE(std::string(tls ? "wss " : "ws ") + std::to_string(code));
+      WebSocketTestServer server(tls ? WebSocketTestServer::Options{.tls = true, .certificate = mAuthority.Issue("IP:127.0.0.1")}
+                                     : WebSocketTestServer::Options{});
+      server.OnOpen([code](size_t) { return std::vector{WsAction::CloseThenReset(code, "bye")}; });
+      Recorder rec;
+      auto socket = Connect(server.Url(), rec);
+      ASSERT_TRUE(RunUntil([&] { return rec.Ended(); }));
+      EXPECT_EQ(rec.events, (std::vector<std::string>{"open", "close:" + std::to_string(code) + ":bye"}));
+      ASSERT_TRUE(server.WaitForEnd(0));
+      EXPECT_EQ(server.Connections().at(0).closeCode, code);  // our answer went out before the reset
+    }
+  }
+}
+
+// A connection the client fails for a frame that breaks the protocol reports that cause, also
+// when the peer then resets the connection or its TLS teardown fails.
+TEST_F(WebSocketTest, AConnectionTheClientFailsKeepsItsCause) {
+  struct Case {
+    const char* name;
+    std::string frame;
+    const char* cause;
+    uint16_t sentCode;
+  };
+  const std::vector<Case> cases = {
+      {"a reserved opcode", std::string("\x83\x00", 2), "The WebSocket frame contained an illegal opcode", Code::ProtocolError},
+      {"reserved bits", std::string("\xC1\x00", 2), "The WebSocket frame contained illegal reserved bits", Code::ProtocolError},
+      {"invalid UTF-8", std::string("\x81\x02\xC3\x28", 4), "The WebSocket frame payload was not valid utf8", Code::InvalidData},
+      {"a bad close code", std::string("\x88\x02\x03\xE7", 4), "The WebSocket close frame reason code was invalid",
+       Code::ProtocolError},
+  };
+  for (const bool tls : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(tls ? "wss, " : "ws, ") + c.name);
+      WebSocketTestServer server(tls ? WebSocketTestServer::Options{.tls = true, .certificate = mAuthority.Issue("IP:127.0.0.1")}
+                                     : WebSocketTestServer::Options{});
+      server.OnOpen([&c](size_t) { return std::vector{WsAction::ResetOnClose(), WsAction::Raw(c.frame)}; });
+      Recorder rec;
+      auto socket = Connect(server.Url(), rec);
+      ASSERT_TRUE(RunUntil([&] { return rec.Ended(); }));
+      EXPECT_EQ(rec.events, (std::vector<std::string>{"open", std::string("error:the peer broke the protocol: ") + c.cause,
+                                                      "close:1006:"}));
+      ASSERT_TRUE(server.WaitForEnd(0));
+      EXPECT_EQ(server.Connections().at(0).closeCode, c.sentCode);
+    }
+  }
+}
+
+TEST_F(WebSocketTest, ABinaryMessageIsNotPassedOnAndClosesWithUnsupportedData) {
+  WebSocketTestServer server;
+  server.OnOpen([](size_t) { return std::vector{WsAction::SendBinary(std::string("\x00\xFFtext?", 7))}; });
+  Recorder rec;
+  auto socket = Connect(server.Url(), rec);
+  ASSERT_TRUE(RunUntil([&] { return rec.Ended(); }));
+  EXPECT_EQ(rec.events, (std::vector<std::string>{"open", "close:1003:"}));
+  EXPECT_TRUE(mLogs.Contains("sent a binary message (7 bytes); this client speaks text only", engine::LogKind::Error));
+  ASSERT_TRUE(server.WaitForEnd(0));
+  EXPECT_EQ(server.Connections().at(0).closeCode, Code::UnsupportedData);
+}
+
 TEST_F(WebSocketTest, StalledPeersTimeOutOnTheEngineClock) {
   const engine::WebSocketSettings settings = WebSocket::Settings();
   {
@@ -317,34 +384,81 @@ TEST_F(WebSocketTest, TlsPeersThatCannotBeTrustedAreRefused) {
   }
 }
 
-TEST_F(WebSocketTest, PlainAddressesNeedTheDevelopmentSetting) {
-  WebSocketTestServer server;
-  {
-    SCOPED_TRACE("refused by default");
-    WebSocket::Configure({});
+// The system's certificate authorities are what OpenSSL finds, so SSL_CERT_FILE naming a file of
+// one's own trusts it (the way to reach a test server over wss).
+TEST_F(WebSocketTest, TlsTrustsTheAuthorityThatSslCertFileNames) {
+  WebSocketTestServer server(WebSocketTestServer::Options{.tls = true, .certificate = mAuthority.Issue("IP:127.0.0.1")});
+  const char* before = std::getenv("SSL_CERT_FILE");
+  const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+  struct Case {
+    const char* name;
+    std::optional<std::string> certFile;
+    bool opens;
+  };
+  const std::vector<Case> cases = {
+      {"without it the authority is unknown", std::string("/nonexistent/ca.pem"), false},
+      {"SSL_CERT_FILE names the authority", mAuthority.CaFile(), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    setenv("SSL_CERT_FILE", c.certFile->c_str(), 1);
+    WebSocket::Configure({});  // no authority file of the client's own; the context is made anew
     Recorder rec;
     auto socket = Connect(server.Url(), rec);
-    Step(0);
-    ASSERT_EQ(rec.events.size(), 2u);
-    EXPECT_EQ(rec.events[0], "error:cannot connect: a plain-text (ws) address is refused; use wss");
-    EXPECT_EQ(rec.events[1], "close:1006:");
-    EXPECT_EQ(server.ConnectionCount(), 0u);
+    ASSERT_TRUE(RunUntil([&] { return rec.Has("open") || rec.Ended(); }));
+    EXPECT_EQ(rec.Has("open"), c.opens) << (rec.events.empty() ? "" : rec.events[0]);
   }
-  {
-    SCOPED_TRACE("allowed, with a warning");
-    engine::WebSocketSettings dev;
-    dev.allowPlainText = true;
-    WebSocket::Configure(dev);
+  if (saved) setenv("SSL_CERT_FILE", saved->c_str(), 1);
+  else unsetenv("SSL_CERT_FILE");
+}
+
+TEST_F(WebSocketTest, PlainAddressesConnectOnlyToThisMachineInDevelopmentBuilds) {
+  ASSERT_EQ(engine::ThisBuildKind(), engine::BuildKind::Development) << "the suite runs in development builds";
+  WebSocketTestServer server;
+  const std::string port = std::to_string(server.Port());
+  for (const std::string& url : {server.Url(), "ws://localhost:" + port + "/"}) {
+    SCOPED_TRACE(url);
+    mLogs.Clear();
     Recorder rec;
-    auto socket = Connect(server.Url(), rec);
-    ASSERT_TRUE(RunUntil([&] { return rec.Has("open"); }));
+    auto socket = Connect(url, rec);
+    ASSERT_TRUE(RunUntil([&] { return rec.Has("open") || rec.Ended(); }));
+    EXPECT_EQ(rec.events, std::vector<std::string>{"open"});
     EXPECT_TRUE(mLogs.Contains("without encryption", engine::LogKind::Warning));
   }
+  for (const std::string& url : {"ws://192.0.2.7:" + port + "/", std::string("ws://example.org/"), std::string("ws://127.0.0.1.example.org/")}) {
+    SCOPED_TRACE(url);
+    Recorder rec;
+    auto socket = Connect(url, rec);
+    Step(0);
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"error:cannot connect: a plain-text (ws) address is refused; use wss",
+                                                    "close:1006:"}));
+  }
+  EXPECT_EQ(server.ConnectionCount(), 2u);
   // The scheme decides, not a "wss" anywhere in the address.
   for (const char* url : {"ws://wss.example.org/", "ws://example.org/?next=wss://x", "http://example.org/"})
     EXPECT_FALSE(WebSocket::Create(url)->IsSecure()) << url;
   for (const char* url : {"wss://example.org/", "Wss://example.org:8443/x"})
     EXPECT_TRUE(WebSocket::Create(url)->IsSecure()) << url;
+}
+
+TEST(WebSocketPlainTextTest, OnlyDevelopmentBuildsSpeakPlainTextAndOnlyToThisMachine) {
+  using engine::BuildKind;
+  struct Case {
+    const char* host;
+    bool loopback;
+  };
+  const Case cases[] = {
+      {"127.0.0.1", true},  {"127.255.3.4", true},      {"::1", true},
+      {"localhost", true},  {"LocalHost", true},        {"128.0.0.1", false},
+      {"10.0.0.1", false},  {"::2", false},             {"::ffff:10.0.0.1", false},
+      {"example.org", false}, {"localhost.example.org", false}, {"127.0.0.1.example.org", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.host);
+    EXPECT_EQ(engine::IsLoopbackHost(c.host), c.loopback);
+    EXPECT_EQ(engine::PlainTextRefusal(BuildKind::Development, c.host).empty(), c.loopback);
+    EXPECT_EQ(engine::PlainTextRefusal(BuildKind::Product, c.host), "a plain-text (ws) address is refused; use wss");
+  }
 }
 
 TEST_F(WebSocketTest, BadAddressesFailLikeAnyConnectFailure) {

@@ -23,7 +23,11 @@
 #include "framework/diagnostics/SendMail.h"
 #include "framework/ioc/CommandBinder.h"
 #include "framework/ioc/IocTestKit.h"
+#include "framework/diagnostics/WSUploadDeviceLogs.h"
 #include "framework/services/ProductSettings.h"
+#include "framework/time/ServerTime.h"
+#include "framework/web/WebRequestSettings.h"
+#include "framework/web/WebRequestV2.h"
 #include "framework/web/WebTestKit.h"
 #include "support/HostBridgeFixture.h"
 #include "support/HttpTestServer.h"
@@ -364,6 +368,55 @@ TEST_F(MailTest, TheDebugMailOpensTheComposerOnlyWhereThereIsOne) {
   EXPECT_EQ(s.intent.extras[3].first, "android.intent.extra.CC");
   EXPECT_EQ(s.intent.stream, "file://" + LogConsole::FilePath());
   EXPECT_TRUE(mLogs.Contains("Attching log file"));
+}
+
+}  // namespace
+
+namespace {
+
+using VantrelGames::WebServices::WSUploadDeviceLogs;
+
+class SignedUploadTest : public webtest::WebFixture {
+protected:
+  SignedUploadTest() {
+    VantrelGames::Timer::ServerTime::Init(1700000000.25);
+    VantrelGames::WebServices::WebRequestV2::Init();
+    server.Route("POST", "/UploadDeviceLogs", HttpTestResponse{200, {}, R"({"success":true,"error":""})"});
+    std::string base = server.Url("");
+    base.pop_back();
+    ProductSettings::pInstance()->_DevDeviceLogAddress = base;
+  }
+  ~SignedUploadTest() override {
+    ProductSettings::pInstance()->_DevDeviceLogAddress.clear();
+    VantrelGames::WebServices::WebRequestV2::DeInit();
+    VantrelGames::WebServices::WebRequestSettings::Unload();
+  }
+  HttpTestServer server;
+};
+
+TEST_F(SignedUploadTest, TheDeviceLogGoesAsTheSignedRequestsData) {
+  engine::GameObject::Create("LogConsole")->AddComponent<LogConsole>();
+  engine::Log::Warning("a line for the developers");
+  std::vector<std::string> replies;
+  WSUploadDeviceLogs::WSDeviceLogsParams params;
+  params.userId = 77;
+  params.tableId = 9000000000001;
+  auto* request = WSUploadDeviceLogs::Upload(
+      VantrelGames::WebServiceEventHandler(
+          [&](VantrelGames::WebServices::WebServiceEvent e, const std::optional<std::string>& data, const std::any&) {
+            if (e == VantrelGames::WebServices::WebServiceEvent::COMPLETE) replies.push_back(data.value_or(""));
+          }),
+      params);
+  ASSERT_NE(request, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return !replies.empty(); }));
+  const auto envelope = nlohmann::json::parse(server.Requests().at(0).body);
+  const auto sent = nlohmann::json::parse(envelope["data"].get<std::string>());
+  EXPECT_EQ(sent["game"], 1);
+  EXPECT_EQ(sent["userId"], 77);
+  EXPECT_EQ(sent["tableId"], 9000000000001);
+  const std::vector<uint8_t> bytes = sent["data"].get<std::vector<uint8_t>>();
+  EXPECT_NE(std::string(bytes.begin(), bytes.end()).find("a line for the developers"), std::string::npos);
+  EXPECT_NE(replies[0].find("\"success\":true"), std::string::npos);
 }
 
 }  // namespace

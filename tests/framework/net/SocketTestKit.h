@@ -19,9 +19,6 @@ namespace sockettest {
 class SocketFixture : public testsupport::EngineFixture {
 protected:
   SocketFixture() {
-    engine::WebSocketSettings settings;
-    settings.allowPlainText = true;  // the loopback server speaks plain ws
-    engine::WebSocket::Configure(settings);
     engine::GameObject::Create("FrameworkBindings")->AddComponent<VantrelGames::IOC::FrameworkBindings>();
   }
   ~SocketFixture() override { engine::WebSocket::Configure({}); }

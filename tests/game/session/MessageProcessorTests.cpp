@@ -141,9 +141,6 @@ TEST_F(MessageProcessorTest, TheGreetingEstablishesTheSessionAndStartsTheReplies
 }
 
 TEST_F(MessageProcessorTest, AGreetingThatCannotBeReadDropsTheConnectionAsAbnormal) {
-  engine::WebSocketSettings settings;
-  settings.allowPlainText = true;  // the loopback server speaks plain ws
-  engine::WebSocket::Configure(settings);
   testsupport::WebSocketTestServer server;
   server.OnOpen([](std::size_t) { return std::vector{testsupport::WsAction::Send(R"({"_id":"SM_INIT","f1":"soon"})")}; });
 

@@ -74,9 +74,6 @@ template <class Base = testsupport::EngineFixture>
 class SessionFixtureOn : public Base {
 protected:
   SessionFixtureOn() {
-    engine::WebSocketSettings settings;
-    settings.allowPlainText = true;  // the fake server speaks plain ws on 127.0.0.1
-    engine::WebSocket::Configure(settings);
     engine::GameObject::Create("FrameworkBindings")->AddComponent<VantrelGames::IOC::FrameworkBindings>();
     engine::GameObject::Create("SessionBindings")->AddComponent<SessionBindings>();
     engine::GameObject::Create("Processor")->AddComponent<MessageProcessor>();
