@@ -9,6 +9,7 @@
 #include "game/table/screen/UiTable.h"
 #include "game/core/FirstScene.h"
 #include "game/main/GameScene.h"
+#include "game/popups/UiLocalPlayer.h"
 #include "game/popups/UiRummyDialogBox.h"
 #include "game/table/UiPlayer.h"
 
@@ -32,6 +33,7 @@ Client::Client(engine::EngineConfig config, std::shared_ptr<engine::HostTranspor
   PelorinGames::Rummy::RegisterSeatComponents();
   PelorinGames::Rummy::RegisterDialogBoxComponents();
   PelorinGames::Rummy::RegisterTableScreens();
+  PelorinGames::Rummy::RegisterLocalPlayerComponent();
   PelorinGames::Rummy::RegisterScenes(*mEngine);
   PelorinGames::Rummy::RegisterGameScene();
   mEngine->LoadScene(PelorinGames::Rummy::kFirstSceneName);
