@@ -9,6 +9,8 @@
 #include "game/cards/UiCard.h"
 #include "game/core/FirstScene.h"
 #include "game/main/GameScene.h"
+#include "game/popups/UiRummyDialogBox.h"
+#include "game/table/UiPlayer.h"
 
 namespace app {
 namespace {
@@ -27,6 +29,8 @@ Client::Client(engine::EngineConfig config, std::shared_ptr<engine::HostTranspor
   VantrelGames::RegisterOverlayComponents();
   VantrelGames::RegisterUiToolkitContent();
   PelorinGames::Rummy::RegisterCardComponents();
+  PelorinGames::Rummy::RegisterSeatComponents();
+  PelorinGames::Rummy::RegisterDialogBoxComponents();
   PelorinGames::Rummy::RegisterScenes(*mEngine);
   PelorinGames::Rummy::RegisterGameScene();
   mEngine->LoadScene(PelorinGames::Rummy::kFirstSceneName);

@@ -152,6 +152,12 @@ void WindowHost::Handle(const SDL_Event& event) {
     case SDL_QUIT:
       mClosed = true;
       break;
+    case SDL_WINDOWEVENT:
+      // Shown, uncovered, resized, restored: the window's contents must be drawn again.
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESTORED)
+        mShowAgain = true;
+      break;
     case SDL_MOUSEMOTION:
       if (event.motion.which != SDL_TOUCH_MOUSEID) Input::SetMousePosition({float(event.motion.x) + 0.5f, h - float(event.motion.y) - 0.5f});
       break;
@@ -208,23 +214,37 @@ void WindowHost::Handle(const SDL_Event& event) {
 void WindowHost::Present(engine::UiRenderer& renderer) {
   if (!mRenderer) return;
   renderer.Render();
-  renderer.ReadPixels(mPixels);
-  if (!mTexture || mTextureWidth != renderer.width() || mTextureHeight != renderer.height()) {
+  const bool sized = mTexture && mTextureWidth == renderer.width() && mTextureHeight == renderer.height();
+  if (!sized) {
     if (mTexture) SDL_DestroyTexture(mTexture);
     mTexture = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, renderer.width(),
                                  renderer.height());
     mTextureWidth = renderer.width();
     mTextureHeight = renderer.height();
+    if (!mTexture) {
+      engine::Log::Error(std::string("Window picture not shown: ") + SDL_GetError());
+      return;
+    }
+    // A new texture holds nothing yet: it takes the whole picture.
+    renderer.ReadPixels(mPixels);
+    SDL_UpdateTexture(mTexture, nullptr, mPixels.data(), mTextureWidth * 4);
+  } else {
+    // Only what the frame drew goes up; a frame that drew nothing uploads nothing.
+    for (const engine::PixelRect& part : renderer.LastDrawn()) {
+      renderer.ReadPixels(mPixels, part);
+      const SDL_Rect area{part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0};
+      SDL_UpdateTexture(mTexture, &area, mPixels.data() + (size_t(part.y0) * size_t(mTextureWidth) + size_t(part.x0)) * 4,
+                        mTextureWidth * 4);
+    }
   }
-  if (!mTexture) {
-    engine::Log::Error(std::string("Window picture not shown: ") + SDL_GetError());
-    return;
-  }
-  SDL_UpdateTexture(mTexture, nullptr, mPixels.data(), mTextureWidth * 4);
+  // The window shows its picture again when it changed, or when the window system asks.
+  if (sized && renderer.LastDrawn().empty() && !mShowAgain) return;
+  mShowAgain = false;
   SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
   SDL_RenderClear(mRenderer);
   SDL_RenderCopy(mRenderer, mTexture, nullptr, nullptr);
   SDL_RenderPresent(mRenderer);
+  ++mShownFrames;
 }
 
 }  // namespace app

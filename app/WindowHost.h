@@ -33,8 +33,12 @@ public:
   bool IsOpen() const { return mWindow != nullptr; }
   // Feeds the window's pending input to the engine; false once the window has been closed.
   bool PumpInput();
-  // Draws the UI and shows it.
+  // Draws what changed in the UI and shows it: only the changed part of the picture is uploaded,
+  // and a frame where nothing changed uploads and shows nothing (unless the window system asked for
+  // the window to be drawn again: shown, uncovered, resized).
   void Present(engine::UiRenderer& renderer);
+  // Frames the window has shown.
+  uint64_t ShownFrames() const { return mShownFrames; }
   void Close();
 
   // Size of the window's drawable area in pixels.
@@ -56,6 +60,8 @@ private:
   // Fingers down, with the phase of this frame; ended ones leave after the frame that saw them end.
   std::vector<engine::Touch> mTouches;
   bool mClosed = false;
+  bool mShowAgain = false;
+  uint64_t mShownFrames = 0;
 };
 
 }  // namespace app

@@ -2,6 +2,8 @@
 // the frame loop until the host's input ends or the client is asked to quit (SIGTERM, SIGINT and
 // SIGHUP ask too). With --screenshot it runs the start-up on a stepped clock instead and writes what
 // it shows as a PNG file; with --window it shows the UI in a desktop window and takes its input.
+// With --frames N it runs the start-up on the stepped clock, then N more frames, and reports how
+// many of those the renderer drew and the window showed (a screen at rest draws none).
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -32,6 +34,7 @@ struct Options {
   std::filesystem::path contentDir;
   std::string platform = "Android";
   std::filesystem::path screenshot;  // empty: none
+  int frames = -1;                   // stepped frames to run after start-up; -1: run on the real clock
   bool window = false;
   std::optional<app::SafeAreaOption> safeArea;
 };
@@ -41,6 +44,14 @@ std::filesystem::path DefaultDataDir() {
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::filesystem::path(home) / ".local" / "share" / "rummy-client";
   return std::filesystem::current_path() / "rummy-client-data";
+}
+
+// A count of frames: digits only, at most a day of frames at the target rate; -1 otherwise.
+int ParseFrameCount(const std::string& text) {
+  constexpr int kMaxFrames = 24 * 60 * 60 * 30;
+  if (text.empty() || text.size() > 7 || text.find_first_not_of("0123456789") != std::string::npos) return -1;
+  const int n = std::stoi(text);
+  return n <= kMaxFrames ? n : -1;
 }
 
 bool ParseOptions(int argc, char** argv, Options& out) {
@@ -63,8 +74,11 @@ bool ParseOptions(int argc, char** argv, Options& out) {
       out.screenshot = argv[++i];
     else if (arg == "--safe-area")
       out.safeArea = app::ParseSafeArea(argv[++i]);
+    else if (arg == "--frames")
+      out.frames = ParseFrameCount(argv[++i]);
     else
       return false;
+    if (arg == "--frames" && out.frames < 0) return false;
     if (arg == "--safe-area" && !out.safeArea) return false;
   }
   return true;
@@ -76,7 +90,7 @@ int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) {
     std::cerr << "usage: rummy-client [--data DIR] [--content DIR] [--platform NAME] [--screenshot FILE.png] [--window]\n";
-    std::cerr << "                    [--safe-area X,Y,W,H[,ORIENTATION]]\n";
+    std::cerr << "                    [--safe-area X,Y,W,H[,ORIENTATION]] [--frames N]\n";
     return 2;
   }
 
@@ -86,7 +100,8 @@ int main(int argc, char** argv) {
   config.platform = options.platform;
   app::InstallQuitSignalHandlers();
   // A screenshot shows the same start-up every time: its frames run on a stepped clock.
-  if (!options.screenshot.empty()) config.clock = std::make_shared<engine::ManualClock>();
+  const bool stepped = !options.screenshot.empty() || options.frames >= 0;
+  if (stepped) config.clock = std::make_shared<engine::ManualClock>();
   app::HostLineReader input;
   app::Client client(std::move(config), std::make_shared<app::StdioHostTransport>(), input);
   engine::Engine& engine = client.Engine();
@@ -101,30 +116,39 @@ int main(int argc, char** argv) {
   app::BuildStartScreen();
 
   engine::UiRenderer renderer;
+  app::WindowHost window;
+  if (options.window && options.screenshot.empty()) {
+    std::string why;
+    if (window.Open("rummy-client", why)) {
+      // Each frame starts by showing the last one and taking the window's input.
+      engine.AddFrameHook([&window, &renderer] {
+        window.Present(renderer);
+        if (!window.PumpInput()) engine::Application::Quit();
+      });
+    } else {
+      std::cerr << "rummy-client: no display for a window (" << why << "): running headless\n";
+    }
+  }
   int status = 0;
-  if (!options.screenshot.empty()) {
+  if (stepped) {
     // Each frame waits for the content worker, so that loads land in the same frames every time.
     for (double t = 0; t < kSettleSeconds; t += kSettleFrame) {
       engine::ContentLoader::WaitIdle();
       engine.Step(kSettleFrame);
     }
-    renderer.Render();
-    status = renderer.SavePng(options.screenshot) ? 0 : 1;
-    if (status == 0) std::cerr << "rummy-client: screenshot written to " << options.screenshot.string() << "\n";
-  } else {
-    app::WindowHost window;
-    if (options.window) {
-      std::string why;
-      if (window.Open("rummy-client", why)) {
-        // Each frame starts by showing the last one and taking the window's input.
-        engine.AddFrameHook([&window, &renderer] {
-          window.Present(renderer);
-          if (!window.PumpInput()) engine::Application::Quit();
-        });
-      } else {
-        std::cerr << "rummy-client: no display for a window (" << why << "): running headless\n";
-      }
+    if (!options.screenshot.empty()) {
+      renderer.Invalidate();  // a screenshot is the whole picture, drawn afresh
+      renderer.Render();
+      status = renderer.SavePng(options.screenshot) ? 0 : 1;
+      if (status == 0) std::cerr << "rummy-client: screenshot written to " << options.screenshot.string() << "\n";
     }
+    if (options.frames >= 0) {
+      const uint64_t drawn = renderer.DrawnFrames(), shown = window.ShownFrames();
+      for (int i = 0; i < options.frames; ++i) engine.Step(kSettleFrame);
+      std::cerr << "rummy-client: " << options.frames << " frames after start-up: " << renderer.DrawnFrames() - drawn
+                << " drawn, " << window.ShownFrames() - shown << " shown\n";
+    }
+  } else {
     engine.Run();
   }
   return status;

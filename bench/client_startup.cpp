@@ -4,6 +4,8 @@
 //                                process to the host's "unity_load_scene_completed game" line, with a
 //                                fresh data folder each time; "peak_rss_kb" is the largest resident
 //                                size any started client reached.
+//   BM_ProcessStartToUnityReady  the same, up to the host's "UnityReady" message, which follows the
+//                                start-up bundle loads after the game scene (goal: at most 0.3 s).
 //   BM_ClientStartToGameScene    the same chain in this process on a stepped clock (frames of 1/30 s,
 //                                each after the content worker is idle): the work start-up does,
 //                                without the time it spends waiting for the loading screen's frames;
@@ -30,18 +32,19 @@ namespace {
 
 using VantrelGames::AssetLoading::ResourceManager;
 
-void BM_ProcessStartToGameScene(benchmark::State& state) {
+// Wall time from starting the client to `marker` on its output, with a fresh data folder each time.
+void ProcessStartTo(benchmark::State& state, const char* marker) {
   const auto data = std::filesystem::temp_directory_path() / "rummy-bench-startup";
   for (auto _ : state) {
     std::filesystem::remove_all(data);
     const auto start = std::chrono::steady_clock::now();
     testsupport::ChildProcess client(RUMMY_CLIENT_PATH, {"--data", data.string()});
-    if (!client.WaitForOutput("unity_load_scene_completed game", 30.0)) {
-      state.SkipWithError("the game scene did not load");
+    if (!client.WaitForOutput(marker, 30.0)) {
+      state.SkipWithError((std::string("no ") + marker).c_str());
       break;
     }
-    const auto loaded = std::chrono::steady_clock::now();
-    state.SetIterationTime(std::chrono::duration<double>(loaded - start).count());
+    const auto reached = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(reached - start).count());
     client.Finish();
   }
   rusage usage{};
@@ -49,7 +52,12 @@ void BM_ProcessStartToGameScene(benchmark::State& state) {
   state.counters["peak_rss_kb"] = double(usage.ru_maxrss);
   std::filesystem::remove_all(data);
 }
+
+void BM_ProcessStartToGameScene(benchmark::State& state) { ProcessStartTo(state, "unity_load_scene_completed game"); }
 BENCHMARK(BM_ProcessStartToGameScene)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_ProcessStartToUnityReady(benchmark::State& state) { ProcessStartTo(state, "\"type\":\"UnityReady\""); }
+BENCHMARK(BM_ProcessStartToUnityReady)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Messages for the host go nowhere.
 class SilentTransport final : public engine::HostTransport {

@@ -13,11 +13,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   flags=(-DRUMMY_SANITIZE=ON -DRUMMY_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
 fi
 
-# The sanitizer settings hold for the build too: its tools (the content packer, the card atlas
-# drawn with the renderer) run sanitized in a sanitizer build.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan-suppressions.txt}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# A sanitizer build carries its sanitizer options and leak suppressions in every program it makes
+# (cmake/SanitizerDefaults.cpp.in), its own tools included: nothing to set here.
 jobs=$(nproc)
 cmake -S . -B "$dir" -G Ninja "${flags[@]}"
 cmake --build "$dir" -j "$jobs"

@@ -6,9 +6,19 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/LiveObjects.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+// The memory report lists live clips: their samples count as 32-bit floats when decoded.
+void TrackLive(const std::shared_ptr<AudioClip>& clip) {
+  LiveObjects::Track<AudioClip>(LiveKind::AudioClip, clip, [](const AudioClip& c) {
+    const int64_t samples = c.Sound() ? c.samples() * c.channels() * int64_t(sizeof(float)) : 0;
+    return LiveObjectInfo{c.name(), "", int64_t(sizeof(AudioClip)) + samples};
+  });
+}
+}  // namespace
 namespace {
 
 const char* TypeName(AudioType type) {
@@ -38,6 +48,7 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int64_t lengthSam
   clip->mSamples = lengthSamples;
   clip->mChannels = channels;
   clip->mFrequency = frequency;
+  TrackLive(clip);
   return clip;
 }
 
@@ -68,6 +79,7 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::span<const u
   clip->mChannels = decoded->channels;
   clip->mFrequency = decoded->frequency;
   clip->mSound = std::move(decoded->sound);
+  TrackLive(clip);
   return clip;
 }
 

@@ -39,4 +39,19 @@ std::optional<std::string> CrashReportAttributes::Get(std::string_view key) { re
 const CrashReportEntries& CrashReportAttributes::All() { return Attributes(); }
 void CrashReportAttributes::Clear() { Attributes().clear(); }
 
+namespace {
+std::vector<CrashReport>& Kept() {
+  static std::vector<CrashReport> reports;
+  return reports;
+}
+}  // namespace
+
+void CrashReportClient::Send(CrashReport report) {
+  std::vector<CrashReport>& reports = Kept();
+  if (reports.size() >= kMaxReports) reports.erase(reports.begin());
+  reports.push_back(std::move(report));
+}
+const std::vector<CrashReport>& CrashReportClient::Reports() { return Kept(); }
+void CrashReportClient::Clear() { Kept().clear(); }
+
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -27,6 +28,21 @@ public:
   static void Set(std::string_view key, std::string_view value);
   static std::optional<std::string> Get(std::string_view key);
   static const CrashReportEntries& All();
+  static void Clear();
+};
+
+// The crash-report client's stand-in: keeps the reports it is given in memory, the newest kMaxReports
+// (no crash-report service runs here), for the diagnostics view and tests.
+struct CrashReport {
+  std::string message;
+  CrashReportEntries attributes;
+};
+
+class CrashReportClient {
+public:
+  static constexpr size_t kMaxReports = 100;
+  static void Send(CrashReport report);
+  static const std::vector<CrashReport>& Reports();
   static void Clear();
 };
 

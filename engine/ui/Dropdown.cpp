@@ -16,6 +16,16 @@ namespace {
 constexpr int kListOrderAbove = 30000;
 }  // namespace
 
+void Dropdown::SetCaptionText(Text* t) {
+  mCaptionText = t;
+  RefreshShownValue();
+}
+
+void Dropdown::SetCaptionImage(Image* i) {
+  mCaptionImage = i;
+  RefreshShownValue();
+}
+
 void Dropdown::SetOptions(std::vector<OptionData> options) {
   mOptions = std::move(options);
   RefreshShownValue();

@@ -45,9 +45,9 @@ public:
   void RefreshShownValue();
 
   Text* captionText() const { return mCaptionText.Get(); }
-  void SetCaptionText(Text* t) { mCaptionText = t; RefreshShownValue(); }
+  void SetCaptionText(Text* t);
   Image* captionImage() const { return mCaptionImage.Get(); }
-  void SetCaptionImage(Image* i) { mCaptionImage = i; RefreshShownValue(); }
+  void SetCaptionImage(Image* i);
   RectTransform* templateRect() const { return mTemplate.Get(); }
   void SetTemplate(RectTransform* t);
   void SetContent(RectTransform* content) { mContent = content; }

@@ -86,8 +86,11 @@ public:
 
 void ShapedDeleter::operator()(Shaped* shaped) const { delete shaped; }
 
-Rect Draw(_cairo* cr, ShapedPtr& shaped, bool unchanged, const std::string& markup, const TextStyle& style, Rect box,
-          TextAnchor alignment, bool wrap, Color color) {
+// The caret is drawn this wide (pixels) at its byte's position.
+constexpr double kCaretWidth = 2;
+
+Rect Layout(_cairo* cr, ShapedPtr& shaped, bool unchanged, const std::string& markup, const TextStyle& style, Rect box,
+            TextAnchor alignment, bool wrap) {
   const float wrapWidth = wrap ? box.width : -1;
   if (!shaped) shaped.reset(new Shaped);
   if (!shaped->layout) {
@@ -107,19 +110,25 @@ Rect Draw(_cairo* cr, ShapedPtr& shaped, bool unchanged, const std::string& mark
   const int a = static_cast<int>(alignment);
   const int column = a % 3, row = a / 3;
   pango_layout_set_alignment(layout, column == 0 ? PANGO_ALIGN_LEFT : column == 1 ? PANGO_ALIGN_CENTER : PANGO_ALIGN_RIGHT);
-  const Vector2 size = LogicalSize(layout);
+  PangoRectangle ink, logical;
+  pango_layout_get_extents(layout, &ink, &logical);
+  const float width = float(logical.width) / PANGO_SCALE, height = float(logical.height) / PANGO_SCALE;
   // Without wrapping the layout has no width of its own: place its lines by hand.
-  const float x = wrap ? box.x : box.x + (box.width - size.x) * float(column) * 0.5f;
-  const float y = box.y + (box.height - size.y) * float(row) * 0.5f;
+  shaped->x = wrap ? box.x : box.x + (box.width - width) * float(column) * 0.5f;
+  shaped->y = box.y + (box.height - height) * float(row) * 0.5f;
+  // Ink, lines (where a selection is filled) and a caret after the last character.
+  const double left = std::min(ink.x, logical.x) / double(PANGO_SCALE) - kCaretWidth;
+  const double top = std::min(ink.y, logical.y) / double(PANGO_SCALE);
+  const double right = std::max(ink.x + ink.width, logical.x + logical.width) / double(PANGO_SCALE) + kCaretWidth;
+  const double bottom = std::max(ink.y + ink.height, logical.y + logical.height) / double(PANGO_SCALE);
+  return {float(shaped->x + left), float(shaped->y + top), float(right - left), float(bottom - top)};
+}
+
+void Paint(_cairo* cr, const ShapedPtr& shaped, Color color) {
+  if (!shaped || !shaped->layout) return;
   cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
-  cairo_move_to(cr, x, y);
-  pango_cairo_show_layout(cr, layout);
-  shaped->x = x;
-  shaped->y = y;
-  PangoRectangle ink;
-  pango_layout_get_extents(layout, &ink, nullptr);
-  return {x + float(ink.x) / PANGO_SCALE, y + float(ink.y) / PANGO_SCALE, float(ink.width) / PANGO_SCALE,
-          float(ink.height) / PANGO_SCALE};
+  cairo_move_to(cr, shaped->x, shaped->y);
+  pango_cairo_show_layout(cr, shaped->layout);
 }
 
 void DrawEditing(_cairo* cr, const ShapedPtr& shaped, int selectionStart, int selectionEnd, Color selection, bool caret,
@@ -150,7 +159,7 @@ void DrawEditing(_cairo* cr, const ShapedPtr& shaped, int selectionStart, int se
   PangoRectangle strong;
   pango_layout_get_cursor_pos(layout, caretByte, &strong, nullptr);
   cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
-  cairo_rectangle(cr, shaped->x + double(strong.x) / PANGO_SCALE, shaped->y + double(strong.y) / PANGO_SCALE, 2,
+  cairo_rectangle(cr, shaped->x + double(strong.x) / PANGO_SCALE, shaped->y + double(strong.y) / PANGO_SCALE, kCaretWidth,
                   double(strong.height) / PANGO_SCALE);
   cairo_fill(cr);
 }

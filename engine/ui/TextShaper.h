@@ -33,13 +33,16 @@ struct ShapedDeleter {
 };
 using ShapedPtr = std::unique_ptr<Shaped, ShapedDeleter>;
 
-// Draws `markup` into `box` (in the current user space of `cr`, y down), aligned by `alignment`,
-// wrapped at the box's width when `wrap`, in `color` (spans may set their own colours). `shaped`
-// holds the shaping of the last call: it is reused while `unchanged` and the wrap width is the
-// same. Returns the rectangle of the ink drawn, in the same space.
-Rect Draw(_cairo* cr, ShapedPtr& shaped, bool unchanged, const std::string& markup, const TextStyle& style, Rect box,
-          TextAnchor alignment, bool wrap, Color color);
-// After a Draw: fills the selection between two byte offsets of the drawn text with `selection`
+// Lays out `markup` in `box` (in the current user space of `cr`, y down), aligned by `alignment`,
+// wrapped at the box's width when `wrap`. `shaped` holds the shaping of the last call: it is reused
+// while `unchanged` and the wrap width is the same. Returns the rectangle the text may cover when
+// painted (its ink and its lines, with room for a caret), in the same space.
+Rect Layout(_cairo* cr, ShapedPtr& shaped, bool unchanged, const std::string& markup, const TextStyle& style, Rect box,
+            TextAnchor alignment, bool wrap);
+// Paints what the last Layout of `shaped` laid out, in `color` (spans may set their own colours), in
+// the current user space of `cr` (the one it was laid out in).
+void Paint(_cairo* cr, const ShapedPtr& shaped, Color color);
+// After a Paint: fills the selection between two byte offsets of the drawn text with `selection`
 // (nothing when they are equal) and, when `caret` is set, draws a caret at `caretByte` in `color`.
 void DrawEditing(_cairo* cr, const ShapedPtr& shaped, int selectionStart, int selectionEnd, Color selection, bool caret,
                  int caretByte, Color color);

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <cstdio>
+#include <cstdlib>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -161,21 +164,110 @@ struct CachedText {
   Handle<Text> label;
   uint64_t revision = 0;
   TextShaper::ShapedPtr shaped;
+  // What the last layout was made for, and the rectangle it may cover (local space, y down).
+  bool laidOut = false;
+  Rect box;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool wrap = false;
+  float scale[4] = {};
+  Rect covers;
+};
+
+namespace {
+
+// What shapes the pixels of one drawn thing, folded into a number that changes when any of it does.
+class LookHash {
+public:
+  LookHash& Add(uint64_t v) {
+    mValue = (mValue ^ v) * 0x100000001B3ull;
+    mValue ^= mValue >> 29;
+    return *this;
+  }
+  LookHash& Add(float v) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return Add(uint64_t(bits));
+  }
+  LookHash& Add(const void* p) { return Add(uint64_t(reinterpret_cast<uintptr_t>(p))); }
+  LookHash& Add(Color c) { return Add(c.r).Add(c.g).Add(c.b).Add(c.a); }
+  LookHash& Add(const Rect& r) { return Add(r.x).Add(r.y).Add(r.width).Add(r.height); }
+  LookHash& Add(const Affine2& m) { return Add(m.a).Add(m.b).Add(m.c).Add(m.d).Add(m.tx).Add(m.ty); }
+  uint64_t value() const { return mValue; }
+
+private:
+  uint64_t mValue = 0xCBF29CE484222325ull;
+};
+
+// The picture's pixels a rectangle of local space (y up) may touch, with a pixel to spare for the
+// smoothed edges.
+PixelRect Covered(const Affine2& screenFromLocal, const Rect& r, int height) {
+  const Vector2 corners[4] = {screenFromLocal.Apply({r.x, r.y}), screenFromLocal.Apply({r.xMax(), r.y}),
+                              screenFromLocal.Apply({r.x, r.yMax()}), screenFromLocal.Apply({r.xMax(), r.yMax()})};
+  double x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+  for (const Vector2& p : corners) {
+    x0 = std::min(x0, double(p.x));
+    x1 = std::max(x1, double(p.x));
+    y0 = std::min(y0, double(p.y));
+    y1 = std::max(y1, double(p.y));
+  }
+  if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return {};
+  static constexpr double kLimit = 1 << 24;
+  auto clampPixel = [](double v) { return int(std::clamp(v, -kLimit, kLimit)); };
+  return {clampPixel(std::floor(x0) - 1), clampPixel(std::floor(double(height) - y1) - 1), clampPixel(std::ceil(x1) + 1),
+          clampPixel(std::ceil(double(height) - y0) + 1)};
+}
+
+}  // namespace
+
+// One frame's drawing, in drawing order: each graphic with where it goes and what it looks like,
+// and the mask clips they sit in.
+struct UiRenderer::DisplayList {
+  enum class Kind : uint8_t { Image, RawImage, Text };
+  struct Item {
+    const Component* graphic;  // valid only while the frame that listed it is drawn
+    Kind kind;
+    int clip;  // index into clips, -1 for none
+    Affine2 screenFromLocal;
+    Rect rect;
+    Color color;
+    uint64_t look;
+    PixelRect box;  // what it may touch, inside its clips
+    CachedText* text;
+  };
+  struct Clip {
+    Affine2 screenFromLocal;
+    Rect rect;
+    int parent;
+    uint64_t look;
+    PixelRect box;
+  };
+  std::vector<Item> items;
+  std::vector<Clip> clips;
+  // The last list's items by graphic, for matching a list that changed.
+  std::vector<std::pair<const Component*, uint32_t>> byGraphic;
+  std::vector<bool> matched;
+
+  void Clear() {
+    items.clear();
+    clips.clear();
+  }
 };
 
 struct UiRenderer::Cache {
   std::unordered_map<const Texture2D*, CachedTexture> textures;
   std::unordered_map<const Text*, CachedText> texts;
 
-  // The shaping slot of a label, and whether what it holds is still the label's text.
-  TextShaper::ShapedPtr& Shaped(const Text& text, bool& unchanged) {
-    CachedText& entry = texts[&text];
-    unchanged = entry.label.Get() == &text && entry.revision == text.revision();
-    if (!unchanged) {
-      entry.label = const_cast<Text*>(&text);
+  // The entry of a label, to be laid out again when it held another label or an older text.
+  CachedText& Label(const engine::Text& text) {
+    auto it = texts.find(&text);
+    if (it == texts.end()) it = texts.emplace(&text, CachedText{}).first;
+    CachedText& entry = it->second;
+    if (entry.label.Get() != &text || entry.revision != text.revision()) {
+      entry.label = const_cast<engine::Text*>(&text);
       entry.revision = text.revision();
+      entry.laidOut = false;
     }
-    return entry.shaped;
+    return entry;
   }
 
   cairo_surface_t* Get(const std::shared_ptr<Texture2D>& texture) {
@@ -206,44 +298,69 @@ struct UiRenderer::Cache {
   }
 };
 
-UiRenderer::UiRenderer() : mCache(std::make_unique<Cache>()) {}
+UiRenderer::UiRenderer()
+    : mCache(std::make_unique<Cache>()), mList(std::make_unique<DisplayList>()), mLastList(std::make_unique<DisplayList>()) {}
 
 UiRenderer::~UiRenderer() {
-  if (mCr) cairo_destroy(mCr);
-  if (mSurface) cairo_surface_destroy(mSurface);
+  // Shapings hold Pango layouts made on this renderer's context: drop them first.
+  mCache.reset();
+  DropSurface();
 }
 
-void UiRenderer::EnsureSurface() {
-  if (mSurface && mWidth == Screen::width() && mHeight == Screen::height()) return;
+void UiRenderer::DropSurface() {
+  for (cairo_t* tile : mTiles) cairo_destroy(tile);  // each holds its view of the picture
+  mTiles.clear();
   if (mCr) cairo_destroy(mCr);
   if (mSurface) cairo_surface_destroy(mSurface);
+  mCr = nullptr;
+  mSurface = nullptr;
+}
+
+bool UiRenderer::EnsureSurface() {
+  if (mSurface && mWidth == Screen::width() && mHeight == Screen::height()) return false;
+  DropSurface();
   mWidth = Screen::width();
   mHeight = Screen::height();
   mSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, mWidth, mHeight);
   mCr = cairo_create(mSurface);
+  // A drawing context for each tile, on the tile's pixels inside the picture.
+  mDamage.Reset(mWidth, mHeight);
+  unsigned char* data = cairo_image_surface_get_data(mSurface);
+  const int stride = cairo_image_surface_get_stride(mSurface);
+  for (size_t tile = 0; tile < mDamage.TileCount(); ++tile) {
+    const PixelRect r = mDamage.Tile(tile);
+    cairo_surface_t* view = cairo_image_surface_create_for_data(data + size_t(r.y0) * size_t(stride) + size_t(r.x0) * 4,
+                                                                CAIRO_FORMAT_ARGB32, r.x1 - r.x0, r.y1 - r.y0, stride);
+    cairo_surface_set_device_offset(view, -r.x0, -r.y0);
+    mTiles.push_back(cairo_create(view));
+    cairo_surface_destroy(view);  // the context holds it
+  }
+  return true;
 }
 
 size_t UiRenderer::CachedTextureCount() const { return mCache->textures.size(); }
 
 void UiRenderer::Render(Color background) {
   Canvas::ForceUpdateCanvases();
-  EnsureSurface();
-  cairo_identity_matrix(mCr);
-  cairo_reset_clip(mCr);
-  cairo_set_operator(mCr, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_rgba(mCr, background.r, background.g, background.b, background.a);
-  cairo_paint(mCr);
-  cairo_set_operator(mCr, CAIRO_OPERATOR_OVER);
-  for (const Canvas* layer : Canvas::SortedLayers()) DrawLayer(*layer);
-  cairo_surface_flush(mSurface);
+  if (EnsureSurface() || !(background == mBackground)) mWhole = true;
+  mBackground = background;
+  std::swap(mList, mLastList);
+  mList->Clear();
+  for (const Canvas* layer : Canvas::SortedLayers())
+    if (const GameObject* root = layer->gameObject()) ListNode(*root, *layer, -1);
+  mDamage.Reset(mWidth, mHeight);
+  if (mWhole)
+    mDamage.AddWhole();
+  else
+    MarkChanges();
+  mWhole = false;
+  if (mDamage.Empty()) return;
+  DrawDamage();
+  ++mDrawnFrames;
   mCache->Sweep();
 }
 
-void UiRenderer::DrawLayer(const Canvas& canvas) {
-  if (const GameObject* root = canvas.gameObject()) DrawNode(*root, canvas);
-}
-
-void UiRenderer::DrawNode(const GameObject& node, const Canvas& layer) {
+void UiRenderer::ListNode(const GameObject& node, const Canvas& layer, int clip) {
   if (!node.activeInHierarchy()) return;
   if (const Canvas* own = node.GetComponent<Canvas>(); own && own != &layer && (own->overrideSorting() || !own->enabled()))
     return;  // drawn as a layer of its own, or not at all
@@ -254,15 +371,160 @@ void UiRenderer::DrawNode(const GameObject& node, const Canvas& layer) {
   const bool masking = mask && mask->enabled() && rect;
   const auto* maskGraphic = dynamic_cast<const Mask*>(mask);
   const bool hideOwnGraphic = masking && maskGraphic && !maskGraphic->showMaskGraphic;
+  const PixelRect inside = clip >= 0 ? mList->clips[size_t(clip)].box : PixelRect{0, 0, mWidth, mHeight};
+  const uint64_t clipLook = clip >= 0 ? mList->clips[size_t(clip)].look : 0;
 
-  cairo_t* cr = mCr;
   for (const auto& c : node.Components()) {
     if (!rect || hideOwnGraphic || !c->IsAlive() || !c->enabled()) continue;
+    DisplayList::Item item{c, DisplayList::Kind::Image, clip, screenFromLocal, r, {}, 0, {}, nullptr};
+    LookHash look;
+    look.Add(screenFromLocal).Add(r).Add(clipLook);
     if (const auto* image = dynamic_cast<const Image*>(c)) {
-      const Color color = image->DrawColor();
-      if (color.a <= 0) continue;
-      cairo_save(cr);
-      SetNodeMatrix(cr, screenFromLocal, mHeight);
+      item.color = image->DrawColor();
+      if (item.color.a <= 0) continue;
+      const Sprite* sprite = image->sprite().get();
+      look.Add(uint64_t(1)).Add(item.color).Add(uint64_t(image->type())).Add(sprite);
+      if (image->type() == Image::Type::Filled)
+        look.Add(uint64_t(image->fillMethod())).Add(image->fillAmount()).Add(uint64_t(image->fillOrigin)).Add(uint64_t(image->fillClockwise));
+      look.Add(uint64_t(image->keepRatio));
+      if (sprite && sprite->texture()) {
+        const SpriteBorder border = sprite->border();
+        look.Add(sprite->texture().get()).Add(sprite->texture()->revision()).Add(sprite->rect());
+        look.Add(border.left).Add(border.right).Add(border.top).Add(border.bottom);
+        look.Add(uint64_t(sprite->texture()->height()));
+      }
+      item.box = Covered(screenFromLocal, r, mHeight);
+    } else if (const auto* raw = dynamic_cast<const RawImage*>(c)) {
+      item.kind = DisplayList::Kind::RawImage;
+      item.color = raw->DrawColor();
+      if (item.color.a <= 0) continue;
+      look.Add(uint64_t(2)).Add(item.color).Add(raw->texture.get()).Add(raw->uvRect);
+      if (raw->texture) look.Add(raw->texture->revision()).Add(uint64_t(raw->texture->width())).Add(uint64_t(raw->texture->height()));
+      item.box = Covered(screenFromLocal, r, mHeight);
+    } else if (const auto* text = dynamic_cast<const Text*>(c)) {
+      item.kind = DisplayList::Kind::Text;
+      item.color = text->DrawColor();
+      if (item.color.a <= 0 || text->text().empty()) continue;
+      CachedText& entry = mCache->Label(*text);
+      item.text = &entry;
+      const Rect box{r.x, -r.yMax(), r.width, r.height};
+      const bool wrap = text->horizontalOverflow() == HorizontalWrapMode::Wrap;
+      const float scale[4] = {screenFromLocal.a, screenFromLocal.b, screenFromLocal.c, screenFromLocal.d};
+      if (!entry.laidOut || !(entry.box == box) || entry.alignment != text->alignment() || entry.wrap != wrap ||
+          std::memcmp(entry.scale, scale, sizeof scale) != 0) {
+        // Laid out in the space it is drawn in (Pango takes the scale from the drawing context).
+        SetNodeMatrix(mCr, screenFromLocal, mHeight);
+        cairo_scale(mCr, 1, -1);
+        entry.covers = TextShaper::Layout(mCr, entry.shaped, entry.laidOut, text->Markup(), text->Style(), box,
+                                          text->alignment(), wrap);
+        entry.laidOut = true;
+        entry.box = box;
+        entry.alignment = text->alignment();
+        entry.wrap = wrap;
+        std::memcpy(entry.scale, scale, sizeof scale);
+        cairo_identity_matrix(mCr);
+      }
+      look.Add(uint64_t(3)).Add(item.color).Add(text->revision()).Add(uint64_t(text->alignment())).Add(uint64_t(wrap));
+      for (const InputField* field : InputField::All()) {
+        if (field->textComponent() != text || !field->isFocused()) continue;
+        look.Add(uint64_t(field->selectionAnchorPosition())).Add(uint64_t(field->selectionFocusPosition()));
+        look.Add(uint64_t(field->caretVisible())).Add(uint64_t(field->caretPosition()));
+        look.Add(field->selectionColor).Add(field->caretColor);
+      }
+      // The text's rectangle is y down in local space: back to y up for the picture.
+      const Rect& k = entry.covers;
+      item.box = Covered(screenFromLocal, {k.x, -k.yMax(), k.width, k.height}, mHeight);
+    } else {
+      continue;
+    }
+    item.look = look.value();
+    item.box = item.box.Intersection(inside);
+    mList->items.push_back(item);
+  }
+
+  if (masking) {
+    LookHash look;
+    look.Add(screenFromLocal).Add(r).Add(clipLook);
+    const PixelRect box = Covered(screenFromLocal, r, mHeight).Intersection(inside);
+    mList->clips.push_back({screenFromLocal, r, clip, look.value(), box});
+    clip = int(mList->clips.size()) - 1;
+  }
+  for (size_t i = 0; i < node.ChildCount(); ++i) ListNode(*node.GetChild(i), layer, clip);
+}
+
+void UiRenderer::MarkChanges() {
+  const std::vector<DisplayList::Item>& now = mList->items;
+  const std::vector<DisplayList::Item>& before = mLastList->items;
+  auto same = [](const DisplayList::Item& a, const DisplayList::Item& b) {
+    return a.graphic == b.graphic && a.look == b.look && a.box == b.box;
+  };
+  // At rest both lists are the same, item for item.
+  if (now.size() == before.size() && std::equal(now.begin(), now.end(), before.begin(), same)) return;
+
+  // Otherwise match items by graphic: a new one marks where it goes, a gone one where it was, a
+  // changed one both. A graphic now drawn over one it was under marks where it is: of two that
+  // changed order, the later one in the new list is found out of order.
+  auto& index = mLastList->byGraphic;
+  index.clear();
+  for (uint32_t i = 0; i < before.size(); ++i) index.emplace_back(before[i].graphic, i);
+  std::sort(index.begin(), index.end());
+  auto& matched = mLastList->matched;
+  matched.assign(before.size(), false);
+  long latest = -1;
+  for (const DisplayList::Item& item : now) {
+    const auto it = std::lower_bound(index.begin(), index.end(), std::make_pair(item.graphic, uint32_t(0)));
+    if (it == index.end() || it->first != item.graphic) {
+      mDamage.Add(item.box);
+      continue;
+    }
+    const DisplayList::Item& old = before[it->second];
+    matched[it->second] = true;
+    if (old.look != item.look || !(old.box == item.box)) {
+      mDamage.Add(old.box);
+      mDamage.Add(item.box);
+    } else if (long(it->second) < latest) {
+      mDamage.Add(item.box);
+    }
+    latest = std::max(latest, long(it->second));
+  }
+  for (size_t i = 0; i < before.size(); ++i)
+    if (!matched[i]) mDamage.Add(before[i].box);
+}
+
+void UiRenderer::DrawDamage() {
+  // Each marked tile is drawn through a picture that is a view of that tile of the kept one, so that
+  // its pixels are the same whichever other tiles are drawn with it.
+  for (size_t tile = 0; tile < mDamage.TileCount(); ++tile)
+    if (mDamage.Marked(tile)) DrawArea(mTiles[tile], mDamage.Tile(tile));
+  cairo_surface_flush(mSurface);
+}
+
+void UiRenderer::DrawArea(cairo_t* cr, const PixelRect& area) {
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_rgba(cr, mBackground.r, mBackground.g, mBackground.b, mBackground.a);
+  cairo_paint(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+
+  for (const DisplayList::Item& item : mList->items) {
+    if (!item.box.Intersects(area)) continue;
+    cairo_save(cr);
+    // The masks it sits in, outermost first.
+    int chain[64];
+    int depth = 0;
+    for (int c = item.clip; c >= 0 && depth < 64; c = mList->clips[size_t(c)].parent) chain[depth++] = c;
+    while (depth > 0) {
+      const DisplayList::Clip& clip = mList->clips[size_t(chain[--depth])];
+      SetNodeMatrix(cr, clip.screenFromLocal, mHeight);
+      cairo_rectangle(cr, clip.rect.x, clip.rect.y, clip.rect.width, clip.rect.height);
+      cairo_identity_matrix(cr);
+      cairo_clip(cr);
+    }
+    const Rect& r = item.rect;
+    const Color color = item.color;
+    SetNodeMatrix(cr, item.screenFromLocal, mHeight);
+    if (item.kind == DisplayList::Kind::Image) {
+      const auto* image = static_cast<const Image*>(item.graphic);
       if (image->type() == Image::Type::Filled) ClipFill(cr, *image, r);
       cairo_scale(cr, 1, -1);
       const double bx = r.x, by = -double(r.yMax()), bw = r.width, bh = r.height;
@@ -296,12 +558,8 @@ void UiRenderer::DrawNode(const GameObject& node, const Canvas& layer) {
           PaintRegion(cr, surface, sx, sy, sw, sh, bx, by, bw, bh, color);
         }
       }
-      cairo_restore(cr);
-    } else if (const auto* raw = dynamic_cast<const RawImage*>(c)) {
-      const Color color = raw->DrawColor();
-      if (color.a <= 0) continue;
-      cairo_save(cr);
-      SetNodeMatrix(cr, screenFromLocal, mHeight);
+    } else if (item.kind == DisplayList::Kind::RawImage) {
+      const auto* raw = static_cast<const RawImage*>(item.graphic);
       cairo_scale(cr, 1, -1);
       if (!raw->texture) {
         cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
@@ -313,40 +571,23 @@ void UiRenderer::DrawNode(const GameObject& node, const Canvas& layer) {
         PaintRegion(cr, mCache->Get(raw->texture), uv.x * tw, (1 - uv.yMax()) * th, uv.width * tw, uv.height * th, r.x,
                     -r.yMax(), r.width, r.height, color);
       }
-      cairo_restore(cr);
-    } else if (const auto* text = dynamic_cast<const Text*>(c)) {
-      const Color color = text->DrawColor();
-      if (color.a <= 0 || text->text().empty()) continue;
-      cairo_save(cr);
-      SetNodeMatrix(cr, screenFromLocal, mHeight);
+    } else {
+      const auto* text = static_cast<const Text*>(item.graphic);
       cairo_scale(cr, 1, -1);
-      bool unchanged = false;
-      TextShaper::ShapedPtr& shaped = mCache->Shaped(*text, unchanged);
-      TextShaper::Draw(cr, shaped, unchanged, text->Markup(), text->Style(), {r.x, -r.yMax(), r.width, r.height},
-                       text->alignment(), text->horizontalOverflow() == HorizontalWrapMode::Wrap, color);
+      const TextShaper::ShapedPtr& shaped = item.text->shaped;
+      TextShaper::Paint(cr, shaped, color);
       for (const InputField* field : InputField::All()) {
         if (field->textComponent() != text || !field->isFocused()) continue;
         TextShaper::DrawEditing(cr, shaped, field->ShownByteOffset(field->selectionAnchorPosition()),
                                 field->ShownByteOffset(field->selectionFocusPosition()), field->selectionColor,
                                 field->caretVisible(), field->ShownByteOffset(field->caretPosition()), field->caretColor);
         // The selection is drawn over the text: show the text again on top of it.
-        if (field->selectionAnchorPosition() != field->selectionFocusPosition())
-          TextShaper::Draw(cr, shaped, true, text->Markup(), text->Style(), {r.x, -r.yMax(), r.width, r.height},
-                           text->alignment(), text->horizontalOverflow() == HorizontalWrapMode::Wrap, color);
+        if (field->selectionAnchorPosition() != field->selectionFocusPosition()) TextShaper::Paint(cr, shaped, color);
       }
-      cairo_restore(cr);
     }
+    cairo_restore(cr);
   }
-
-  if (masking) {
-    cairo_save(cr);
-    SetNodeMatrix(cr, screenFromLocal, mHeight);
-    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-    cairo_identity_matrix(cr);
-    cairo_clip(cr);
-  }
-  for (size_t i = 0; i < node.ChildCount(); ++i) DrawNode(*node.GetChild(i), layer);
-  if (masking) cairo_restore(cr);
+  cairo_restore(cr);
 }
 
 Color UiRenderer::PixelAt(int x, int y) const {
@@ -362,20 +603,34 @@ Color UiRenderer::PixelAt(int x, int y) const {
 
 void UiRenderer::ReadPixels(std::vector<uint8_t>& out) const {
   out.assign(size_t(mWidth) * size_t(mHeight) * 4, 0);
+  ReadPixels(out, {0, 0, mWidth, mHeight});
+}
+
+void UiRenderer::ReadPixels(std::vector<uint8_t>& out, const PixelRect& region) const {
+  if (out.size() != size_t(mWidth) * size_t(mHeight) * 4) return ReadPixels(out);
   if (!mSurface) return;
+  const PixelRect area = region.Intersection({0, 0, mWidth, mHeight});
   const unsigned char* data = cairo_image_surface_get_data(mSurface);
   const int stride = cairo_image_surface_get_stride(mSurface);
-  for (int y = 0; y < mHeight; ++y) {
+  for (int y = area.y0; y < area.y1; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
-    for (int x = 0; x < mWidth; ++x) {
+    uint8_t* o = &out[(size_t(y) * size_t(mWidth) + size_t(area.x0)) * 4];
+    for (int x = area.x0; x < area.x1; ++x, o += 4) {
       const uint32_t p = row[x];
       const uint32_t a = p >> 24;
-      uint8_t* o = &out[(size_t(y) * size_t(mWidth) + size_t(x)) * 4];
-      if (a == 0) continue;
-      o[0] = uint8_t(std::min<uint32_t>(255, ((p >> 16) & 0xFF) * 255 / a));
-      o[1] = uint8_t(std::min<uint32_t>(255, ((p >> 8) & 0xFF) * 255 / a));
-      o[2] = uint8_t(std::min<uint32_t>(255, (p & 0xFF) * 255 / a));
-      o[3] = uint8_t(a);
+      if (a == 255) {
+        o[0] = uint8_t(p >> 16);
+        o[1] = uint8_t(p >> 8);
+        o[2] = uint8_t(p);
+        o[3] = 255;
+      } else if (a == 0) {
+        o[0] = o[1] = o[2] = o[3] = 0;
+      } else {
+        o[0] = uint8_t(std::min<uint32_t>(255, ((p >> 16) & 0xFF) * 255 / a));
+        o[1] = uint8_t(std::min<uint32_t>(255, ((p >> 8) & 0xFF) * 255 / a));
+        o[2] = uint8_t(std::min<uint32_t>(255, (p & 0xFF) * 255 / a));
+        o[3] = uint8_t(a);
+      }
     }
   }
 }

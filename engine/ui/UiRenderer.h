@@ -4,13 +4,21 @@
 // draw their sprite (stretched, nine-sliced or filled) or their colour, raw images their texture,
 // labels their text (Pango); every colour is tinted by its control's state and faded by the canvas
 // groups above it. Masks clip what lies below them. A texture is turned into a drawable picture
-// once, and again only when its pixels change. Main thread only.
+// once, and again only when its pixels change; a label is laid out again only when its text, style,
+// size or scale changes.
+//
+// The picture is kept between frames. Each frame lists what would be drawn (every graphic with its
+// place on the picture and all that shapes its pixels); what differs from the last frame's list
+// (moved, recoloured, retexted, shown, hidden, reordered, masked otherwise) marks the rectangles it
+// covered and covers, and only those are drawn again, from the background up. A frame where nothing
+// differs draws nothing. Main thread only.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/ui/DamageRegion.h"
 
 struct _cairo;
 struct _cairo_surface;
@@ -28,8 +36,16 @@ public:
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
 
-  // Brings the layout up to date and draws a frame over `background`.
+  // Brings the layout up to date and draws what changed since the last frame over `background`
+  // (the whole picture on the first frame, after a change of size or background, or after
+  // Invalidate).
   void Render(Color background = {0, 0, 0, 1});
+  // The next Render draws the whole picture.
+  void Invalidate() { mWhole = true; }
+  // The rectangles the last Render drew (empty when it drew nothing).
+  const std::vector<PixelRect>& LastDrawn() const { return mDamage.rects(); }
+  // Frames that drew something, since the renderer was made.
+  uint64_t DrawnFrames() const { return mDrawnFrames; }
 
   int width() const { return mWidth; }
   int height() const { return mHeight; }
@@ -37,6 +53,9 @@ public:
   Color PixelAt(int x, int y) const;
   // The picture as RGBA bytes, rows top down, into `out` (resized to width x height x 4).
   void ReadPixels(std::vector<uint8_t>& out) const;
+  // Only `region` of the picture into `out`, which holds the whole picture as ReadPixels writes it
+  // (when it is not of that size, it is resized and the whole picture is written).
+  void ReadPixels(std::vector<uint8_t>& out, const PixelRect& region) const;
   // Writes the picture as a PNG file; false (and a log line) when it cannot be written.
   bool SavePng(const std::filesystem::path& file) const;
   // Textures held in drawable form.
@@ -44,14 +63,27 @@ public:
 
 private:
   struct Cache;
-  void EnsureSurface();
-  void DrawLayer(const Canvas& canvas);
-  void DrawNode(const GameObject& node, const Canvas& layer);
+  struct DisplayList;
+  bool EnsureSurface();
+  void DropSurface();
+  void ListNode(const GameObject& node, const Canvas& layer, int clip);
+  void MarkChanges();
+  void DrawDamage();
+  // Draws the background and every listed graphic that reaches `area` (picture pixels) into `cr`.
+  void DrawArea(_cairo* cr, const PixelRect& area);
 
   int mWidth = 0, mHeight = 0;
   _cairo_surface* mSurface = nullptr;
   _cairo* mCr = nullptr;
+  // A drawing context on each tile of the picture (see DamageRegion.h).
+  std::vector<_cairo*> mTiles;
   std::unique_ptr<Cache> mCache;
+  // This frame's list and the last frame's.
+  std::unique_ptr<DisplayList> mList, mLastList;
+  DamageRegion mDamage;
+  Color mBackground;
+  bool mWhole = true;
+  uint64_t mDrawnFrames = 0;
 };
 
 }  // namespace engine

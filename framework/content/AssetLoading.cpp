@@ -1,5 +1,8 @@
 #include "framework/content/AssetLoading.h"
 
+#include <optional>
+#include <string>
+
 #include "engine/content/Template.h"
 #include "engine/core/Engine.h"
 #include "framework/content/AssetConfigData.h"
@@ -19,8 +22,16 @@ void CmdLoadAssetFromBundle::Execute() {
   std::string path = *mAssetPath;
   VDebug::Log("Downloading " + path, Mask::Game);
   ContentLoadData data{*mParent, *mShowLoadingGear, *mCallback};
-  if (*mLoadById > 0) path = AssetLoading::AssetConfigData::GetAssetName(path).value_or("");
   mKeepAlive = shared_from_this();
+  if (*mLoadById > 0) {
+    std::optional<std::string> name = AssetLoading::AssetConfigData::GetAssetName(path);
+    if (!name) {
+      // No such asset id (the look-up has logged it): the load ends as a failed one, at once.
+      OnLoaded(ResourceEvent::ERROR, path, nullptr, data);
+      return;
+    }
+    path = std::move(*name);
+  }
   ResourceManager::Load(path, ResourceCallback(this, &CmdLoadAssetFromBundle::OnLoaded, "CmdLoadAssetFromBundle::OnLoaded"),
                         AssetLoading::ResourceType::Object, data, true, false, false);
 }

@@ -1,9 +1,15 @@
 #include "framework/diagnostics/CrashReportManager.h"
 
+#include <exception>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/CrashReportMetadata.h"
+#include "framework/core/TextForm.h"
 #include "framework/core/VDebug.h"
+#include "framework/services/PlatformUtilities.h"
+#include "framework/services/ProductSettings.h"
+#include "framework/web/WebLogRedaction.h"
 
 namespace VantrelGames {
 
@@ -15,6 +21,11 @@ void CrashReportManager::OnCreate() {
   sInstance = this;
   BaseBehaviour::OnCreate();
   gameObject()->DontDestroyOnLoad();
+  mLogListener = engine::Log::AddMainThreadListener(
+      [handle = engine::Handle<CrashReportManager>(this)](const std::string& text, const std::string& stack,
+                                                          engine::LogKind kind) {
+        if (CrashReportManager* self = handle.Get()) self->OnLogMessage(text, stack, kind);
+      });
   if (!mSigAddBacktraceAttribute) {
     VDebug::LogException("CrashReportManager: created without its signal; crash reports carry no attributes");
     return;
@@ -24,6 +35,10 @@ void CrashReportManager::OnCreate() {
 }
 
 void CrashReportManager::OnDestroy() {
+  if (mLogListener != 0) {
+    engine::Log::RemoveListener(mLogListener);
+    mLogListener = 0;
+  }
   if (mListening) {
     mSigAddBacktraceAttribute->RemoveListener({this, &CrashReportManager::SetAttribute, "SetAttribute"});
     mListening = false;
@@ -37,6 +52,28 @@ void CrashReportManager::SetAttribute(std::string key, std::string value) {
     return;
   }
   engine::CrashReportAttributes::Set(key, value);
+}
+
+void CrashReportManager::OnLogMessage(const std::string& text, const std::string& /*stack*/, engine::LogKind kind) {
+  // A line written while a report is made (its own failure included) makes no report of its own.
+  if (kind != engine::LogKind::Exception || mReporting) return;
+  mReporting = true;
+  try {
+    SendReport(text);
+  } catch (const std::exception& e) {
+    VDebug::LogException(std::string("CrashReportManager: the report was not made: ") + e.what());
+  }
+  mReporting = false;
+}
+
+void CrashReportManager::SendReport(const std::string& text) {
+  engine::CrashReport report;
+  report.message = WebServices::WebLogRedaction::Redact(text);
+  report.attributes = engine::CrashReportAttributes::All();
+  const ProductSettings* settings = ProductSettings::pInstance();
+  report.attributes["env"] = TextForm::EnumName(PlatformUtilities::GetEnvironment());
+  report.attributes["build"] = settings ? settings->_BuildNumber : std::string();
+  engine::CrashReportClient::Send(std::move(report));
 }
 
 }  // namespace VantrelGames

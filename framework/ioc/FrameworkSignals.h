@@ -8,6 +8,7 @@
 // to text keep their insertion order.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -110,15 +111,12 @@ class SigSetTutorialStep : public IOC::Signal<int32_t> {};
 class SigOnTutorialStep : public IOC::Signal<std::string, std::string, int32_t, bool> {};
 class SigOnTutorialStepSetupDone : public IOC::Signal<std::string, std::string, int32_t, bool> {};
 class SigTutorialStarted : public IOC::Signal<std::string, std::shared_ptr<TutorialData>> {};
-// Name, skipped, the current step's name when skipped.
-class SigTutorialComplete : public IOC::Signal<std::string, bool, std::string> {};
+// Name, skipped, the current step's name when skipped (none otherwise).
+class SigTutorialComplete : public IOC::Signal<std::string, bool, std::optional<std::string>> {};
 class SigGoToNextStep : public IOC::Signal<> {};
 class SigOnHandTap : public IOC::Signal<std::string> {};
 class SigShowMask : public IOC::Signal<bool> {};
 class SigDestroyTutorials : public IOC::Signal<> {};
-
-// Which tutorials the player has finished.
-class TutorialModel : public VGModel {};
 
 }  // namespace VantrelGames::Tutorials
 

@@ -19,11 +19,15 @@ bool TraceOn() { return VDebug::CanLog(Mask::IOC); }
 // The signal's type name, and its text form (its full class name), for the trace lines.
 std::string TypeName(const std::weak_ptr<AbstractSignal>& held) {
   const std::shared_ptr<AbstractSignal> signal = held.lock();
-  return signal ? engine::ShortTypeName(typeid(*signal)) : std::string("null");
+  if (!signal) return "null";
+  const AbstractSignal& object = *signal;
+  return engine::ShortTypeName(typeid(object));
 }
 std::string Text(const std::weak_ptr<AbstractSignal>& held) {
   const std::shared_ptr<AbstractSignal> signal = held.lock();
-  return signal ? Json::DemangledName(typeid(*signal)) : std::string("null");
+  if (!signal) return "null";
+  const AbstractSignal& object = *signal;
+  return Json::DemangledName(typeid(object));
 }
 
 }  // namespace
@@ -114,10 +118,10 @@ std::shared_ptr<AbstractCommand> SignalSequencer::GetCommand() const {
 
 void SignalSequencer::StartCommand(const std::shared_ptr<AbstractCommand>& command, bool withCallbacks) {
   if (!command) return;
+  const AbstractCommand& object = *command;
   if (TraceOn())
-    engine::Log::Info(fmt::format("SignalSequencer::Execute {0} : {1}, {2}",
-                                  TypeName(mSignal),
-                                  engine::ShortTypeName(typeid(*command)), mIndex));
+    engine::Log::Info(fmt::format("SignalSequencer::Execute {0} : {1}, {2}", TypeName(mSignal),
+                                  engine::ShortTypeName(typeid(object)), mIndex));
   if (withCallbacks) {
     command->OnAbort = mAbortCallback;
     command->OnRelease = mReleaseCallback;

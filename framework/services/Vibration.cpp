@@ -29,7 +29,10 @@ void Vibration::Initialize(const std::string& mainActivity) {
   ApiLevel = engine::AndroidBridge::SdkInt();
   engine::Log::Info("ApiLevel: " + std::to_string(ApiLevel));
   const std::shared_ptr<engine::AndroidActivity> activity = engine::AndroidBridge::CurrentActivityMethods();
-  if (!activity) {
+  if (!activity && !engine::AndroidBridge::CurrentActivity()) {
+    // A host without an app activity (the desktop program): there is no vibration service to find.
+    engine::Log::Info("Vibration: this device has no vibration service; the default vibration is used");
+  } else if (!activity) {
     VDebug::LogError("Vibration:Could not MainActivity: " + mMainActivity, Mask::None, Priority::High);
   } else {
     vibrator = activity->GetVibratorService();

@@ -6,6 +6,7 @@
 #include "framework/services/Vibration.h"
 #include "framework/ui/CmdInitTutorialManager.h"
 #include "framework/ui/NotificationController.h"
+#include "framework/ui/TutorialModel.h"
 #include "framework/ioc/FrameworkSignals.h"
 
 namespace VantrelGames::IOC {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -256,6 +257,8 @@ void RegisterEngineUiComponents() {
                                           "sortingOrder", [](const Canvas& c) { return int32_t(c.sortingOrder()); },
                                           [](Canvas& c, int32_t v) { c.SetSortingOrder(v); })});
   registry.Register<engine::GraphicRaycaster>("GraphicRaycaster", {});
+  // Its state machine is given in code by the component that drives it.
+  registry.Register<engine::Animator>("Animator", {});
 
   using engine::Image;
   Fields image{EnumProperty<Image>("type", &Image::type, &Image::SetType),

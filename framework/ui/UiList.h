@@ -107,8 +107,16 @@ public:
   template <Json::Record T>
   void AddWidgets(const std::vector<T>& items);
 
-  // The widgets (or T components) under the grid, without those marked as going.
+  // The widgets (or T components) under the grid, without those marked as going. On a UiBase list
+  // these hide UiBase's GetChildren(); the lists built on it bring both back into view.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
   std::vector<UiItem*> GetChildren(bool includeInactive) const { return GetChildren<UiItem>(includeInactive); }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
   template <class T>
   std::vector<T*> GetChildren(bool includeInactive) const;
 

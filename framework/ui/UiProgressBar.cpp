@@ -95,6 +95,11 @@ void UiProgressBar::SetProgress(float startProgress, float endProgress, float ti
   mElapsedTime = static_cast<float>(engine::Time::realtimeSinceStartup()) - mStartTime;
 }
 
+float UiProgressBar::GetRemainingSecondsNow() const {
+  if (!enabled()) return GetRemainingSeconds();
+  return mTime - (static_cast<float>(engine::Time::realtimeSinceStartup()) - mStartTime);
+}
+
 void UiProgressBar::CountFrame() {
   mElapsedTime = static_cast<float>(engine::Time::realtimeSinceStartup()) - mStartTime;
 }

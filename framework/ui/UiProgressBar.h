@@ -63,6 +63,9 @@ public:
   void SetProgress(float inProgress) override;
 
   float GetRemainingSeconds() const { return mTime - mElapsedTime; }
+  // The same read from the clock now while the bar animates (its own count moves in its frame
+  // update, which may come after the reader's in the same frame); the count itself once it ended.
+  float GetRemainingSecondsNow() const;
   float GetElapsedSeconds() const { return mElapsedTime; }
   // Moves the recorded start later, so the elapsed time shrinks by `seconds` at the next frame.
   void AddElapsedTime(float seconds) { mStartTime += seconds; }

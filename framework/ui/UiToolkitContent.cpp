@@ -55,6 +55,7 @@
 #include "framework/ui/UiSliderItem.h"
 #include "framework/ui/UiTimer.h"
 #include "framework/ui/UiToggleItem.h"
+#include "framework/ui/TutorialManager.h"
 #include "framework/ui/UiToolkitRecords.h"
 #include "framework/ui/UiSkin.h"
 
@@ -234,6 +235,8 @@ Fields ListFields() {
           engine::Field("_AutoControlSrcolling", &List::_AutoControlSrcolling)};
 }
 
+}  // namespace
+
 // What every screen carries (UiBase).
 Fields ScreenFields() {
   return {engine::Field("_BackBtn", &UiBase::_BackBtn),
@@ -272,6 +275,8 @@ Fields ProgressBarFields() {
           engine::Field("_OnFullSFX", &UiProgressBarBase::_OnFullSFX),
           engine::Field("_OnEmptySFX", &UiProgressBarBase::_OnEmptySFX)};
 }
+
+namespace {
 
 // Toggles and drop-downs.
 void RegisterChoiceWidgets(engine::ComponentRegistry& registry) {
@@ -336,6 +341,7 @@ void RegisterComponents() {
   registry.Register<UiMenu>("UiMenu", Join(ScreenFields(), ListFields<UiMenu>()));
   registry.Register<UiContainer>("UiContainer", ListFields<UiContainer>());
   registry.Register<UiItem>("UiItem", ItemFields());
+
   using UI::Animations::UiAnim;
   registry.Register<UiAnim>("UiAnim", {engine::Field("_DefaultAnim", &UiAnim::_DefaultAnim),
                                        engine::Field("_PlayOnAwake", &UiAnim::_PlayOnAwake),
@@ -384,6 +390,24 @@ void RegisterComponents() {
                                               engine::Field("BlockPanel", &UiNotification::BlockPanel),
                                               engine::Field("mColorPallete", &UiNotification::mColorPallete)}));
   registry.Register<NotificationController>("NotificationController", {});
+  using Tutorials::TutorialManager;
+  registry.Register<TutorialManager>(
+      "TutorialManager",
+      Join(ScreenFields(),
+           {engine::Field("_MaskedUI", &TutorialManager::_MaskedUI),
+            engine::Field("_SquareClickableArea", &TutorialManager::_SquareClickableArea),
+            engine::Field("_CircularClickableArea", &TutorialManager::_CircularClickableArea),
+            engine::Field("_MaskedSquareClickableArea", &TutorialManager::_MaskedSquareClickableArea),
+            engine::Field("_ArrowLeftRight", &TutorialManager::_ArrowLeftRight),
+            engine::Field("_ArrowUpDown", &TutorialManager::_ArrowUpDown), engine::Field("_Message", &TutorialManager::_Message),
+            engine::Field("_SkipBtn", &TutorialManager::_SkipBtn),
+            engine::Field("_HandAnimation", &TutorialManager::_HandAnimation),
+            engine::Field("_DefaultMaskColor", &TutorialManager::_DefaultMaskColor),
+            engine::Field("_TopCanvas", &TutorialManager::_TopCanvas),
+            engine::Field("_PointAnimName", &TutorialManager::_PointAnimName),
+            engine::Field("_BundleName", &TutorialManager::_BundleName)}));
+  registry.Register<Tutorials::TutorialHandEvents>("TutorialHandEvents",
+                                                   {engine::Field("_Manager", &Tutorials::TutorialHandEvents::_Manager)});
 
   registry.Register<UiTimer>(
       "UiTimer", {engine::Field("_TextItem", &UiTimer::_TextItem), engine::Field("_TimeFormat", &UiTimer::_TimeFormat),

@@ -12,8 +12,18 @@
 //   - the sound bundle is loaded by the content manager, its clips decoded on first use,
 //   - the device model for cut-outs is the engine's.
 // Calling it again changes nothing. Main thread only.
+#include <vector>
+
+#include "engine/content/ComponentRegistry.h"
+
 namespace VantrelGames {
 
 void RegisterUiToolkitContent();
+
+// The serialised fields of the toolkit's bases, for the registration of components derived from
+// them: every screen's (UiBase), every widget's (UiItem) and every progress bar's.
+std::vector<engine::FieldInfo> ScreenFields();
+std::vector<engine::FieldInfo> ItemFields();
+std::vector<engine::FieldInfo> ProgressBarFields();
 
 }  // namespace VantrelGames

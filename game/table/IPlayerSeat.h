@@ -1,24 +1,18 @@
 #pragma once
 // The seat interface of the table's seat views and the multi-table bar's player dots: who sits in
-// the seat, and re-parenting the view under a seat slot.
+// the seat, and re-parenting the view under a seat slot. Seats are engine components, so a seat can
+// be held by a handle that tests as absent once the view is destroyed (`Life`). Main thread only.
 #include <cstdint>
+#include <memory>
+
+#include "engine/core/Object.h"
+#include "game/core/TableStates.h"
 
 namespace engine {
 class Transform;
 }
 
 namespace PelorinGames::Rummy {
-
-// A player's status at the table.
-enum class PlayerStatus : int32_t {
-  Active = 0,
-  Waiting = 1,  // seated but not in the running game
-  Away = 2,
-  Disconnected = 3,
-  WrongShow = 4,  // lost the hand by a wrong declaration
-  Dropped = 5,
-  Removed = 6
-};
 
 class IPlayerSeat {
 public:
@@ -29,6 +23,8 @@ public:
   // Re-parents the view under `parent` at local position zero and scale one.
   virtual void SetParent(engine::Transform* parent) = 0;
   virtual PlayerStatus mPlayerStatus() const = 0;
+  // The life token of the engine object behind the seat (what engine::Handle<IPlayerSeat> reads).
+  virtual const std::shared_ptr<engine::LifeToken>& Life() const = 0;
 };
 
 }  // namespace PelorinGames::Rummy

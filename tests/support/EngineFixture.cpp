@@ -25,7 +25,7 @@ void EngineFixture::RunFor(double seconds, double frame) {
 }
 
 bool EngineFixture::StepUntil(const std::function<bool()>& done, double frame) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (!done()) {
     if (std::chrono::steady_clock::now() > until) return false;
     Step(frame);

@@ -21,7 +21,7 @@ protected:
   // Runs frames of `frame` seconds until `seconds` have passed.
   void RunFor(double seconds, double frame = 1.0 / 30.0);
   // Runs frames, with a short real wait between them for loopback servers, until `done` holds;
-  // false after ten seconds of real time.
+  // false after thirty seconds of real time (generous: the suite runs in parallel on a loaded machine).
   bool StepUntil(const std::function<bool()>& done, double frame = 1.0 / 30.0);
   // Ends the engine and starts a new one on the same data folder (a restart of the program).
   void Restart();

@@ -41,7 +41,7 @@ TEST_F(AssetLoadingTest, TheCommandMakesTheTemplateUnderItsParentByPathOrById) {
   ASSERT_TRUE(answers[0] && answers[1]);
   EXPECT_EQ(answers[0]->GetName(), "PfUiTutorialManager");
   EXPECT_EQ(answers[0]->GetParent(), parent);
-  EXPECT_EQ(answers[0]->ChildCount(), 1u);
+  EXPECT_TRUE(answers[0]->FindChild("SquareHole")) << "the whole template is made";
   EXPECT_EQ(answers[1]->GetParent(), nullptr);
   EXPECT_EQ(UiLoadingCursor::ShowCount(), 0) << "the cursor stays until both have answered";
   EXPECT_FALSE(UiLoadingCursor::pInstance()->gameObject()->activeSelf());

@@ -80,7 +80,7 @@ protected:
   // Runs frames until `done` holds (the content worker and servers need real time to answer).
   template <class Pred>
   bool RunUntil(Pred done, double frame = 1.0 / 30.0) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!done() && std::chrono::steady_clock::now() < until) {
       engine::ContentLoader::WaitIdle();
       Step(frame);

@@ -10,6 +10,7 @@
 #include "framework/core/VDebug.h"
 #include "framework/startup/FrameworkBindings.h"
 #include "framework/ui/NotificationController.h"
+#include "framework/ui/TutorialModel.h"
 #include "framework/ioc/FrameworkSignals.h"
 #include "support/EngineFixture.h"
 #include "tests/framework/ioc/IocTestKit.h"

@@ -172,8 +172,8 @@ TEST_F(SceneExtensionsTest, ChangeParentMovesEveryChildInOrderAndRefusesALoop) {
   for (size_t i = 1; i < to->ChildCount(); ++i) {
     const engine::Transform* t = engine::Transform::Of(to->GetChild(i));
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->localPosition(), Vector3(1, 2, 3));
-    EXPECT_EQ(t->localScale(), Vector3(2, 2, 2));
+    EXPECT_EQ(t->localPosition(), (Vector3{1, 2, 3}));
+    EXPECT_EQ(t->localScale(), (Vector3{2, 2, 2}));
   }
 
   GameObject* inner = to->GetChild(1);
@@ -193,9 +193,9 @@ TEST_F(SceneExtensionsTest, SetParentPlacesThenScalesAndKeepsTheRotation) {
   t->SetLocalEulerAngles({0, 0, 30});
   TransformExtensions::SetParent(child, parent, {1, 1, 0}, {3, 3, 3}, true);
   EXPECT_EQ(child->GetParent(), parent);
-  EXPECT_EQ(t->localPosition(), Vector3(1, 1, 0));
-  EXPECT_EQ(t->localScale(), Vector3(3, 3, 3));
-  EXPECT_EQ(t->localEulerAngles(), Vector3(0, 0, 30));
+  EXPECT_EQ(t->localPosition(), (Vector3{1, 1, 0}));
+  EXPECT_EQ(t->localScale(), (Vector3{3, 3, 3}));
+  EXPECT_EQ(t->localEulerAngles(), (Vector3{0, 0, 30}));
 }
 
 TEST_F(SceneExtensionsTest, SavedPlacementComesBackAfterARestart) {
@@ -225,8 +225,8 @@ TEST_F(SceneExtensionsTest, SavedPlacementComesBackAfterARestart) {
     auto* t = item->AddComponent<engine::Transform>();
     ASSERT_TRUE(TransformExtensions::LoadState(item, c.key, c.local, c.local)) << c.key;
     EXPECT_EQ(t->localPosition(), c.position) << c.key;
-    EXPECT_EQ(t->localEulerAngles(), Vector3(0, 0, 15)) << c.key;
-    EXPECT_EQ(t->localScale(), Vector3(2, 3, 1)) << c.key;
+    EXPECT_EQ(t->localEulerAngles(), (Vector3{0, 0, 15})) << c.key;
+    EXPECT_EQ(t->localScale(), (Vector3{2, 3, 1})) << c.key;
   }
   // The local one was deleted after loading, the world one kept until asked.
   auto& store = E().Settings();
@@ -242,7 +242,7 @@ TEST_F(SceneExtensionsTest, SavedPlacementComesBackAfterARestart) {
   auto* t = item->AddComponent<engine::Transform>();
   t->SetLocalPosition({7, 7, 7});
   EXPECT_FALSE(TransformExtensions::LoadState(item, "never", true, false));
-  EXPECT_EQ(t->localPosition(), Vector3(7, 7, 7));
+  EXPECT_EQ(t->localPosition(), (Vector3{7, 7, 7}));
 }
 
 TEST_F(SceneExtensionsTest, LayersAndObjectPaths) {
@@ -297,7 +297,7 @@ TEST_F(SceneExtensionsTest, ScaleToDimensionFitsTheTextureKeepingItsProportions)
   rect->SetSizeDelta({3, 4});
   auto* image = bare->AddComponent<engine::Image>();
   VantrelGames::ImageExtensions::ScaleToDimension(image, {100, 100}, true);
-  EXPECT_EQ(rect->sizeDelta(), engine::Vector2(3, 4));
+  EXPECT_EQ(rect->sizeDelta(), (engine::Vector2{3, 4}));
   image->SetColor({0.2f, 0.4f, 0.6f, 1});
   VantrelGames::ImageExtensions::SetAlpha(image, 0.5f);
   EXPECT_EQ(image->color().r, 0.2f);

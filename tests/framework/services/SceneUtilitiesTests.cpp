@@ -97,11 +97,11 @@ TEST_F(SceneUtilitiesTest, AddChildPlacesTheCopyAtTheParentsOrigin) {
   EXPECT_EQ(copy->GetParent(), parent);
   auto* placed = engine::Transform::Of(copy);
   ASSERT_NE(placed, nullptr);
-  EXPECT_EQ(placed->localPosition(), engine::Vector3(0, 0, 0));
-  EXPECT_EQ(placed->localEulerAngles(), engine::Vector3(0, 0, 0));
-  EXPECT_EQ(placed->localScale(), engine::Vector3(1, 1, 1));
+  EXPECT_EQ(placed->localPosition(), (engine::Vector3{0, 0, 0}));
+  EXPECT_EQ(placed->localEulerAngles(), (engine::Vector3{0, 0, 0}));
+  EXPECT_EQ(placed->localScale(), (engine::Vector3{1, 1, 1}));
   EXPECT_EQ(copy->GetComponent<Marker>()->value, 9);
-  EXPECT_EQ(t->localPosition(), engine::Vector3(5, 6, 7));  // the template keeps its own
+  EXPECT_EQ(t->localPosition(), (engine::Vector3{5, 6, 7}));  // the template keeps its own
 
   GameObject* loose = Utilities::AddChild(nullptr, original);
   ASSERT_NE(loose, nullptr);
@@ -215,6 +215,8 @@ TEST_F(SceneUtilitiesTest, IsCallerAliveLooksAtTheFirstListenerOnly) {
     engine::Event<int> action;
     for (const Handler& h : c.listeners) action.Add(h);
     EXPECT_EQ(Utilities::IsCallerAlive(action), c.expected) << c.what;
+    action.Raise(1);  // a raise skips the destroyed listener and leaves the answer as it was
+    EXPECT_EQ(Utilities::IsCallerAlive(action), c.expected) << c.what << ", after a raise";
   }
 }
 

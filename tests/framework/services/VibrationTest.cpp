@@ -2,6 +2,8 @@
 // SDK level, amplitude clamping, the fallback to the default vibration, and SigVibrate wired by both
 // the framework's and a game's binding manager.
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -103,12 +105,32 @@ TEST_F(VibrationTest, TheStoredChoiceGatesEveryBuzz) {
 }
 
 TEST_F(VibrationTest, WithoutAnActivityTheDefaultVibrationIsUsed) {
-  engine::AndroidBridge::Install({nullptr, std::nullopt, 33, nullptr});
-  Vibration::Initialize("holder.Class");
-  EXPECT_TRUE(mLogs.Contains("Vibration:Could not MainActivity: holder.Class"));
-  Vibration::Vibrate(50);
-  EXPECT_EQ(Handheld::Requests(),
-            (std::vector<Handheld::Request>{{Handheld::kDefaultVibrationMilliseconds, -1, true}}));
+  // A host with no app activity at all (the desktop) says so once, as information; an activity
+  // whose methods cannot be reached is an error.
+  struct Case {
+    const char* name;
+    std::optional<std::string> activity;
+    engine::LogKind kind;
+    const char* line;
+  } cases[] = {
+      {"no activity", std::nullopt, engine::LogKind::Log, "Vibration: this device has no vibration service"},
+      {"activity out of reach", "activity", engine::LogKind::Error, "Vibration:Could not MainActivity: holder.Class"},
+  };
+  for (const Case& c : cases) {
+    Vibration::Reset();
+    Handheld::ClearRequests();
+    mLogs.Clear();
+    engine::AndroidBridge::Install({nullptr, c.activity, 33, nullptr});
+    Vibration::Initialize("holder.Class");
+    Vibration::Initialize("holder.Class");
+    EXPECT_EQ(mLogs.Count(c.line), 1u) << c.name;
+    EXPECT_TRUE(mLogs.Contains(c.line, c.kind)) << c.name;
+    if (c.kind != engine::LogKind::Error) EXPECT_FALSE(mLogs.Contains("Vibration", engine::LogKind::Error)) << c.name;
+    Vibration::Vibrate(50);
+    EXPECT_EQ(Handheld::Requests(),
+              (std::vector<Handheld::Request>{{Handheld::kDefaultVibrationMilliseconds, -1, true}}))
+        << c.name;
+  }
 }
 
 TEST_F(VibrationTest, SigVibrateWiredByBothManagersBuzzesTwice) {

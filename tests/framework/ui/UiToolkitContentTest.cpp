@@ -1,5 +1,9 @@
 // The toolkit wired to the shipped content: its settings tables, cut-out configuration, keyframe
 // library and row copies come from what the build packs, through the content manager.
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/content/ComponentRegistry.h"
@@ -179,9 +183,12 @@ TEST_F(ToolkitContent, TheShippedListScreenDrawsItsRows) {
 // screen still shows.
 TEST_F(ToolkitContent, ABrokenScreenIsLoggedAndGoesOn) {
   testsupport::LogCapture log;
-  engine::BuiltinResources::Unload();  // read again, so that the template's faults are logged here
-  auto screen = ResourceManager::LoadFromResources<engine::Template>("PfUiBrokenList");
-  ASSERT_NE(screen, nullptr);
+  std::ifstream file(std::string(RUMMY_TEST_TEMPLATES_DIR) + "/PfUiBrokenList.json");
+  std::stringstream text;
+  text << file.rdbuf();
+  std::string error;
+  auto screen = engine::Template::Parse("PfUiBrokenList", text.str(), error);
+  ASSERT_NE(screen, nullptr) << error;
   engine::GameObject* root = screen->Instantiate();
   auto* menu = root->GetComponent<UiMenu>();
   ASSERT_NE(menu, nullptr);

@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/ui/Texture.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
+#include "support/VirtualDisplay.h"
 
 namespace {
 
@@ -113,6 +115,24 @@ TEST_F(ClientProgramTest, WindowWithoutADisplaySaysSoAndRunsHeadless) {
   EXPECT_NE(result.err.find("resume called from flutter"), std::string::npos);
 }
 
+TEST_F(ClientProgramTest, AWindowAtRestDrawsAndShowsNoFrame) {
+  if (!testsupport::VirtualDisplay::Available()) GTEST_SKIP() << "no Xvfb on this machine";
+  testsupport::VirtualDisplay display;
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  // A second of frames on the stepped clock once the start-up has settled.
+  const auto result = testsupport::RunProcess(
+      "/usr/bin/env",
+      {"DISPLAY=" + display.name(), RUMMY_CLIENT_PATH, "--data", (dir.Path() / "data").string(), "--window", "--frames", "30"},
+      "", 60.0);
+  ASSERT_FALSE(result.timedOut) << result.err;
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err.find("no display for a window"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("rummy-client: 30 frames after start-up: 0 drawn, 0 shown"), std::string::npos) << result.err;
+
+  const auto bad = testsupport::RunProcess(RUMMY_CLIENT_PATH, {"--frames", "-3"}, "");
+  EXPECT_EQ(bad.exitCode, 2);
+}
+
 // The longest line the program takes: 1 MiB before the line end.
 constexpr size_t kMaxLineBytes = size_t{1} << 20;
 
@@ -200,6 +220,35 @@ TEST_F(ClientProgramTest, StartUpReachesTheHostStepByStepUpToTheLoadedGameScene)
   const size_t loaded = result.out.find("onUnitySceneLoaded\tgame\t");
   ASSERT_NE(loaded, std::string::npos) << result.out;
   EXPECT_LT(loaded, result.out.find("unity_load_scene_completed game"));
+}
+
+// The asset ids of screens that later work ships: until then the start-up asks for them and logs
+// that it has no configuration for them. Each screen that lands takes its id off this list.
+const std::set<std::string> kScreensStillToCome{"tableempty", "settings", "networkstrength", "addgamebar",
+                                                "IPLWidget"};
+
+TEST_F(ClientProgramTest, AHealthyStartLogsNoErrorButTheScreensStillToCome) {
+  testsupport::ChildProcess client(RUMMY_CLIENT_PATH, Args());
+  ASSERT_TRUE(client.WaitForOutput("unity_load_scene_completed game"));
+  // Sent once the start-up downloads have ended: every start-up load has logged what it had to.
+  ASSERT_TRUE(client.WaitForOutput("\"type\":\"UnityReady\""));
+  const auto result = client.Finish();
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+
+  const std::string missing = "Error: Failed to find AssetConfig for ";
+  std::set<std::string> screensAskedFor;
+  std::istringstream lines(result.err);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(missing, 0) == 0 && kScreensStillToCome.contains(line.substr(missing.size()))) {
+      screensAskedFor.insert(line.substr(missing.size()));
+      continue;
+    }
+    for (const char* kind : {"Error:", "Exception:", "Assert:"}) EXPECT_NE(line.rfind(kind, 0), 0u) << line;
+    // A template that ships loads without faults.
+    EXPECT_NE(line.rfind("Warning: Template", 0), 0u) << line;
+  }
+  // The list holds only ids that are still missing.
+  EXPECT_EQ(screensAskedFor, kScreensStillToCome) << result.err;
 }
 
 }  // namespace

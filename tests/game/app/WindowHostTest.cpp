@@ -1,14 +1,9 @@
 // The desktop window on a virtual display (Xvfb): it opens scaled to fit, the pointer reaches the
 // UI through it, a button is clicked by its rectangle, and it closes.
 #include <SDL.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -28,49 +23,9 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiRenderer.h"
 #include "support/EngineFixture.h"
+#include "support/VirtualDisplay.h"
 
 namespace {
-
-// An Xvfb server on a free display, 1024 x 768, for the life of the object.
-class VirtualDisplay {
-public:
-  VirtualDisplay() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    mPid = fork();
-    if (mPid == 0) {
-      close(fds[0]);
-      const std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr);
-      _exit(127);
-    }
-    close(fds[1]);
-    // Xvfb writes its display number once it accepts clients.
-    pollfd p{fds[0], POLLIN, 0};
-    std::string number;
-    char c;
-    while (poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (!number.empty()) mDisplay = ":" + number;
-  }
-  ~VirtualDisplay() {
-    if (mPid > 0) {
-      kill(mPid, SIGTERM);
-      waitpid(mPid, nullptr, 0);
-    }
-  }
-  const std::string& name() const { return mDisplay; }
-
-private:
-  pid_t mPid = -1;
-  std::string mDisplay;
-};
-
-bool HaveXvfb() {
-  for (const char* dir : {"/usr/bin", "/usr/local/bin", "/bin"})
-    if (std::filesystem::exists(std::filesystem::path(dir) / "Xvfb")) return true;
-  return false;
-}
 
 class WindowHostTest : public testsupport::EngineFixture {
 protected:
@@ -85,13 +40,13 @@ protected:
 };
 
 TEST_F(WindowHostTest, OpensScaledToFitAndClicksAButtonByItsRectangle) {
-  if (!HaveXvfb()) GTEST_SKIP() << "no Xvfb on this machine";
+  if (!testsupport::VirtualDisplay::Available()) GTEST_SKIP() << "no Xvfb on this machine";
 #if defined(__SANITIZE_ADDRESS__)
   // The display libraries (X, D-Bus, the GL drivers SDL loads and unloads) keep what they allocate
   // for the life of the process; the leak check would report it.
   __lsan::ScopedDisabler keepDisplayLibrariesOutOfTheLeakCheck;
 #endif
-  VirtualDisplay display;
+  testsupport::VirtualDisplay display;
   ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
   setenv("DISPLAY", display.name().c_str(), 1);
 

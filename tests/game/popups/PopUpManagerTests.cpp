@@ -284,21 +284,21 @@ class GameDialogBoxTest : public PopUpsFixture {};
 TEST_F(GameDialogBoxTest, ButtonsTitlesCountdownAndBackButton) {
   struct Case {
     RummyDialogBoxType type;
-    const char* shown;  // Yes No Ok Cancel Close Okay Confirm
+    const char* shown;  // Yes No Ok Cancel Close Okay
   };
   const Case cases[] = {
-      {RummyDialogBoxType::NONE, "-------"},           {RummyDialogBoxType::YES_NO, "YN-----"},
-      {RummyDialogBoxType::OK_CANCEL, "--OC---"},      {RummyDialogBoxType::CLOSE, "----X--"},
-      {RummyDialogBoxType::OKAY, "-----K-"},           {RummyDialogBoxType::CONFIRM_CANCEL, "--OC--F"},
+      {RummyDialogBoxType::NONE, "------"},      {RummyDialogBoxType::YES_NO, "YN----"},
+      {RummyDialogBoxType::OK_CANCEL, "--OC--"}, {RummyDialogBoxType::CLOSE, "----X-"},
+      {RummyDialogBoxType::OKAY, "-----K"},      {RummyDialogBoxType::CONFIRM_CANCEL, "--OC--"},
   };
   for (const Case& c : cases) {
     UiRummyDialogBox* box = UiRummyDialogBox::Show("m", "h", c.type, DialogBoxStyle::Default);
     ASSERT_NE(box, nullptr);
-    const UiItem* buttons[] = {box->pBtnYes(),        box->pBtnNo(),     box->mBtnOk.Get(), box->mBtnCancel.Get(),
-                               box->pBtnClose(),      box->pBtnOkay(),   box->mBtnConfirm.Get()};
-    const char marks[] = "YNOCXKF";
+    const UiItem* buttons[] = {box->pBtnYes(),   box->pBtnNo(),    box->mBtnOk.Get(),
+                               box->mBtnCancel.Get(), box->pBtnClose(), box->pBtnOkay()};
+    const char marks[] = "YNOCXK";
     std::string seen;
-    for (size_t i = 0; i < 7; ++i) seen += buttons[i]->gameObject()->activeSelf() ? marks[i] : '-';
+    for (size_t i = 0; i < 6; ++i) seen += buttons[i]->gameObject()->activeSelf() ? marks[i] : '-';
     EXPECT_EQ(seen, c.shown) << int(c.type);
   }
 
@@ -308,7 +308,7 @@ TEST_F(GameDialogBoxTest, ButtonsTitlesCountdownAndBackButton) {
   EXPECT_EQ(TextOf(warning->mTxtMessage.Get()), "Low balance");
   EXPECT_EQ(warning->mStyle, DialogBoxStyle::Layered);
 
-  // Confirm answers as OK; the countdown answers for the player and hides the box once.
+  // The countdown answers for the player and hides the box once.
   Box box = UiRummyDialogBox::Show("Leave?", "Leave", RummyDialogBoxType::CONFIRM_CANCEL, DialogBoxStyle::Default);
   std::vector<std::string> answers;
   box->OnOk = [&answers] { answers.push_back("ok"); };
@@ -318,20 +318,21 @@ TEST_F(GameDialogBoxTest, ButtonsTitlesCountdownAndBackButton) {
   box->OnDestroyDialogBox = UiRummyDialogBox::DestroyNotice::Bind(
       bindings, [&destroyed](const std::string& id) { destroyed.push_back(id); });
   box->StartTimer("Closing in {0} s {1}", 3, true);
-  EXPECT_EQ(TextOf(box->mTxtTimer.Get()), "Closing in 3 s {1}");
+  EXPECT_EQ(TextOf(box->mUiProgressBar.Get()), "Closing in 3 s {1}");
   RunFor(1.05, 0.05);
-  EXPECT_EQ(TextOf(box->mTxtTimer.Get()), "Closing in 2 s {1}");
+  EXPECT_EQ(TextOf(box->mUiProgressBar.Get()), "Closing in 1 s {1}") << "whole seconds left, cut toward zero";
   box->SetBackButton(false);
-  EXPECT_FALSE(box->pBtnClose()->gameObject()->activeSelf());
+  EXPECT_FALSE(box->_BackBtn->gameObject()->activeSelf());
   RunFor(2.1, 0.05);
   EXPECT_EQ(answers, std::vector<std::string>{"timer"});
   EXPECT_TRUE(!box || box->IsHiding());
   Step();
   EXPECT_EQ(destroyed, std::vector<std::string>{"7"});
 
+  // Confirm is the OK button restyled: it answers as OK.
   UiRummyDialogBox* confirm = UiRummyDialogBox::Show("Sure?", "", RummyDialogBoxType::CONFIRM_CANCEL, DialogBoxStyle::Default);
   confirm->OnOk = [&answers] { answers.push_back("ok"); };
-  confirm->mBtnConfirm->OnClicked();
+  confirm->mBtnOk->OnClicked();
   Step();
   RunFor(0.5);
   EXPECT_EQ(answers.back(), "ok");

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiFixture.h"
 #include "framework/ioc/BindingManager.h"
 #include "framework/ioc/FrameworkSignals.h"
@@ -179,25 +180,49 @@ protected:
     return node->AddComponent<UiItem>();
   }
 
-  // The dialog template: a canvas with title, message, the six buttons, confirm, back, timer bar and label.
+  // The dialog template: a canvas with a touch panel, background, header row, message, the six
+  // buttons over their backdrop, back button, the timer area (bar with its text, left caption) and
+  // the check-box row.
   engine::GameObject* MakeDialog() {
     engine::Canvas* canvas = RootCanvas("DialogBox", 5);
     engine::GameObject* root = canvas->gameObject();
     root->SetActive(false);
     auto* box = root->AddComponent<UiRummyDialogBox>();
-    box->mTxtHeader = Button("Header", root);
+    engine::GameObject* panel = Node("TouchPanel", root, {1280, 720})->gameObject();
+    box->mUiPanel = panel->AddComponent<engine::Image>();
+    box->mUiPanel->SetColor(engine::Color::Clear());
+    engine::GameObject* background = Node("Background", root, {600, 360})->gameObject();
+    background->AddComponent<engine::Image>();
+    box->mBGContainer = background->AddComponent<UiItem>();
+    // Dark styles, so that pictures of the box read its buttons against the black screen.
+    box->mDefaultStyleBGColor = box->mLayeredStyleBGColor = {0, 0, 0, 1};
+    box->mHeaderParent = Button("HeaderRow", root);
+    box->mTxtHeader = Button("Header", box->mHeaderParent->gameObject());
     box->mTxtMessage = Button("Message", root);
-    box->mBtnYes = Button("Yes", root);
-    box->mBtnNo = Button("No", root);
-    box->mBtnOk = Button("Ok", root);
-    box->mBtnCancel = Button("Cancel", root);
+    engine::GameObject* backdrop = Node("ButtonBackdrop", root, {600, 80})->gameObject();
+    backdrop->AddComponent<engine::Image>();
+    backdrop->SetActive(false);
+    box->mBtnParentBg = backdrop;
+    box->mBtnYes = Button("Yes", backdrop);
+    box->mBtnNo = Button("No", backdrop);
+    box->mBtnOk = Button("Ok", backdrop);
+    box->mBtnCancel = Button("Cancel", backdrop);
     box->mBtnClose = Button("Close", root);
-    box->mBtnOkay = Button("Okay", root);
-    box->mBtnConfirm = Button("Confirm", root);
-    box->_BackBtn = box->mBtnClose;
-    box->mTxtTimer = Button("TimerText", root);
-    engine::GameObject* bar = Node("TimerBar", root, {400, 20})->gameObject();
-    box->mTimerBar = bar->AddComponent<VantrelGames::UiProgressBar>();
+    box->mBtnOkay = Button("Okay", backdrop);
+    box->_BackBtn = Button("Back", root);
+    engine::GameObject* area = Node("TimerArea", root, {500, 40})->gameObject();
+    area->SetActive(false);
+    box->mProgressBarParent = Button("TimerFrame", area);
+    box->mUiProgressBarLeftText = Button("TimerCaption", area);
+    box->mUiProgressBarLeftText->gameObject()->SetActive(false);
+    engine::GameObject* bar = Node("TimerBar", area, {400, 20})->gameObject();
+    auto* fill = bar->AddComponent<engine::Image>();
+    Node("TimerText", bar, {400, 20})->gameObject()->AddComponent<engine::Text>();
+    box->mUiProgressBar = bar->AddComponent<VantrelGames::UiProgressBar>();
+    box->mUiProgressBar->_Bar = fill;
+    box->mCheckBoxParent = Button("CheckRow", root);
+    box->mCheckBoxParent->gameObject()->SetActive(false);
+    box->mCheckBoxToggle = Node("CheckBox", box->mCheckBoxParent->gameObject(), {40, 40})->gameObject()->AddComponent<engine::Toggle>();
     root->SetActive(true);
     return root;
   }

@@ -111,11 +111,13 @@ TEST_F(TableSessionTest, ConnectsJoinsAndHandsOnOneScriptedFramePerFrame) {
   // The frames after the join arrive together but are handed on one per frame.
   ASSERT_TRUE(StepUntil([&] { return Socket()->QueuedEntries() >= 3 || !turns.empty(); }));
   size_t before = turns.size();
-  for (int frame = 0; frame < 600 && turns.size() < 3; ++frame) {
-    Step();
-    EXPECT_LE(turns.size(), before + 1);
+  bool oneAtATime = true;
+  ASSERT_TRUE(StepUntil([&] {
+    oneAtATime = oneAtATime && turns.size() <= before + 1;
     before = turns.size();
-  }
+    return turns.size() >= 3;
+  }));
+  EXPECT_TRUE(oneAtATime);
   ASSERT_EQ(turns.size(), 3u);
   EXPECT_EQ(turns[0].tableID, kTable);
 }
