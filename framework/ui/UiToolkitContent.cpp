@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -35,9 +36,14 @@
 #include "framework/ui/UiAnimLibrary.h"
 #include "framework/ui/UiCounter.h"
 #include "framework/ui/DateTimePicker.h"
+#include "framework/ui/TabGroup.h"
 #include "framework/ui/UiDialogBox.h"
 #include "framework/ui/UiDropDown.h"
 #include "framework/ui/UiDropDownMenu.h"
+#include "framework/ui/UiExpand.h"
+#include "framework/ui/UiPagedMenu.h"
+#include "framework/ui/UiRadialMenu.h"
+#include "framework/ui/UiSlidingController.h"
 #include "framework/ui/UiEngineComponents.h"
 #include "framework/ui/NotificationController.h"
 #include "framework/ui/UiItem.h"
@@ -272,10 +278,39 @@ void RegisterChoiceWidgets(engine::ComponentRegistry& registry) {
                                                                             engine::Field("_DropDown", &UiDropDownMenu::_DropDown)}));
 }
 
+// Accordions, tab order, radial menus and paging.
+void RegisterArrangementWidgets(engine::ComponentRegistry& registry) {
+  registry.Register<UiPageMarker>("UiPageMarker", ItemFields());
+  using Drawer = UiSlidingController;
+  registry.Register<Drawer>("UiSlidingController",
+                            {engine::Field("mTimeToLerp", &Drawer::mTimeToLerp), engine::Field("mSlideDirection", &Drawer::mSlideDirection),
+                             engine::Field("mSlidingUi", &Drawer::mSlidingUi), engine::Field("mMovePanelDelta", &Drawer::mMovePanelDelta),
+                             engine::Field("mCanUseDrag", &Drawer::mCanUseDrag),
+                             engine::Field("mButtonToRotate", &Drawer::mButtonToRotate)});
+  registry.Register<UiPagedMenu>("UiPagedMenu", Join(Join(ScreenFields(), ListFields<UiPagedMenu>()),
+                                                     {engine::Field("_LeftBtn", &UiPagedMenu::_LeftBtn),
+                                                      engine::Field("_RightBtn", &UiPagedMenu::_RightBtn),
+                                                      engine::Field("_PageMarkerTemplate", &UiPagedMenu::_PageMarkerTemplate),
+                                                      engine::Field("_PageMarkerGrid", &UiPagedMenu::_PageMarkerGrid)}));
+  registry.Register<UiExpandItem>("UiExpandItem", Join(ItemFields(), {engine::Field("_ExpandBtn", &UiExpandItem::_ExpandBtn)}));
+  registry.Register<UiExpand>("UiExpand", Join(Join(ScreenFields(), ListFields<UiExpand>()),
+                                               {engine::Field("_ScrollRect", &UiExpand::_ScrollRect),
+                                                engine::Field("_AllowMultiple", &UiExpand::_AllowMultiple),
+                                                engine::Field("_ParentLayout", &UiExpand::_ParentLayout)}));
+  registry.Register<TabGroupItem>("TabGroupItem", {engine::Field("_TabOrder", &TabGroupItem::_TabOrder)});
+  registry.Register<TabGroup>("TabGroup", {engine::Field("_TabItems", &TabGroup::_TabItems)});
+  registry.Register<UiRadialMenu>("UiRadialMenu", Join(Join(ScreenFields(), ListFields<UiRadialMenu>()),
+                                                       {engine::Field("_PositionOffset", &UiRadialMenu::_PositionOffset),
+                                                        engine::Field("_Radius", &UiRadialMenu::_Radius)}));
+  registry.Register<UiRadialMenu2>("UiRadialMenu2", Join(Join(ScreenFields(), ListFields<UiRadialMenu2>()),
+                                                         {engine::Field("_AngleOffset", &UiRadialMenu2::_AngleOffset)}));
+}
+
 void RegisterComponents() {
   auto& registry = engine::ComponentRegistry::Instance();
   if (registry.Find("UiMenu")) return;
   RegisterChoiceWidgets(registry);
+  RegisterArrangementWidgets(registry);
   registry.Register<UiMenu>("UiMenu", Join(ScreenFields(), ListFields<UiMenu>()));
   registry.Register<UiContainer>("UiContainer", ListFields<UiContainer>());
   registry.Register<UiItem>("UiItem", ItemFields());
