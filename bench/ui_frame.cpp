@@ -1,98 +1,68 @@
-// A frame of a screen of 1,000 UI objects: the update and layout with nothing changed (which must
-// allocate nothing, and costs in proportion to the objects: 2,000 as well), the same after one label changed (a full layout), and the frame drawn at
-// 1280 x 720. Heap allocations are counted by replacing the global allocator.
+// A frame of UI screens, each beside its reference in the same run, with the ratios printed at the
+// end:
+//   - the update and layout of 1,000 UI objects with nothing changed (which must allocate nothing,
+//     and costs in proportion to the objects: 2,000 as well), against an engine frame of 1,000
+//     active components; the same after one label changed, against the unchanged frame;
+//   - the frame drawn at 1280 x 720 (the whole picture), against filling and copying one picture;
+//   - the frame as the window shows it (drawn where something changed, then copied for upload):
+//     with nothing changed, against the whole picture drawn; on a seated table with one turn timer
+//     ticking and with one card dragged, against the whole table drawn.
+// Heap allocations are counted by replacing the global allocator.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <filesystem>
-#include <new>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
 #include "AllocationCounter.h"
+#include "BenchEngine.h"
+#include "RatioMain.h"
+#include "UiBenchScreens.h"
 
 namespace {
 
-struct UiScreen {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "rummy-bench-ui";
-  std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
-  std::unique_ptr<engine::Engine> engine;
-  engine::Text* firstLabel = nullptr;
-  std::vector<engine::RectTransform*> buttons;
+using benchsupport::TableScreen;
+using benchsupport::UiListScreen;
 
-  // A canvas with a column of rows; each row a background, a button and 8 cells (an image and a
-  // label in turn): 10 objects with a rectangle a row.
-  explicit UiScreen(int rows) {
-    engine::Log::SetConsoleOutput(false);
-    engine::Screen::SetResolution(1280, 720);
-    engine::EngineConfig config;
-    config.persistentDataPath = dir;
-    config.clock = clock;
-    engine = std::make_unique<engine::Engine>(config);
-    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    engine::GameObject* root = engine::GameObject::Create("Canvas");
-    root->AddComponent<engine::RectTransform>();
-    root->AddComponent<engine::Canvas>();
-    root->AddComponent<engine::GraphicRaycaster>();
-    auto* column = root->AddComponent<engine::VerticalLayoutGroup>();
-    column->SetSpacing(1);
-    int objects = 0;
-    for (int r = 0; r < rows; ++r) {
-      engine::GameObject* row = engine::GameObject::Create("Row", root);
-      row->AddComponent<engine::RectTransform>();
-      row->AddComponent<engine::Image>()->SetColor({0.1f, 0.3f, 0.2f, 1});
-      row->AddComponent<engine::HorizontalLayoutGroup>()->SetSpacing(4);
-      ++objects;
-      engine::GameObject* button = engine::GameObject::Create("Button", row);
-      button->AddComponent<engine::RectTransform>();
-      button->AddComponent<engine::Image>();
-      button->AddComponent<engine::Button>();
-      buttons.push_back(button->GetComponent<engine::RectTransform>());
-      ++objects;
-      for (int c = 0; c < 8; ++c, ++objects) {
-        engine::GameObject* cell = engine::GameObject::Create("Cell", row);
-        cell->AddComponent<engine::RectTransform>();
-        if (c % 2 == 0) {
-          cell->AddComponent<engine::Image>()->SetColor({0.8f, 0.2f, 0.2f, 1});
-          cell->AddComponent<engine::LayoutElement>()->SetPreferredWidth(40);
-        } else {
-          auto* label = cell->AddComponent<engine::Text>();
-          label->SetText("Row " + std::to_string(r) + " ಕನ್ನಡ");
-          if (!firstLabel) firstLabel = label;
-        }
-      }
-    }
-    if (objects != rows * 10) std::abort();
-    for (int i = 0; i < 3; ++i) engine->Step(1.0 / 30);
-  }
-  ~UiScreen() {
-    engine.reset();
-    std::filesystem::remove_all(dir);
-  }
+// What the window does with a frame: draw it and copy the picture for the upload.
+void WindowFrame(engine::UiRenderer& renderer, std::vector<uint8_t>& pixels) {
+  renderer.Render();
+  renderer.ReadPixels(pixels);
+}
+
+// The whole picture drawn and copied, whatever changed.
+void WholeFrame(engine::UiRenderer& renderer, std::vector<uint8_t>& pixels) {
+  renderer.Render();
+  renderer.ReadPixels(pixels);
+}
+
+struct Counter : engine::Component {
+  int n = 0;
+  void OnUpdate() override { ++n; }
 };
 
+void BM_EngineFrameActive(benchmark::State& state) {
+  benchsupport::BenchEngine bench("rummy-bench-ui-engine");
+  bench.Start();
+  for (int64_t i = 0; i < state.range(0); ++i) engine::GameObject::Create("o")->AddComponent<Counter>();
+  bench.engine->Step(1.0 / 30);
+  for (auto _ : state) bench.engine->Step(1.0 / 30);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_EngineFrameActive)->Arg(1000);
+
 void BM_UiFrameNothingChanged(benchmark::State& state) {
-  UiScreen screen(int(state.range(0)) / 10);
+  UiListScreen screen(int(state.range(0)) / 10);
   const unsigned long rebuilds = engine::LayoutRebuilder::RebuildCount();
   long allocations = 0;
   for (auto _ : state) {
     const int64_t before = benchsupport::AllocationCount();
-    screen.engine->Step(1.0 / 30);
+    screen.Step();
     allocations += benchsupport::AllocationCount() - before;
   }
   state.counters["allocs_per_frame"] = double(allocations) / double(state.iterations());
@@ -104,7 +74,7 @@ BENCHMARK(BM_UiFrameNothingChanged)->Arg(1000)->Arg(2000);
 
 // What 100 position tweens do each frame: move 100 nodes. Moves change no size: no layout runs.
 void BM_UiFrameHundredNodesMoving(benchmark::State& state) {
-  UiScreen screen(100);
+  UiListScreen screen(100);
   const unsigned long rebuilds = engine::LayoutRebuilder::RebuildCount();
   long allocations = 0;
   float x = 0;
@@ -112,7 +82,7 @@ void BM_UiFrameHundredNodesMoving(benchmark::State& state) {
     x += 1;
     const int64_t before = benchsupport::AllocationCount();
     for (engine::RectTransform* b : screen.buttons) b->SetAnchoredPosition({x, 0});
-    screen.engine->Step(1.0 / 30);
+    screen.Step();
     allocations += benchsupport::AllocationCount() - before;
   }
   state.counters["allocs_per_frame"] = double(allocations) / double(state.iterations());
@@ -122,27 +92,116 @@ void BM_UiFrameHundredNodesMoving(benchmark::State& state) {
 BENCHMARK(BM_UiFrameHundredNodesMoving);
 
 void BM_UiFrameOneLabelChanged(benchmark::State& state) {
-  UiScreen screen(100);
+  UiListScreen screen(100);
   int n = 0;
   for (auto _ : state) {
     screen.firstLabel->SetText(n++ % 2 ? "Row 0 ಕನ್ನಡ" : "Row 0 changed");
-    screen.engine->Step(1.0 / 30);
+    screen.Step();
   }
   state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_UiFrameOneLabelChanged);
 
-void BM_UiFrameDrawn(benchmark::State& state) {
-  UiScreen screen(100);
-  engine::UiRenderer renderer;
+// The floor of any drawn frame: fill one 1280 x 720 picture and copy it out.
+void BM_FillAndCopyPicture(benchmark::State& state) {
+  std::vector<uint32_t> picture(size_t(1280) * 720);
+  std::vector<uint8_t> copy(picture.size() * 4);
+  uint32_t colour = 0xFF102030;
   for (auto _ : state) {
-    screen.engine->Step(1.0 / 30);
-    renderer.Render();
+    std::fill(picture.begin(), picture.end(), colour++);
+    std::memcpy(copy.data(), picture.data(), copy.size());
+    benchmark::DoNotOptimize(copy.data());
+  }
+}
+BENCHMARK(BM_FillAndCopyPicture)->Unit(benchmark::kMillisecond);
+
+void BM_UiFrameDrawn(benchmark::State& state) {
+  UiListScreen screen(100);
+  engine::UiRenderer renderer;
+  std::vector<uint8_t> pixels;
+  for (auto _ : state) {
+    screen.Step();
+    WholeFrame(renderer, pixels);
   }
   state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_UiFrameDrawn)->Unit(benchmark::kMillisecond);
 
+void BM_WindowFrameNothingChanged(benchmark::State& state) {
+  UiListScreen screen(100);
+  engine::UiRenderer renderer;
+  std::vector<uint8_t> pixels;
+  WindowFrame(renderer, pixels);
+  long allocations = 0;
+  for (auto _ : state) {
+    const int64_t before = benchsupport::AllocationCount();
+    screen.Step();
+    WindowFrame(renderer, pixels);
+    allocations += benchsupport::AllocationCount() - before;
+  }
+  state.counters["allocs_per_frame"] = double(allocations) / double(state.iterations());
+}
+BENCHMARK(BM_WindowFrameNothingChanged)->Unit(benchmark::kMillisecond);
+
+void BM_TableFrameDrawn(benchmark::State& state) {
+  TableScreen table;
+  engine::UiRenderer renderer;
+  std::vector<uint8_t> pixels;
+  for (auto _ : state) {
+    table.Step();
+    WholeFrame(renderer, pixels);
+  }
+}
+BENCHMARK(BM_TableFrameDrawn)->Unit(benchmark::kMillisecond);
+
+void BM_TableFrameTimerTicks(benchmark::State& state) {
+  TableScreen table;
+  engine::UiRenderer renderer;
+  std::vector<uint8_t> pixels;
+  WindowFrame(renderer, pixels);
+  int tick = 0;
+  for (auto _ : state) {
+    ++tick;
+    table.seats[2].bar->SetFillAmount(float(300 - tick % 300) / 300);
+    table.seats[2].seconds->SetText(std::to_string((300 - tick % 300) / 10));
+    table.Step();
+    WindowFrame(renderer, pixels);
+  }
+}
+BENCHMARK(BM_TableFrameTimerTicks)->Unit(benchmark::kMillisecond);
+
+void BM_TableFrameCardDragged(benchmark::State& state) {
+  TableScreen table;
+  engine::UiRenderer renderer;
+  std::vector<uint8_t> pixels;
+  WindowFrame(renderer, pixels);
+  int step = 0;
+  for (auto _ : state) {
+    ++step;
+    // Across the table and back, 8 pixels a frame, over the hand and the decks.
+    const float x = 100 + float(std::abs(step % 260 - 130)) * 8;
+    table.dragged->SetAnchoredPosition({x, 250 + float(step % 20)});
+    table.Step();
+    WindowFrame(renderer, pixels);
+  }
+}
+BENCHMARK(BM_TableFrameCardDragged)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return benchratio::RunWithRatios(
+      argc, argv,
+      {{"window frame, nothing changed / whole picture drawn", "BM_WindowFrameNothingChanged",
+        "BM_UiFrameDrawn", "at most 0.01"},
+       {"table: one turn timer ticks / whole table drawn", "BM_TableFrameTimerTicks", "BM_TableFrameDrawn",
+        "at most 0.05"},
+       {"table: one card dragged / whole table drawn", "BM_TableFrameCardDragged", "BM_TableFrameDrawn",
+        "at most 0.25"},
+       {"whole picture drawn (1,000 objects) / fill and copy one picture", "BM_UiFrameDrawn",
+        "BM_FillAndCopyPicture", "at most 15"},
+       {"UI frame of 1,000 objects, nothing changed / engine frame of 1,000 components",
+        "BM_UiFrameNothingChanged/1000", "BM_EngineFrameActive/1000", "at most 5"},
+       {"one label changed / UI frame with nothing changed", "BM_UiFrameOneLabelChanged",
+        "BM_UiFrameNothingChanged/1000", "at most 2"}});
+}

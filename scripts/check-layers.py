@@ -4,9 +4,9 @@ CMakeLists.txt. Prints each fault and exits 1 when there is one; prints a summar
 there is none.
 
 Layers: engine -> framework -> game -> app. A file may include project headers of its own area and
-of the areas below it only. Inside framework/, the folders are layered in the order that the list
-under "## Folders, lowest first" of framework/README.md gives: a folder may include itself and the
-folders listed before it. tests/ and bench/ may include anything.
+of the areas below it only. Inside framework/ and game/, the folders are layered in the order that
+the list under "## Folders, lowest first" of that area's README.md gives: a folder may include
+itself and the folders listed before it. tests/ and bench/ may include anything.
 
 Usage: check-layers.py [REPO_ROOT]
 """
@@ -15,14 +15,15 @@ import re
 import sys
 
 AREAS = ["engine", "framework", "game", "app"]
+LAYERED_AREAS = ["framework", "game"]
 SOURCE_ENDINGS = (".h", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 FOLDER_ITEM = re.compile(r"^\s*[-*]\s*`([a-z0-9_]+)/?`")
 
 
-def framework_order(root):
-    """The framework folders, lowest first, as framework/README.md lists them."""
-    path = os.path.join(root, "framework", "README.md")
+def folder_order(root, area):
+    """The area's folders, lowest first, as its README.md lists them."""
+    path = os.path.join(root, area, "README.md")
     order, inside = [], False
     with open(path, encoding="utf-8") as f:
         for line in f:
@@ -54,14 +55,15 @@ def includes(path):
 
 
 def check_includes(root, faults):
-    order = framework_order(root)
+    orders = {area: folder_order(root, area) for area in LAYERED_AREAS}
     for area in AREAS:
+        order = orders.get(area)
         for path in source_files(root, area):
             rel = os.path.relpath(path, root)
             parts = rel.split(os.sep)
-            folder = parts[1] if area == "framework" and len(parts) > 2 else None
-            if area == "framework" and folder is not None and folder not in order:
-                faults.append(f"{rel}: framework folder '{folder}' is not in framework/README.md's list")
+            folder = parts[1] if order is not None and len(parts) > 2 else None
+            if folder is not None and folder not in order:
+                faults.append(f"{rel}: {area} folder '{folder}' is not in {area}/README.md's list")
                 folder = None
             for number, target in includes(path):
                 top = target.split("/")[0]
@@ -70,11 +72,11 @@ def check_includes(root, faults):
                 if AREAS.index(top) > AREAS.index(area):
                     faults.append(f"{rel}:{number}: includes \"{target}\" from the higher layer '{top}'")
                     continue
-                if area == "framework" and top == "framework" and folder is not None:
+                if top == area and folder is not None:
                     other = target.split("/")[1] if target.count("/") >= 2 else None
                     if other in order and order.index(other) > order.index(folder):
-                        faults.append(f"{rel}:{number}: framework/{folder} includes \"{target}\" "
-                                      f"from framework/{other}, which lies above it")
+                        faults.append(f"{rel}:{number}: {area}/{folder} includes \"{target}\" "
+                                      f"from {area}/{other}, which lies above it")
 
 
 def listed_names(cmake_path):

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential g++ cmake ninja-build pkg-config git
+  build-essential g++ clang cmake ninja-build pkg-config git
   nlohmann-json3-dev
   libboost1.81-dev libssl-dev
   libcurl4-openssl-dev

@@ -1,7 +1,6 @@
 #include "engine/content/BundleArchive.h"
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 
 #include <openssl/evp.h>
@@ -10,6 +9,7 @@
 #include "engine/content/ContentNames.h"
 #include "engine/content/SpriteAtlas.h"
 #include "engine/content/Template.h"
+#include "engine/core/AsciiText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -27,8 +27,8 @@ bool EndsWith(const std::string& text, std::string_view ending) {
   return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
 }
 
-bool IsTextName(std::string name) {
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+bool IsTextName(std::string_view original) {
+  const std::string name = AsciiText::ToLower(original);
   for (const char* ending : {".txt", ".json", ".csv", ".tsv", ".xml"})
     if (EndsWith(name, ending)) return true;
   return false;

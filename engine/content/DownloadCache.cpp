@@ -6,6 +6,7 @@
 
 #include "engine/content/BundleArchive.h"
 #include "engine/content/ContentNames.h"
+#include "engine/core/AsciiText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -15,10 +16,7 @@ bool IsVersionHash(const std::string& hash) {
          std::all_of(hash.begin(), hash.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
 }
 
-std::string NormalHash(std::string hash) {
-  std::transform(hash.begin(), hash.end(), hash.begin(), [](unsigned char c) { return std::tolower(c); });
-  return hash;
-}
+std::string NormalHash(std::string hash) { return AsciiText::ToLower(hash); }
 
 DownloadCache::DownloadCache(std::filesystem::path folder) : mFolder(std::move(folder)) {}
 

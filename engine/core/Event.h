@@ -20,11 +20,11 @@ class Event {
 public:
   using Handler = Delegate<void(A...)>;
 
-  void Add(const Handler& handler) { mEntries.push_back({handler, kLive}); }
+  void Add(const Handler& handler) { mEntries.push_back({handler, kLive, 0}); }
   void Remove(const Handler& handler) {
     for (size_t i = mEntries.size(); i-- > 0;) {
       Entry& e = mEntries[i];
-      if (e.removedAfter != kLive || !(e.handler == handler)) continue;
+      if (e.removedAfter != kLive || e.gone != 0 || !(e.handler == handler)) continue;
       if (mRaising > 0) {
         // Stays for the raises under way; swept when the outermost one ends.
         e.removedAfter = mRaiseSerial;
@@ -44,17 +44,20 @@ public:
       mEntries.clear();
     }
   }
+  // Handlers in the list, those of destroyed targets included.
   size_t Count() const {
     size_t n = 0;
     for (const Entry& e : mEntries)
-      if (e.removedAfter == kLive && !e.handler.IsEmpty()) ++n;
+      if (e.removedAfter == kLive) n += e.gone != 0 ? e.gone : (e.handler.IsEmpty() ? 0 : 1);
     return n;
   }
   bool Empty() const { return Count() == 0; }
-  // The first handler still in the list, whatever its target's state; null for an empty list.
+  // The first handler still in the list, whatever its target's state (a destroyed one's target
+  // reads as "null"; once it has been shrunk, it reads as a handler without a target); null for an
+  // empty list.
   const Handler* First() const {
     for (const Entry& e : mEntries)
-      if (e.removedAfter == kLive && !e.handler.IsEmpty()) return &e.handler;
+      if (e.removedAfter == kLive && (e.gone != 0 || !e.handler.IsEmpty())) return &e.handler;
     return nullptr;
   }
 
@@ -82,12 +85,7 @@ public:
         Log::Exception("unknown error", std::string("in handler ") + h.FunctionName());
       }
     }
-    if (--mRaising == 0 && mSweep) {
-      std::erase_if(mEntries, [](const Entry& e) {
-        return e.removedAfter != kLive || e.handler.IsEmpty() || (e.handler.HasTarget() && !e.handler.IsTargetAlive());
-      });
-      mSweep = false;
-    }
+    if (--mRaising == 0 && mSweep) Sweep();
   }
 
 private:
@@ -95,8 +93,35 @@ private:
   struct Entry {
     Handler handler;
     // kLive, or the serial of the latest raise begun when it was removed.
-    uint64_t removedAfter;
+    uint64_t removedAfter = kLive;
+    // 0 for a handler; otherwise the entry stands for this many handlers of destroyed targets and
+    // its own handler is empty.
+    uint32_t gone = 0;
   };
+
+  // Drops removed entries and shrinks each run of destroyed targets' handlers to one entry, in
+  // place (moves only, no allocation).
+  void Sweep() {
+    size_t out = 0;
+    for (size_t i = 0; i < mEntries.size(); ++i) {
+      Entry& e = mEntries[i];
+      if (e.removedAfter != kLive || (e.gone == 0 && e.handler.IsEmpty())) continue;
+      const bool destroyed = e.gone != 0 || (e.handler.HasTarget() && !e.handler.IsTargetAlive());
+      const uint32_t gone = e.gone != 0 ? e.gone : 1;
+      if (destroyed && out > 0 && mEntries[out - 1].gone != 0) {
+        mEntries[out - 1].gone += gone;
+        continue;
+      }
+      if (out != i) mEntries[out] = std::move(e);
+      if (destroyed) {
+        mEntries[out].handler = Handler();
+        mEntries[out].gone = gone;
+      }
+      ++out;
+    }
+    mEntries.erase(mEntries.begin() + static_cast<std::ptrdiff_t>(out), mEntries.end());
+    mSweep = false;
+  }
   std::vector<Entry> mEntries;
   int mRaising = 0;
   uint64_t mRaiseSerial = 0;

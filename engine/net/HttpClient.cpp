@@ -11,6 +11,7 @@
 #include <exception>
 #include <mutex>
 
+#include "engine/core/AsciiText.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -25,17 +26,10 @@ void GlobalInit() {
   });
 }
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
-}
+using AsciiText::EqualsIgnoreCase;
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
+  return text.size() >= prefix.size() && EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
 }
 
 std::string_view Trim(std::string_view s) {
@@ -107,7 +101,7 @@ UrlCheck CheckUrl(const std::string& url) {
     char* host = nullptr;
     curl_url_get(u, CURLUPART_SCHEME, &scheme, 0);
     curl_url_get(u, CURLUPART_HOST, &host, 0);
-    const bool web = scheme != nullptr && (EqualsNoCase(scheme, "http") || EqualsNoCase(scheme, "https"));
+    const bool web = scheme != nullptr && (EqualsIgnoreCase(scheme, "http") || EqualsIgnoreCase(scheme, "https"));
     if (!web)
       check = UrlCheck::Unsupported;
     else if (host != nullptr && *host != '\0')
@@ -247,6 +241,7 @@ struct HttpTransfer {
   curl_mime* mime = nullptr;
   double deadline = -1.0;  // client clock; < 0: none
   int timeoutSeconds = 0;
+  bool stallBound = true;  // the request has no time-out of its own
   std::size_t limit = 0;
   bool tooLarge = false;
   bool noBody = false;     // HEAD: a declared length is not a body to come
@@ -411,7 +406,7 @@ void HttpRequest::SetRequestHeader(std::string_view name, std::string_view value
   }
   value = Trim(value);
   for (Header& h : mRequestHeaders) {
-    if (EqualsNoCase(h.first, name)) {
+    if (EqualsIgnoreCase(h.first, name)) {
       h.second = std::string(value);
       return;
     }
@@ -421,7 +416,7 @@ void HttpRequest::SetRequestHeader(std::string_view name, std::string_view value
 
 std::optional<std::string> HttpRequest::GetRequestHeader(std::string_view name) const {
   for (const Header& h : mRequestHeaders)
-    if (EqualsNoCase(h.first, name)) return h.second;
+    if (EqualsIgnoreCase(h.first, name)) return h.second;
   return std::nullopt;
 }
 
@@ -441,7 +436,7 @@ void HttpRequest::SetForm(HttpForm form) {
 
 void HttpRequest::SetTimeout(int seconds) {
   if (RefuseChangeAfterSend(*this)) return;
-  mTimeoutSeconds = std::max(0, seconds);
+  mTimeoutSeconds = seconds == kNoTimeout ? kNoTimeout : std::max(0, seconds);
 }
 
 void HttpRequest::SetFollowRedirects(bool follow, int maxRedirects) {
@@ -458,7 +453,7 @@ void HttpRequest::SetCompletionCallback(CompletionCallback callback) {
 std::optional<std::string> HttpRequest::GetResponseHeader(std::string_view name) const {
   std::optional<std::string> value;
   for (const Header& h : mResponseHeaders) {
-    if (!EqualsNoCase(h.first, name)) continue;
+    if (!EqualsIgnoreCase(h.first, name)) continue;
     if (value)
       *value += ", " + h.second;
     else
@@ -663,11 +658,11 @@ void HttpClient::Send(const std::shared_ptr<HttpRequest>& request) {
   bool hasContentType = false;
   bool hasExpect = false;
   for (const HttpRequest::Header& h : r.mRequestHeaders) {
-    if (EqualsNoCase(h.first, "Content-Type")) {
+    if (EqualsIgnoreCase(h.first, "Content-Type")) {
       if (hasForm) continue;  // the form's own type carries the boundary
       hasContentType = true;
     }
-    if (EqualsNoCase(h.first, "Expect")) hasExpect = true;
+    if (EqualsIgnoreCase(h.first, "Expect")) hasExpect = true;
     // "Name;" is libcurl's way of sending a header with an empty value.
     const std::string line = h.second.empty() ? h.first + ";" : h.first + ": " + h.second;
     t.headers = curl_slist_append(t.headers, line.c_str());
@@ -678,7 +673,10 @@ void HttpClient::Send(const std::shared_ptr<HttpRequest>& request) {
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headers);
 
   const double now = Now();
-  t.timeoutSeconds = r.mTimeoutSeconds > 0 ? r.mTimeoutSeconds : std::max(0, mOptions.defaultTimeoutSeconds);
+  t.timeoutSeconds = r.mTimeoutSeconds > 0   ? r.mTimeoutSeconds
+                     : r.mTimeoutSeconds == 0 ? std::max(0, mOptions.defaultTimeoutSeconds)
+                                              : 0;
+  t.stallBound = r.mTimeoutSeconds == 0;
   if (t.timeoutSeconds > 0) t.deadline = now + t.timeoutSeconds;
   t.lastMoveAt = now;
 
@@ -792,7 +790,7 @@ void HttpClient::Poll() {
         std::snprintf(t->errorBuffer, sizeof t->errorBuffer, "no complete answer within %d seconds",
                       t->timeoutSeconds);
         late.push_back(t.get());
-      } else if (stall > 0 && now - t->lastMoveAt >= stall) {
+      } else if (stall > 0 && t->stallBound && now - t->lastMoveAt >= stall) {
         std::snprintf(t->errorBuffer, sizeof t->errorBuffer, "no data moved for %d seconds", stall);
         late.push_back(t.get());
       }

@@ -101,8 +101,11 @@ public:
   // A multipart form body; its "Content-Type" (with the boundary) is set by the client. Replaces
   // a plain body.
   void SetForm(HttpForm form);
-  // Whole-request time-out in seconds, counted on the client's clock from `Send`; 0: the client's
-  // default (`HttpClientOptions::defaultTimeoutSeconds`).
+  // Whole-request time-out in seconds, counted on the client's clock from `Send`. A request with
+  // one of its own is ended by it alone (the client's stall bound does not apply); 0: the client's
+  // default (`HttpClientOptions::defaultTimeoutSeconds`) and its stall bound; `kNoTimeout`: the
+  // caller counts the time itself and aborts the request when it has waited long enough.
+  static constexpr int kNoTimeout = -1;
   void SetTimeout(int seconds);
   int timeout() const { return mTimeoutSeconds; }
   // Follow redirects (on by default), at most `maxRedirects` of them.
@@ -192,7 +195,7 @@ struct HttpClientOptions {
   // Time allowed to connect (TCP and TLS), counted by the transport in real time; 0: none.
   int connectTimeoutSeconds = 30;
   // A transfer on which no byte moves, up or down, for this long ends as a time-out; on the
-  // client's clock; 0: never.
+  // client's clock; 0: never. Only for requests without a time-out of their own.
   int stallTimeoutSeconds = 60;
 };
 

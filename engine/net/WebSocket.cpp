@@ -12,12 +12,12 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
-#include <cctype>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <thread>
 
+#include "engine/core/AsciiText.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -29,11 +29,7 @@ namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
-}
+using AsciiText::EqualsIgnoreCase;
 
 // The parts of a "ws" or "wss" address that the connection needs.
 struct Address {
@@ -60,9 +56,9 @@ std::optional<Address> ParseAddress(std::string_view url, std::string& why) {
   }
   Address out;
   const std::string_view scheme = url.substr(0, sep);
-  if (EqualsNoCase(scheme, "wss")) {
+  if (EqualsIgnoreCase(scheme, "wss")) {
     out.secure = true;
-  } else if (!EqualsNoCase(scheme, "ws")) {
+  } else if (!EqualsIgnoreCase(scheme, "ws")) {
     why = "the scheme is neither ws nor wss";
     return std::nullopt;
   }
@@ -568,7 +564,7 @@ bool WebSocket::WaitForEvents(std::chrono::milliseconds timeout, std::size_t cou
 
 bool WebSocket::IsSecure() const {
   const size_t sep = mUrl.find("://");
-  return sep != std::string::npos && EqualsNoCase(std::string_view(mUrl).substr(0, sep), "wss");
+  return sep != std::string::npos && EqualsIgnoreCase(std::string_view(mUrl).substr(0, sep), "wss");
 }
 
 void WebSocket::SetCookie(std::string_view name, std::string_view value) {

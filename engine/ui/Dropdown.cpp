@@ -16,6 +16,16 @@ namespace {
 constexpr int kListOrderAbove = 30000;
 }  // namespace
 
+void Dropdown::SetCaptionText(Text* t) {
+  mCaptionText = t;
+  RefreshShownValue();
+}
+
+void Dropdown::SetCaptionImage(Image* i) {
+  mCaptionImage = i;
+  RefreshShownValue();
+}
+
 void Dropdown::SetOptions(std::vector<OptionData> options) {
   mOptions = std::move(options);
   RefreshShownValue();
@@ -26,6 +36,10 @@ void Dropdown::AddOptions(const std::vector<OptionData>& options) {
 }
 void Dropdown::AddOptions(const std::vector<std::string>& texts) {
   for (const std::string& t : texts) mOptions.push_back({t, nullptr});
+  RefreshShownValue();
+}
+void Dropdown::InsertOption(size_t index, OptionData option) {
+  mOptions.insert(mOptions.begin() + std::ptrdiff_t(std::min(index, mOptions.size())), std::move(option));
   RefreshShownValue();
 }
 void Dropdown::ClearOptions() {
@@ -41,9 +55,11 @@ void Dropdown::Set(int index, bool notify) {
   if (notify) onValueChanged.Raise(mValue);
 }
 
+std::string Dropdown::ShownText(const std::string& text) const { return shownText ? shownText(text) : text; }
+
 void Dropdown::RefreshShownValue() {
   const OptionData* shown = mValue >= 0 && size_t(mValue) < mOptions.size() ? &mOptions[size_t(mValue)] : nullptr;
-  if (Text* t = mCaptionText.Get()) t->SetText(shown ? shown->text : std::string());
+  if (Text* t = mCaptionText.Get()) t->SetText(shown ? ShownText(shown->text) : std::string());
   if (Image* i = mCaptionImage.Get()) {
     i->SetSprite(shown ? shown->image : nullptr);
     i->SetEnabled(shown && shown->image);
@@ -100,7 +116,7 @@ void Dropdown::Show() {
     labelRect->SetAnchorMax({1, 1});
     labelRect->SetSizeDelta({-20, 0});
     auto* text = label->AddComponent<Text>();
-    text->SetText(mOptions[i].text);
+    text->SetText(ShownText(mOptions[i].text));
     text->SetAlignment(TextAnchor::MiddleLeft);
     text->SetColor({0.2f, 0.2f, 0.2f, 1});
     text->SetRaycastTarget(false);

@@ -5,7 +5,10 @@
 // selects it and hides the list, a press anywhere else only hides it.
 // `value` is the selected index; -1 selects nothing (the caption then shows nothing).
 // `onValueChanged` is raised on every change, except through `SetValueWithoutNotify`.
+// `shownText`, when set, turns an option's text into what the caption and the items show (the
+// options keep their texts as given).
 // Main thread only.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +34,8 @@ public:
   void SetOptions(std::vector<OptionData> options);
   void AddOptions(const std::vector<OptionData>& options);
   void AddOptions(const std::vector<std::string>& texts);
+  // Inserts before `index` (appends when it is past the end); the value keeps its number.
+  void InsertOption(size_t index, OptionData option);
   void ClearOptions();
 
   int value() const { return mValue; }
@@ -40,14 +45,16 @@ public:
   void RefreshShownValue();
 
   Text* captionText() const { return mCaptionText.Get(); }
-  void SetCaptionText(Text* t) { mCaptionText = t; RefreshShownValue(); }
+  void SetCaptionText(Text* t);
   Image* captionImage() const { return mCaptionImage.Get(); }
-  void SetCaptionImage(Image* i) { mCaptionImage = i; RefreshShownValue(); }
+  void SetCaptionImage(Image* i);
   RectTransform* templateRect() const { return mTemplate.Get(); }
   void SetTemplate(RectTransform* t);
   void SetContent(RectTransform* content) { mContent = content; }
+  RectTransform* contentRect() const { return mContent.Get(); }
   // Height of one item of the shown list.
   float itemHeight = 30;
+  std::function<std::string(const std::string&)> shownText;
 
   void Show();
   void Hide();
@@ -61,6 +68,7 @@ public:
 
 private:
   void Set(int index, bool notify);
+  std::string ShownText(const std::string& text) const;
 
   std::vector<OptionData> mOptions;
   int mValue = 0;

@@ -89,6 +89,10 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
   return offset;
 }
 
+void ScrollRect::SetContent(RectTransform* r) { mContent = r; }
+
+void ScrollRect::SetViewport(RectTransform* r) { mViewport = r; }
+
 void ScrollRect::SetContentAnchoredPosition(Vector2 p) {
   RectTransform* content = mContent.Get();
   if (!content) return;

@@ -24,9 +24,9 @@ public:
   ~ScrollRect() override;
 
   RectTransform* content() const { return mContent.Get(); }
-  void SetContent(RectTransform* r) { mContent = r; }
+  void SetContent(RectTransform* r);
   RectTransform* viewport() const;
-  void SetViewport(RectTransform* r) { mViewport = r; }
+  void SetViewport(RectTransform* r);
   bool horizontal = true;
   bool vertical = true;
   MovementType movementType = MovementType::Elastic;

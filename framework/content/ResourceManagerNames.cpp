@@ -1,10 +1,10 @@
 // Content names, variants and resource kinds.
 #include <algorithm>
-#include <cctype>
 #include <climits>
 
 #include "framework/content/ResourceManager.h"
 #include "framework/content/ResourceManagerState.h"
+#include "framework/core/AsciiText.h"
 #include "framework/core/VDebug.h"
 #include "framework/services/MobileUtilities.h"
 
@@ -146,8 +146,7 @@ ResourceManager::ResourceType ResourceManager::GetResourceType(const std::string
   const std::string last = SplitSlash(path).back();
   const size_t point = last.rfind('.');
   if (point == std::string::npos) return ResourceType::ContentBundle;
-  std::string ext = last.substr(point);
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  const std::string ext = AsciiText::ToLower(std::string_view(last).substr(point));
   if (ext == ".txt" || ext == ".tsv" || ext == ".json" || ext == ".csv" || ext == ".xml") return ResourceType::Text;
   if (ext == ".mp4") return ResourceType::Video;
   if (ext == ".mp3" || ext == ".wav" || ext == ".ogg") return ResourceType::AudioClip;

@@ -1,6 +1,5 @@
 // Content requests, the record tables and direct access to loaded and built-in content.
 #include <algorithm>
-#include <cctype>
 
 #include <fmt/format.h>
 
@@ -9,21 +8,16 @@
 #include "framework/content/AssetConfigData.h"
 #include "framework/content/ResourceManager.h"
 #include "framework/content/ResourceManagerState.h"
+#include "framework/core/AsciiText.h"
 #include "framework/core/VDebug.h"
 #include "framework/services/PlatformUtilities.h"
 
 namespace VantrelGames::AssetLoading {
 namespace {
 
-bool EqualsNoCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::tolower(x) == std::tolower(y);
-         });
-}
-
 std::shared_ptr<Resource> FindIn(const std::vector<std::shared_ptr<Resource>>& list, const std::string& name) {
   for (const auto& record : list)
-    if (record && !record->Key().empty() && EqualsNoCase(record->Key(), name)) return record;
+    if (record && !record->Key().empty() && AsciiText::EqualsIgnoreCase(record->Key(), name)) return record;
   return nullptr;
 }
 

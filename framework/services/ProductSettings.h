@@ -66,6 +66,15 @@ public:
   std::string _MailServiceToken;
   // Where the device log is uploaded (a multipart POST).
   std::string _DeviceLogUploadAddress;
+  // Remote logging: which back end stands on the first scene ("Loggly", "LogDNA", "FlutterLogs";
+  // empty: none), the first collector's address (its path holds the token), and the second
+  // collector's address, host name and credentials.
+  std::string _RemoteLogger;
+  std::string _LogglyURL;
+  std::string _LogDNAURL;
+  std::string _LogDNAHost;
+  std::string _LogDNAUsername;
+  std::string _LogDNAPassword;
   // The developer console's unlock phrase as a salted slow digest (framework/crypto/SlowDigest.h).
   std::string _ConsoleUnlockDigest;
 
@@ -92,6 +101,12 @@ public:
                         Json::Field("_MailServiceHost", "_MailServiceHost", &S::_MailServiceHost),
                         Json::Field<Json::Secret>("_MailServiceToken", "_MailServiceToken", &S::_MailServiceToken),
                         Json::Field("_DeviceLogUploadAddress", "_DeviceLogUploadAddress", &S::_DeviceLogUploadAddress),
+                        Json::Field("_RemoteLogger", "_RemoteLogger", &S::_RemoteLogger),
+                        Json::Field<Json::Secret>("_LogglyURL", "_LogglyURL", &S::_LogglyURL),
+                        Json::Field("_LogDNAURL", "_LogDNAURL", &S::_LogDNAURL),
+                        Json::Field("_LogDNAHost", "_LogDNAHost", &S::_LogDNAHost),
+                        Json::Field<Json::Secret>("_LogDNAUsername", "_LogDNAUsername", &S::_LogDNAUsername),
+                        Json::Field<Json::Secret>("_LogDNAPassword", "_LogDNAPassword", &S::_LogDNAPassword),
                         Json::Field<Json::Secret>("_ConsoleUnlockDigest", "_ConsoleUnlockDigest", &S::_ConsoleUnlockDigest));
   }
 

@@ -3,6 +3,8 @@
 #include <locale.h>
 #include <wctype.h>
 
+#include "engine/ui/Utf8.h"
+
 namespace VantrelGames {
 namespace {
 
@@ -16,47 +18,7 @@ locale_t Tables() {
   return tables;
 }
 
-// Decodes one code point at `i`, advancing `i`; malformed input gives U+FFFD and skips one byte.
-char32_t Next(std::string_view s, size_t& i) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char b0 = byte(i);
-  if (b0 < 0x80) {
-    ++i;
-    return b0;
-  }
-  int extra = 0;
-  char32_t cp = 0;
-  char32_t min = 0;
-  if ((b0 & 0xE0) == 0xC0) {
-    extra = 1;
-    cp = b0 & 0x1F;
-    min = 0x80;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    extra = 2;
-    cp = b0 & 0x0F;
-    min = 0x800;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    extra = 3;
-    cp = b0 & 0x07;
-    min = 0x10000;
-  } else {
-    ++i;
-    return Unicode::kReplacement;
-  }
-  for (int k = 1; k <= extra; ++k) {
-    if (i + k >= s.size() || (byte(i + k) & 0xC0) != 0x80) {
-      ++i;
-      return Unicode::kReplacement;
-    }
-    cp = (cp << 6) | (byte(i + k) & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    ++i;
-    return Unicode::kReplacement;
-  }
-  i += extra + 1;
-  return cp;
-}
+using engine::Utf8::Next;
 
 }  // namespace
 
@@ -69,38 +31,11 @@ size_t Unicode::FirstMalformed(std::string_view utf8) {
   return std::string_view::npos;
 }
 
-std::u32string Unicode::ToCodePoints(std::string_view utf8) {
-  std::u32string out;
-  out.reserve(utf8.size());
-  for (size_t i = 0; i < utf8.size();) out.push_back(Next(utf8, i));
-  return out;
-}
+std::u32string Unicode::ToCodePoints(std::string_view utf8) { return engine::Utf8::Decode(utf8); }
 
-void Unicode::Append(std::string& out, char32_t cp) {
-  if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
-  if (cp < 0x80) {
-    out += char(cp);
-  } else if (cp < 0x800) {
-    out += char(0xC0 | (cp >> 6));
-    out += char(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += char(0xE0 | (cp >> 12));
-    out += char(0x80 | ((cp >> 6) & 0x3F));
-    out += char(0x80 | (cp & 0x3F));
-  } else {
-    out += char(0xF0 | (cp >> 18));
-    out += char(0x80 | ((cp >> 12) & 0x3F));
-    out += char(0x80 | ((cp >> 6) & 0x3F));
-    out += char(0x80 | (cp & 0x3F));
-  }
-}
+void Unicode::Append(std::string& out, char32_t cp) { engine::Utf8::Append(out, cp); }
 
-std::string Unicode::FromCodePoints(std::u32string_view codePoints) {
-  std::string out;
-  out.reserve(codePoints.size());
-  for (char32_t cp : codePoints) Append(out, cp);
-  return out;
-}
+std::string Unicode::FromCodePoints(std::u32string_view codePoints) { return engine::Utf8::Encode(codePoints); }
 
 std::u16string Unicode::ToUtf16(std::string_view utf8) {
   std::u16string out;

@@ -2,16 +2,19 @@
 // Text is held as UTF-8 in std::string throughout the program. This is the one place that turns it
 // into code points or UTF-16 units and back, and that knows the character classes and the letter
 // case mapping (the client's one culture, en-US, whose case rules are the Unicode default ones).
-// Malformed UTF-8 is read as U+FFFD, one per bad byte, as the platform's decoder does.
+// Malformed UTF-8 is read as U+FFFD, one per bad byte, as the platform's decoder does (the codec is
+// the engine's, engine/ui/Utf8.h).
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "engine/ui/Utf8.h"
 
 namespace VantrelGames {
 
 class Unicode {
 public:
-  static constexpr char32_t kReplacement = 0xFFFD;
+  static constexpr char32_t kReplacement = engine::Utf8::kReplacement;
 
   static std::u32string ToCodePoints(std::string_view utf8);
   static std::string FromCodePoints(std::u32string_view codePoints);

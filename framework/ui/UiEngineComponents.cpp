@@ -8,6 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace VantrelGames {
 namespace {
@@ -87,6 +90,24 @@ FieldInfo RectReference(std::string name, engine::RectTransform* (C::*get)() con
   return info;
 }
 
+// A reference to a component of type T, read and written through the owner's getter and setter; a
+// copy's reference points into the copy when the component lies inside the copied tree.
+template <class C, class T, class Get, class Set>
+FieldInfo ComponentReference(std::string name, Get get, Set set) {
+  FieldInfo info;
+  info.name = std::move(name);
+  info.kind = FieldKind::ComponentRef;
+  info.load = [set](void* c, const nlohmann::json& v, const engine::RefTarget& target) {
+    set(static_cast<C&>(*static_cast<Component*>(c)), engine::detail::LoadReference<T>(v, target));
+    return true;
+  };
+  info.copy = [get, set](const void* from, void* to, const engine::RefTarget& target) {
+    T* source = get(static_cast<const C&>(*static_cast<const Component*>(from)));
+    set(static_cast<C&>(*static_cast<Component*>(to)), engine::detail::MapReference<T>(source, target));
+  };
+  return info;
+}
+
 // "<name>.x" and "<name>.y" of a vector property.
 template <class C>
 void AddVector(Fields& out, const std::string& name, engine::Vector2 (C::*get)() const, void (C::*set)(engine::Vector2)) {
@@ -127,6 +148,65 @@ Fields LayoutFields() {
                             [](C& c, bool v) { c.SetChildForceExpandWidth(v); }),
           Property<C, bool>("childForceExpandHeight", [](const C& c) { return c.childForceExpandHeight(); },
                             [](C& c, bool v) { c.SetChildForceExpandHeight(v); })};
+}
+
+// Toggles, drop-downs and the grid their lists and calendars are laid out in.
+void RegisterChoiceControls(engine::ComponentRegistry& registry) {
+  using engine::Toggle;
+  registry.Register<Toggle>(
+      "Toggle", {Property<Toggle, bool>("isOn", [](const Toggle& c) { return c.isOn(); },
+                                        [](Toggle& c, bool v) { c.SetIsOnWithoutNotify(v); }),
+                 Property<Toggle, bool>("interactable", [](const Toggle& c) { return c.interactable(); },
+                                        [](Toggle& c, bool v) { c.SetInteractable(v); }),
+                 ComponentReference<Toggle, engine::Graphic>(
+                     "graphic", [](const Toggle& c) { return c.graphic(); },
+                     [](Toggle& c, engine::Graphic* g) { c.SetGraphic(g); })});
+  const auto dropdownFields = [](auto* kind) {
+    using D = std::remove_pointer_t<decltype(kind)>;
+    // The option texts (options with pictures are made in code).
+    FieldInfo options;
+    options.name = "options";
+    options.kind = FieldKind::TextList;
+    options.load = [](void* c, const nlohmann::json& v, const engine::RefTarget&) {
+      if (!v.is_array()) return false;
+      std::vector<std::string> texts;
+      for (const nlohmann::json& text : v) {
+        if (!text.is_string()) return false;
+        texts.push_back(text.get<std::string>());
+      }
+      auto& control = static_cast<D&>(*static_cast<Component*>(c));
+      control.ClearOptions();
+      control.AddOptions(texts);
+      return true;
+    };
+    options.copy = [](const void* from, void* to, const engine::RefTarget&) {
+      static_cast<D&>(*static_cast<Component*>(to)).SetOptions(static_cast<const D&>(*static_cast<const Component*>(from)).options());
+    };
+    return Fields{
+        std::move(options),
+        Property<D, int32_t>("value", [](const D& c) { return int32_t(c.value()); },
+                             [](D& c, int32_t v) { c.SetValueWithoutNotify(v); }),
+        Property<D, float>("itemHeight", [](const D& c) { return c.itemHeight; }, [](D& c, float v) { c.itemHeight = v; }),
+        Property<D, bool>("interactable", [](const D& c) { return c.interactable(); },
+                          [](D& c, bool v) { c.SetInteractable(v); }),
+        ComponentReference<D, engine::Text>("captionText", [](const D& c) { return c.captionText(); },
+                                    [](D& c, engine::Text* t) { c.SetCaptionText(t); }),
+        ComponentReference<D, engine::Image>("captionImage", [](const D& c) { return c.captionImage(); },
+                                             [](D& c, engine::Image* i) { c.SetCaptionImage(i); }),
+        RectReference<D>("template", &D::templateRect, &D::SetTemplate),
+        RectReference<D>("content", &D::contentRect, &D::SetContent)};
+  };
+  registry.Register<engine::Dropdown>("Dropdown", dropdownFields(static_cast<engine::Dropdown*>(nullptr)));
+  registry.Register<engine::RichTextDropdown>("RichTextDropdown",
+                                              dropdownFields(static_cast<engine::RichTextDropdown*>(nullptr)));
+  using engine::GridLayoutGroup;
+  Fields grid{EnumProperty<GridLayoutGroup>("constraint", &GridLayoutGroup::constraint, &GridLayoutGroup::SetConstraint),
+              Property<GridLayoutGroup, int32_t>("constraintCount", [](const GridLayoutGroup& c) { return int32_t(c.constraintCount()); },
+                                                 [](GridLayoutGroup& c, int32_t v) { c.SetConstraintCount(v); }),
+              EnumProperty<GridLayoutGroup>("startCorner", &GridLayoutGroup::startCorner, &GridLayoutGroup::SetStartCorner)};
+  AddVector<GridLayoutGroup>(grid, "cellSize", &GridLayoutGroup::cellSize, &GridLayoutGroup::SetCellSize);
+  AddVector<GridLayoutGroup>(grid, "spacing", &GridLayoutGroup::spacing, &GridLayoutGroup::SetSpacing);
+  registry.Register<GridLayoutGroup>("GridLayoutGroup", std::move(grid));
 }
 
 }  // namespace
@@ -194,6 +274,7 @@ void RegisterEngineUiComponents() {
   registry.Register<engine::VerticalLayoutGroup>("VerticalLayoutGroup", LayoutFields<engine::VerticalLayoutGroup>());
   registry.Register<engine::HorizontalLayoutGroup>("HorizontalLayoutGroup",
                                                    LayoutFields<engine::HorizontalLayoutGroup>());
+  RegisterChoiceControls(registry);
 }
 
 }  // namespace VantrelGames

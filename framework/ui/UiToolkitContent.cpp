@@ -15,10 +15,14 @@
 #include "engine/content/Template.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "framework/content/ResourceManager.h"
 #include "framework/data/ExtensionMethods.h"
 #include "framework/ui/AudioController.h"
@@ -30,7 +34,10 @@
 #include "framework/ui/UiAnim.h"
 #include "framework/ui/UiAnimLibrary.h"
 #include "framework/ui/UiCounter.h"
+#include "framework/ui/DateTimePicker.h"
 #include "framework/ui/UiDialogBox.h"
+#include "framework/ui/UiDropDown.h"
+#include "framework/ui/UiDropDownMenu.h"
 #include "framework/ui/UiEngineComponents.h"
 #include "framework/ui/NotificationController.h"
 #include "framework/ui/UiItem.h"
@@ -41,6 +48,8 @@
 #include "framework/ui/UiProgressBar.h"
 #include "framework/ui/UiSliderItem.h"
 #include "framework/ui/UiTimer.h"
+#include "framework/ui/UiToggleItem.h"
+#include "framework/ui/SpinWheel.h"
 #include "framework/ui/TutorialManager.h"
 #include "framework/ui/UiToolkitRecords.h"
 #include "framework/ui/UiSkin.h"
@@ -260,9 +269,37 @@ Fields ProgressBarFields() {
           engine::Field("_OnEmptySFX", &UiProgressBarBase::_OnEmptySFX)};
 }
 
+// Toggles and drop-downs.
+void RegisterChoiceWidgets(engine::ComponentRegistry& registry) {
+  registry.Register<UiToggleItem>("UiToggleItem", Join(ItemFields(), {engine::Field("_OnGroup", &UiToggleItem::_OnGroup),
+                                                                      engine::Field("_OffGroup", &UiToggleItem::_OffGroup)}));
+  registry.Register<UiToggleEventInvoker>("UiToggleEventInvoker", {});
+  registry.Register<UiDropDown>("UiDropDown", {engine::Field("_DefaultText", &UiDropDown::_DefaultText),
+                                               engine::Field("_FitDropdownToContents", &UiDropDown::_FitDropdownToContents),
+                                               engine::Field("_DropDown", &UiDropDown::_DropDown)});
+  registry.Register<DateTimePickerItem>("DateTimePickerItem", {engine::Field("_Date", &DateTimePickerItem::_Date),
+                                                               engine::Field("_Button", &DateTimePickerItem::_Button)});
+  using P = DateTimePicker;
+  registry.Register<DateTimePicker>(
+      "DateTimePicker",
+      Join(ScreenFields(),
+           {engine::Field("_Year", &P::_Year), engine::Field("_Month", &P::_Month),
+            engine::Field("_SelectedDate", &P::_SelectedDate), engine::Field("_BtnOkay", &P::_BtnOkay),
+            engine::Field("_AmPm", &P::_AmPm), engine::Field("_Grid", &P::_Grid),
+            engine::Field("_DateTemplate", &P::_DateTemplate), engine::Field("_SelectedDateColor", &P::_SelectedDateColor),
+            engine::Field("_Hours", &P::_Hours), engine::Field("_Minutes", &P::_Minutes),
+            engine::Field("_BtnNextMonth", &P::_BtnNextMonth), engine::Field("_BtnPrevMonth", &P::_BtnPrevMonth),
+            engine::Field("_BtnCancel", &P::_BtnCancel), engine::Field("_BtnHoursUp", &P::_BtnHoursUp),
+            engine::Field("_BtnHoursDown", &P::_BtnHoursDown), engine::Field("_BtnMinutesUp", &P::_BtnMinutesUp),
+            engine::Field("_BtnMinutesDown", &P::_BtnMinutesDown), engine::Field("_BtnMeridiem", &P::_BtnMeridiem)}));
+  registry.Register<UiDropDownMenu>("UiDropDownMenu", Join(ScreenFields(), {engine::Field("_DefaultText", &UiDropDownMenu::_DefaultText),
+                                                                            engine::Field("_DropDown", &UiDropDownMenu::_DropDown)}));
+}
+
 void RegisterComponents() {
   auto& registry = engine::ComponentRegistry::Instance();
   if (registry.Find("UiMenu")) return;
+  RegisterChoiceWidgets(registry);
   registry.Register<UiMenu>("UiMenu", Join(ScreenFields(), ListFields<UiMenu>()));
   registry.Register<UiContainer>("UiContainer", ListFields<UiContainer>());
   registry.Register<UiItem>("UiItem", ItemFields());
@@ -330,6 +367,11 @@ void RegisterComponents() {
             engine::Field("_TopCanvas", &TutorialManager::_TopCanvas),
             engine::Field("_PointAnimName", &TutorialManager::_PointAnimName),
             engine::Field("_BundleName", &TutorialManager::_BundleName)}));
+  using SpinWheel::SpinWheelBehaviour;
+  registry.Register<SpinWheelBehaviour>("SpinWheelBehaviour",
+                                        {engine::Field("_RotationTime", &SpinWheelBehaviour::_RotationTime),
+                                         engine::Field("_NumOfSpokes", &SpinWheelBehaviour::_NumOfSpokes)});
+  registry.Register<SpinWheel::Spoke>("Spoke", {engine::Field("Amount", &SpinWheel::Spoke::Amount)});
   registry.Register<Tutorials::TutorialHandEvents>("TutorialHandEvents",
                                                    {engine::Field("_Manager", &Tutorials::TutorialHandEvents::_Manager)});
 

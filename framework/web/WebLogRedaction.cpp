@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/core/AsciiText.h"
 #include "framework/data/JsonRecord.h"
 
 namespace VantrelGames::WebServices {
@@ -14,11 +15,7 @@ constexpr std::array<std::string_view, 11> kSecretParts = {"token",    "key",  "
                                                            "passwd",   "auth", "cookie",  "session", "mail"};
 constexpr const char* kHidden = "***";
 
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
+std::string Lower(std::string_view s) { return AsciiText::ToLower(s); }
 
 bool IsLocalChar(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '%' || c == '+' || c == '-';

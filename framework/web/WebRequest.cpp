@@ -94,6 +94,8 @@ void WebRequest::Execute(WebRequestType requestType) {
     mWWWObj->SetRequestHeader(mAppVersion, ProductSettings::GetProductVersion());
     for (const auto& [name, value] : mHeaders) mWWWObj->SetRequestHeader(name, value);
     if (requestType != WebRequestType::GET) mWWWObj->SetBody(form);
+    // The request's own time-out (IsDone, in frame time) is the one that ends it.
+    mWWWObj->SetTimeout(engine::HttpRequest::kNoTimeout);
     engine::HttpClient::Default().Send(mWWWObj);
     WebRequestProcessor::AddRequest(shared_from_this());
   } catch (const std::exception& e) {

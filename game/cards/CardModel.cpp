@@ -1,7 +1,7 @@
 #include "game/cards/CardModel.h"
 
 #include "framework/core/VDebug.h"
-#include "game/core/GameExtensions.h"
+#include "game/cards/CardSuits.h"
 
 namespace PelorinGames::Rummy {
 
@@ -47,7 +47,7 @@ std::shared_ptr<CardTextues> CardModel::GetCardTexture(int32_t cardID, int64_t m
   if (!card) return nullptr;
   auto textures = std::make_shared<CardTextues>();
   textures->cardTexture = card->mCardTexture;
-  if (card->Sequence != CardSequence::Joker) textures->cardIcon = GetSpriteByName(GameExtensions::GetSpriteNameByShape(card->Shape));
+  if (card->Sequence != CardSequence::Joker) textures->cardIcon = GetSpriteByName(CardSuits::SpriteNameOf(card->Shape));
   return textures;
 }
 

@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "framework/text/EnumExtensions.h"
-#include "game/core/GameExtensions.h"
+#include "game/cards/CardSuits.h"
 
 namespace PelorinGames::Rummy {
 
@@ -51,7 +51,7 @@ void UiCard::SetScore() {
 void UiCard::SetData() {
   SetScore();
   CardData = CardExposedData(Shape, Sequence, State, mIsJocker || mIsPrintedJoker(), _Score,
-                             GameExtensions::GetShapeColor(Shape));
+                             CardSuits::ColorOf(Shape));
   _UserData = CardData;
 }
 

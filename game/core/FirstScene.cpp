@@ -9,6 +9,7 @@
 #include "framework/diagnostics/LogConsole.h"
 #include "framework/diagnostics/MemoryManager.h"
 #include "framework/diagnostics/CrashReportManager.h"
+#include "framework/diagnostics/RemoteLoggingBase.h"
 #include "framework/hostbridge/HostMessageManager.h"
 #include "framework/startup/FrameworkBindings.h"
 #include "framework/startup/FrameworkEventManager.h"
@@ -46,6 +47,7 @@ void BuildFirstScene(const engine::Scene&) {
   GameObject::Create("MemoryManager")->AddComponent<VantrelGames::MemoryManager>();
   GameObject::Create("CrashReportManager")->AddComponent<VantrelGames::CrashReportManager>();
   GameObject::Create(kHostBridgeObjectName)->AddComponent<VantrelGames::FlutterWidget::HostMessageManager>();
+  VantrelGames::RemoteLogging::RemoteLoggingBase::AddConfigured();
   GameObject::Create("AudioController")->AddComponent<VantrelGames::Audio::AudioController>();
   VantrelGames::UtBehaviour::Init();
   // The toast lives with its template for the whole run, listening to its signals while hidden.

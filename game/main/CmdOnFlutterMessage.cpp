@@ -11,6 +11,7 @@
 #include "framework/data/ExtensionMethods.h"
 #include "framework/hostbridge/HostMessageRedaction.h"
 #include "framework/localisation/Localization.h"
+#include "game/core/GameConstants.h"
 #include "game/core/GameMilestones.h"
 #include "game/main/HostRecordReader.h"
 #include "game/session/GameLogMessage.h"
@@ -90,7 +91,7 @@ void CmdOnFlutterMessage::OnInit(const FlutterMessage& message) {
   mSigGetVersionListHash->Dispatch(engine::Delegate<void(bool)>());
   engine::CrashReportMetadata::Set("gameState", "InitData");
   engine::CrashReportMetadata::Set("player-id", std::to_string(initData.playerId));
-  mSigAddBacktraceAttribute->Dispatch("user-id", std::to_string(initData.playerId));
+  mSigAddBacktraceAttribute->Dispatch(std::string(BackTraceAttributes::UserID), std::to_string(initData.playerId));
 
   // The tables the host asked for before it signed the player in open now, in their order.
   std::vector<std::string> held;
@@ -155,12 +156,12 @@ void CmdOnFlutterMessage::OpenTable(const FlutterMessage& message) {
               Mask::Game, Priority::High);
   mSigCreateTable->Dispatch(tableId, std::string(kCardAtlas), startData.numPlayers);
   mSigOnGameStartFromLobby->Dispatch(tableId);
-  engine::CrashReportMetadata::Set("table-id", std::to_string(tableId));
+  engine::CrashReportMetadata::Set(BackTraceAttributes::TableID, std::to_string(tableId));
   engine::CrashReportMetadata::Set("gameState", "GameStartData");
   ++mGameDataModel->SessionCount;
   engine::CrashReportMetadata::Set("session-count", std::to_string(mGameDataModel->SessionCount));
   if (!mAvatarDataModel->IsReady()) SendToHost("GetAvatarList");
-  mSigAddBacktraceAttribute->Dispatch("table-id", mSocketDataModel->GetTableIDS());
+  mSigAddBacktraceAttribute->Dispatch(std::string(BackTraceAttributes::TableID), mSocketDataModel->GetTableIDS());
 }
 
 void CmdOnFlutterMessage::OnAvatarList(const FlutterMessage& message) {

@@ -1,5 +1,6 @@
 #include "game/main/GameBindings.h"
 
+#include "framework/diagnostics/CmdMailLogs.h"
 #include "framework/ioc/FrameworkSignals.h"
 #include "framework/ui/NotificationController.h"
 #include "game/cards/CardModel.h"
@@ -335,6 +336,7 @@ void GameBindings::SetFlow() {
   On<SigOnFlutterMessage>().Do<CmdOnFlutterMessage>();
   On<VantrelGames::SigGetVersionListHash>().Do<CmdGetVersionListHash>();
   On<VantrelGames::SigUploadDeviceLogs>().Do<CmdUploadDeviceLogsRummy>();
+  On<VantrelGames::SigSendMailLog>().Do<VantrelGames::Debugging::CmdMailLogs>();
   On<SigSendAnalyticsEvent>().Do<CmdSendAnalyticsEvent>();
 }
 
@@ -344,6 +346,7 @@ void GameBindings::OnTeardown() {
   if (_Bindings() != nullptr) {
     On<SigOnFlutterMessage>().Undo<CmdOnFlutterMessage>();
     On<VantrelGames::SigUploadDeviceLogs>().Undo<CmdUploadDeviceLogsRummy>();
+    On<VantrelGames::SigSendMailLog>().Undo<VantrelGames::Debugging::CmdMailLogs>();
   }
   BindingManager::OnTeardown();
 }

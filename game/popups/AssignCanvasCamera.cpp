@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "game/core/GameExtensions.h"
+#include "game/table/GameExtensions.h"
 
 namespace PelorinGames::Rummy {
 

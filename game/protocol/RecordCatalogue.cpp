@@ -2,18 +2,7 @@
 
 #include <unordered_map>
 
-#include "game/protocol/records/ConnectionRecords.h"
-#include "game/protocol/records/DealRecords.h"
-#include "game/protocol/records/FinalHandRecords.h"
-#include "game/protocol/records/GameStateRecords.h"
-#include "game/protocol/records/PlayerRecords.h"
-#include "game/protocol/records/RetiredRecords.h"
-#include "game/protocol/records/ClientLogRecords.h"
-#include "game/protocol/records/ClientRequests.h"
-#include "game/protocol/records/DeclaredRequests.h"
-#include "game/protocol/records/ResultRecords.h"
-#include "game/protocol/records/SocialRecords.h"
-#include "game/protocol/records/TournamentRecords.h"
+#include "game/protocol/records/AllRecords.h"
 
 namespace PelorinGames::Networking {
 namespace {
@@ -45,18 +34,7 @@ void AddList(Catalogue& catalogue, RecordTypes<R...>) {
 const Catalogue& Get() {
   static const Catalogue catalogue = [] {
     Catalogue c;
-    AddList(c, Rummy::ConnectionRecordTypes{});
-    AddList(c, Rummy::PlayerRecordTypes{});
-    AddList(c, Rummy::DealRecordTypes{});
-    AddList(c, Rummy::GameStateRecordTypes{});
-    AddList(c, Rummy::FinalHandRecordTypes{});
-    AddList(c, Rummy::RetiredRecordTypes{});
-    AddList(c, Rummy::ResultRecordTypes{});
-    AddList(c, Rummy::TournamentRecordTypes{});
-    AddList(c, Rummy::SocialRecordTypes{});
-    AddList(c, Rummy::ClientRequestTypes{});
-    AddList(c, Rummy::ClientLogRecordTypes{});
-    AddList(c, Rummy::DeclaredRequestTypes{});
+    AddList(c, Rummy::AllRecordTypes{});
     return c;
   }();
   return catalogue;

@@ -7,18 +7,7 @@
 
 #include "framework/data/ExtensionMethods.h"
 #include "game/protocol/NetworkCommands.h"
-#include "game/protocol/records/ClientLogRecords.h"
-#include "game/protocol/records/ClientRequests.h"
-#include "game/protocol/records/ConnectionRecords.h"
-#include "game/protocol/records/DealRecords.h"
-#include "game/protocol/records/DeclaredRequests.h"
-#include "game/protocol/records/FinalHandRecords.h"
-#include "game/protocol/records/GameStateRecords.h"
-#include "game/protocol/records/PlayerRecords.h"
-#include "game/protocol/records/ResultRecords.h"
-#include "game/protocol/records/RetiredRecords.h"
-#include "game/protocol/records/SocialRecords.h"
-#include "game/protocol/records/TournamentRecords.h"
+#include "game/protocol/records/AllRecords.h"
 
 namespace PelorinGames::Networking {
 namespace {
@@ -73,18 +62,7 @@ void AddList(Table& table, Rummy::RecordTypes<R...>) {
 const Table& Writers() {
   static const Table table = [] {
     Table t;
-    AddList(t, Rummy::ConnectionRecordTypes{});
-    AddList(t, Rummy::PlayerRecordTypes{});
-    AddList(t, Rummy::DealRecordTypes{});
-    AddList(t, Rummy::GameStateRecordTypes{});
-    AddList(t, Rummy::FinalHandRecordTypes{});
-    AddList(t, Rummy::RetiredRecordTypes{});
-    AddList(t, Rummy::ResultRecordTypes{});
-    AddList(t, Rummy::TournamentRecordTypes{});
-    AddList(t, Rummy::SocialRecordTypes{});
-    AddList(t, Rummy::ClientRequestTypes{});
-    AddList(t, Rummy::ClientLogRecordTypes{});
-    AddList(t, Rummy::DeclaredRequestTypes{});
+    AddList(t, Rummy::AllRecordTypes{});
     return t;
   }();
   return table;

@@ -1,15 +1,11 @@
 #include "game/session/ServerAddress.h"
 
-#include <cctype>
+#include "framework/core/AsciiText.h"
 
 namespace PelorinGames::Networking {
 namespace {
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
+std::string Lower(std::string_view text) { return VantrelGames::AsciiText::ToLower(text); }
 
 // The host of "scheme://host[:port][/...]", without brackets for an IPv6 literal.
 std::string_view HostOf(std::string_view rest) {

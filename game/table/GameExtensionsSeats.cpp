@@ -1,11 +1,10 @@
-// The player and seat functions of GameExtensions: they work on the table screen's seat views,
-// which sit above the game core.
+// The player and seat functions of GameExtensions, on the table screen's seat views.
 #include <algorithm>
 #include <exception>
 #include <map>
 
 #include "framework/core/VDebug.h"
-#include "game/core/GameExtensions.h"
+#include "game/table/GameExtensions.h"
 #include "game/table/UiOpponentPlayerSeat.h"
 #include "game/table/UiPlayer.h"
 

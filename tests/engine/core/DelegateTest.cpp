@@ -52,7 +52,48 @@ TEST_F(DelegateEngineTest, DestroyedEngineTargetIsReportedAndSkippedByEvents) {
   EXPECT_FALSE(d.IsTargetAlive());
   EXPECT_EQ(d.TargetText(), "null");
   event.Raise(5);  // must not touch the destroyed target
-  EXPECT_EQ(event.Count(), 0u);  // and the raise swept it from the list
+  EXPECT_EQ(w->sum, 3);
+}
+
+// Handlers of destroyed targets are skipped but stay in the list: the count and the first handler
+// answer the same before, during and after raises, however many raises went by.
+TEST_F(DelegateEngineTest, HandlersOfDestroyedTargetsStayCountedAndFirst) {
+  struct Case {
+    const char* what;
+    std::vector<bool> destroyed;  // one handler per target, in the order added
+    bool firstAlive;
+  };
+  const Case cases[] = {
+      {"destroyed first target", {true, false}, false},
+      {"destroyed later target", {false, true}, true},
+      {"destroyed targets around live ones", {true, true, false, true, false, true, true}, false},
+      {"every target destroyed", {true, true}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Event<int> event;
+    std::vector<Widget*> widgets;
+    for (size_t i = 0; i < c.destroyed.size(); ++i) {
+      widgets.push_back(engine::GameObject::Create("w")->AddComponent<Widget>());
+      event.Add(IntDelegate(widgets.back(), &Widget::Add));
+    }
+    for (size_t i = 0; i < c.destroyed.size(); ++i)
+      if (c.destroyed[i]) E().DestroyImmediate(widgets[i]->gameObject());
+    size_t countDuringRaise = 0;
+    Plain observer;
+    event.Add(IntDelegate::Bind(&observer, [&](int) { countDuringRaise = event.Count(); }));
+    const size_t listed = c.destroyed.size() + 1;
+    for (int raise = 0; raise < 3; ++raise) {
+      event.Raise(1);
+      EXPECT_EQ(countDuringRaise, listed) << "raise " << raise;
+      EXPECT_EQ(event.Count(), listed) << "after raise " << raise;
+      const IntDelegate* first = event.First();
+      ASSERT_NE(first, nullptr);
+      EXPECT_EQ(first->HasTarget() && first->TargetText() != "null", c.firstAlive) << "after raise " << raise;
+    }
+    for (size_t i = 0; i < c.destroyed.size(); ++i)
+      if (!c.destroyed[i]) EXPECT_EQ(widgets[i]->sum, 3);
+  }
 }
 
 TEST(EventTest, SameHandlerTwiceAndRemovalTakesOne) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -385,6 +386,43 @@ TEST_F(HttpClientTest, RequestWithoutATimeOutIsStillBounded) {
     EXPECT_EQ(request->result(), HttpResult::ConnectionError);
     EXPECT_EQ(request->error(), "Request timeout");
     EXPECT_THAT(request->errorDetail(), ::testing::HasSubstr(c.detail));
+  }
+}
+
+// A request with a time-out of its own is ended by it, not by the stall bound; one whose caller
+// counts the time itself is ended by neither.
+TEST_F(HttpClientTest, ARequestsOwnTimeOutWinsOverTheStallBound) {
+  mServer.Route("GET", "/silent", Text(200, "late"), 60s);
+  struct Case {
+    const char* name;
+    int timeout;
+    double quietFor;  // still running after this long, well past the stall bound
+    std::optional<double> endsBy;
+  };
+  const HttpClientOptions defaults;
+  const std::vector<Case> cases = {
+      {"its own time-out", 2 * defaults.stallTimeoutSeconds, 2 * defaults.stallTimeoutSeconds - 0.5,
+       2 * defaults.stallTimeoutSeconds + 0.5},
+      {"counted by the caller", HttpRequest::kNoTimeout, 10.0 * defaults.defaultTimeoutSeconds, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto clock = std::make_shared<engine::ManualClock>();
+    HttpClient client(HttpClientOptions{clock});
+    const std::size_t before = mServer.RequestCount();
+    auto request = HttpRequest::Create(HttpMethod::Get, mServer.Url("/silent"));
+    request->SetTimeout(c.timeout);
+    client.Send(request);
+    ASSERT_TRUE(PollUntil(client, [&] { return mServer.RequestCount() == before + 1; }));
+    clock->Advance(c.quietFor);
+    client.Poll();
+    EXPECT_FALSE(request->isDone()) << request->errorDetail();
+    if (!c.endsBy) continue;
+    clock->Advance(*c.endsBy - c.quietFor);
+    client.Poll();
+    ASSERT_TRUE(request->isDone());
+    EXPECT_EQ(request->error(), "Request timeout");
+    EXPECT_THAT(request->errorDetail(), ::testing::HasSubstr("no complete answer within"));
   }
 }
 

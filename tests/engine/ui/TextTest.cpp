@@ -45,7 +45,7 @@ TEST(RichTextMarkup, LengthsCountCodePoints) {
   EXPECT_EQ(CodePointCount("ಕನ್ನಡ"), 5u);     // 15 bytes
   EXPECT_EQ(CodePointCount("हिन्दी"), 6u);    // 18 bytes
   EXPECT_EQ(CodePointCount("తెలుగు"), 6u);
-  EXPECT_EQ(CodePointCount("\xE0\xB2"), 1u);  // a cut-off sequence counts once
+  EXPECT_EQ(CodePointCount("\xE0\xB2"), 2u);  // a cut-off sequence: one U+FFFD per byte
 }
 
 class Labels : public uitest::UiFixture {

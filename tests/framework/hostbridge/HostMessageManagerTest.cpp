@@ -73,9 +73,8 @@ TEST_F(HostMessageManagerTest, LogMessagesAreSentWithoutTheLocalLine) {
   Bound<SigSendMessageToFlutter>()->Dispatch(FlutterMessage("GameEnd", "x"));
   EXPECT_EQ(host->messages.size(), 2u);
   EXPECT_EQ(mLogs.Count(" : SendMessageToFlutter: "), 1u);
-  // Data that is not JSON is shown by its length only: it cannot be checked for secrets.
-  EXPECT_TRUE(mLogs.Contains(
-      " : SendMessageToFlutter: GameEnd \"{\"type\":\"GameEnd\",\"data\":\"<text that is not JSON, 1 bytes>\"}\""));
+  // Data that is not JSON reads as it was sent.
+  EXPECT_TRUE(mLogs.Contains(" : SendMessageToFlutter: GameEnd \"{\"type\":\"GameEnd\",\"data\":\"x\"}\""));
 }
 
 TEST_F(HostMessageManagerTest, SceneLoadsAreReportedFromTheFirstFrameOn) {
@@ -144,8 +143,8 @@ TEST_F(HostMessageManagerTest, TokensAndAddressesNeverReachALogLine) {
   EXPECT_NE(host->messages.back().find("tok-SECRET"), std::string::npos);
 }
 
-// Every form of "Init" data the reader accepts is redacted, and every form it refuses is shown by
-// its length: in the engine's log lines and in the device log file that copies them.
+// Every form of "Init" data the tests know: the token and the player's whereabouts reach neither
+// the engine's log lines nor the device log file that copies them, and the rest stays readable.
 TEST_F(HostMessageManagerTest, InitDataInAnyFormNeverReachesTheLogsInClear) {
   engine::GameObject* go = engine::GameObject::Create("LogConsole");
   go->SetActive(false);
@@ -153,33 +152,44 @@ TEST_F(HostMessageManagerTest, InitDataInAnyFormNeverReachesTheLogsInClear) {
   console->_ShowLog = true;
   go->SetActive(true);
   Step();
-  const std::string fields = R"("playerId":42,"authToken":"tok-SECRET","email":"me@example.com")";
+  const std::string fields =
+      R"("playerId":42,"authToken":"tok-SECRET","email":"me@example.com","latitude":"12.9716","longitude":"77.5946")";
   const std::string deep = std::string(40, '[') + nlohmann::json(std::string(30, '[') + "{" + fields + "}" +
                                                                  std::string(30, ']')).dump() +
                            std::string(40, ']');
   const std::string datas[] = {
+      "{" + fields + "}",              // well-formed
       " {" + fields + "}",             // a leading blank
       "\n{" + fields + "}\r\n",         // line ends around it
       "{" + fields,                    // not readable
+      "{\"playerId\":42,\"authToken\":tok-SECRET",  // broken, the token at the end
+      "playerId=42\nauthToken=tok-SECRET\nemail=me@example.com\nlocation=12.9716 77.5946",  // at line ends
+      nlohmann::json({{"inner", "{" + fields}}).dump(),  // broken JSON inside a data text
+      nlohmann::json({{"inner", "{" + fields + "}"}}).dump(),  // JSON inside a data text
       "authToken=tok-SECRET&email=me@example.com",
       deep,                            // nested past the depth limit
   };
   for (const std::string& data : datas)
     SendFromHost(nlohmann::json({{"type", "Init"}, {"data", data}}).dump());
   SendFromHost(" \n" + nlohmann::json({{"type", "Init"}, {"data", "{" + fields + "}"}}).dump());
+  SendFromHost("{\"type\":\"Init\",\"data\":\"{\\\"authToken\\\":\\\"tok-SECRET\\\"");  // a broken message
   ASSERT_FALSE(mLogs.Entries().empty());
-  for (const auto& e : mLogs.Entries()) {
-    EXPECT_EQ(e.text.find("tok-SECRET"), std::string::npos) << e.text;
-    EXPECT_EQ(e.text.find("me@example.com"), std::string::npos) << e.text;
-  }
+  const char* secrets[] = {"tok-SECRET", "me@example.com", "12.9716", "77.5946"};
+  for (const auto& e : mLogs.Entries())
+    for (const char* secret : secrets) EXPECT_EQ(e.text.find(secret), std::string::npos) << e.text;
   EXPECT_TRUE(mLogs.Contains(R"(\"playerId\":42)"));
-  EXPECT_TRUE(mLogs.Contains("<text that is not JSON, " + std::to_string(datas[2].size()) + " bytes>"));
+  EXPECT_TRUE(mLogs.Contains(R"(playerId=42\nauthToken=***\nemail=***)"));
   EXPECT_TRUE(mLogs.Contains("nested deeper than 64 levels"));
   std::ifstream in(LogConsole::FilePath(), std::ios::binary);
   const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(file.find("MessageFromFlutter"), std::string::npos);
-  EXPECT_EQ(file.find("tok-SECRET"), std::string::npos);
-  EXPECT_EQ(file.find("me@example.com"), std::string::npos);
+  for (const char* secret : secrets) EXPECT_EQ(file.find(secret), std::string::npos) << secret;
+}
+
+TEST_F(HostMessageManagerTest, FrameworkEventsReadAsSent) {
+  Step();
+  Bound<SigSendMessageToFlutter>()->Dispatch(FlutterMessage("FrameworkEvent", "unity_load_scene_completed game"));
+  EXPECT_TRUE(mLogs.Contains(R"("type":"FrameworkEvent","data":"unity_load_scene_completed game")"));
 }
 
 TEST_F(HostMessageManagerTest, ASecondBridgeRemovesItselfAndTheFirstKeepsWorking) {

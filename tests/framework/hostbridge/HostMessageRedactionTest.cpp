@@ -26,11 +26,32 @@ TEST(HostMessageRedactionTest, SensitiveValuesAreHiddenWhereverTheyStand) {
       {R"("{\"token\":\"t\"}")", R"("{\"token\":\"***\"}")"},  // a JSON text held in a JSON string
       {"42", "42"},                                                                   // a plain value stays
       {"", ""},
-      // What the reader refuses cannot be checked, so only its length is shown.
-      {"GameEnd", "<text that is not JSON, 7 bytes>"},
-      {R"({"authToken":"t1")", "<text that is not JSON, 17 bytes>"},
-      {"authToken=t1&email=a@b.c", "<text that is not JSON, 24 bytes>"},
-      {R"({"inner":"{\"password\":\"p\""})", R"({"inner":"<text that is not JSON, 15 bytes>"})"},
+      // What the reader refuses is shown as it is, with the values after sensitive names hidden.
+      {R"({"authToken":"t1")", R"({"authToken":"***")"},
+      {R"({"inner":"{\"password\":\"p\""})", R"({"inner":"{\"password\":\"***\""})"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HostMessageRedaction::RedactData(c.data), c.logged) << c.data;
+}
+
+TEST(HostMessageRedactionTest, PlainTextsReadAsSentWithSensitiveValuesHidden) {
+  struct Case {
+    const char* data;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"GameEnd", "GameEnd"},
+      {"unity_load_scene_completed game", "unity_load_scene_completed game"},
+      {"the token is spent; mytoken=abc tokens=3", "the token is spent; mytoken=abc tokens=3"},  // names, not parts of words
+      {"token: abc def\nnext line", "token: ***\nnext line"},                                  // a bare value to the line end
+      {"Password = p1, user = u", "Password = ***, user = u"},                                 // names without regard to case
+      {"authToken=t1&email=a@b.c", "authToken=***"},                                           // '&' does not end a value
+      {"latitude:12.97,longitude:77.59}", "latitude:***,longitude:***}"},
+      {"'password':'p,q' next", "'password':'***' next"},                                       // a quoted value to its quote
+      {R"(email:"a\"b@c.d" x)", R"(email:"***" x)"},                                          // an escaped quote inside it
+      {"location={city:Pune, state:MH} ok", "location=*** ok"},                               // a bracketed value, all of it
+      {R"({"location":{"city":"Pune")", R"({"location":***)"},                                 // unclosed: to the end
+      {"token=", "token="},
+      {"token=\r\nrest", "token=\r\nrest"},
   };
   for (const Case& c : cases) EXPECT_EQ(HostMessageRedaction::RedactData(c.data), c.logged) << c.data;
 }

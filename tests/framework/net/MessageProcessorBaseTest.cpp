@@ -80,7 +80,7 @@ TEST_F(MessageProcessorBaseTest, TextsThatCannotBeHandledAreLoggedAndDropped) {
   const std::vector<Case> cases = {
       {R"({"type":9,"success":true})", "No Mapping found for command: 9", LogKind::Warning},
       {R"({"type":6,"success":true,"data":{}})", "Failed to parse server message: handler broke", LogKind::Exception},
-      {"not json", "Failed to deserialize <text that is not JSON, 8 bytes>", LogKind::Exception},
+      {"not json", "Failed to deserialize not json", LogKind::Exception},
       {R"({"type":"five"})", "Failed to deserialize", LogKind::Exception},
   };
   VDebug::SetLogPriority(Priority::Mid);  // the missing-handler warning is of middle priority

@@ -215,6 +215,8 @@ TEST_F(SceneUtilitiesTest, IsCallerAliveLooksAtTheFirstListenerOnly) {
     engine::Event<int> action;
     for (const Handler& h : c.listeners) action.Add(h);
     EXPECT_EQ(Utilities::IsCallerAlive(action), c.expected) << c.what;
+    action.Raise(1);  // a raise skips the destroyed listener and leaves the answer as it was
+    EXPECT_EQ(Utilities::IsCallerAlive(action), c.expected) << c.what << ", after a raise";
   }
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Time.h"
 #include "framework/services/ProductSettings.h"
 #include "framework/services/Utilities.h"
 #include "framework/time/ServerTime.h"
@@ -143,6 +144,25 @@ TEST_F(WebRequestTest, EmptyDataKeepsTheOldAndKillAllSparesTheUnkillable) {
   WebRequestProcessor::KillAll();
   ASSERT_EQ(WebRequestProcessor::pInstance()->Requests().size(), 1u);
   EXPECT_EQ(WebRequestProcessor::pInstance()->Requests()[0], kept);
+}
+
+// A server that takes the request and never answers: the request's own 360 s time-out ends it,
+// once, and not the HTTP client's bounds.
+TEST_F(WebRequestTest, ARequestWithoutAnAnswerTimesOutOnceAfterItsOwnTime) {
+  server.Route("POST", "/silent", HttpTestResponse{200, {}, R"({"ts":1,"code":200,"data":1})"}, std::chrono::seconds(60));
+  auto request = Make("/silent");
+  request->Execute(WebRequestType::POST);
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount() == 1; }));
+  const double frame = engine::Time::maximumDeltaTime();
+  RunFor(WebRequest::kTimeOutSeconds - 1.0, frame);
+  EXPECT_TRUE(finals.empty()) << (finals.empty() ? "" : finals[0].second.value_or(""));
+  RunFor(2.0, frame);
+  ASSERT_EQ(finals.size(), 1u);
+  EXPECT_EQ(finals[0].first, WebServiceEvent::ERROR);
+  EXPECT_EQ(finals[0].second, "Internal system error : Timed out");
+  RunFor(10.0, frame);
+  EXPECT_EQ(finals.size(), 1u);
+  EXPECT_EQ(server.RequestCount(), 1u);
 }
 
 TEST(CGWebResponseTest, ResultCodeTexts) {

@@ -70,6 +70,30 @@ std::vector<std::string> ShippedSecrets() {
   return out;
 }
 
+std::vector<std::pair<std::string, std::string>> ShippedSecretValues() {
+  std::ifstream in(std::filesystem::path(RUMMY_CONTENT_DIR) / "settings" / "ProductSettings.json");
+  const nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
+  std::vector<std::pair<std::string, std::string>> out;
+  if (!settings.is_object()) return out;
+  for (const char* name : {"_SigningKeyLive", "_SigningKeyQA", "_SigningKeyStaging", "_ContentAesKey", "_ContentAesIV",
+                           "_MailServiceToken", "_LogDNAUsername", "_LogDNAPassword"})
+    out.emplace_back(name, settings.value(name, std::string()));
+  // The collector's token is the path part after "/inputs/".
+  const std::string loggly = settings.value("_LogglyURL", std::string());
+  const size_t from = loggly.find("/inputs/");
+  const std::string token = from == std::string::npos ? std::string() : loggly.substr(from + 8, loggly.find('/', from + 8) - from - 8);
+  out.emplace_back("_LogglyURL", token);
+  return out;
+}
+
+std::string FindSecret(const std::string& text, const std::vector<std::string>& extra) {
+  for (const auto& [name, secret] : ShippedSecretValues())
+    if (!secret.empty() && text.find(secret) != std::string::npos) return name;
+  for (const std::string& secret : extra)
+    if (!secret.empty() && text.find(secret) != std::string::npos) return secret;
+  return {};
+}
+
 }  // namespace webtest
 
 namespace webtest {
@@ -77,7 +101,7 @@ namespace {
 
 // Every log line written during the whole test run is checked, at its end, for the secrets of the
 // shipped product settings: none may appear (the web tests send signed requests, mails and uploads
-// with the WebService log lines on).
+// with the WebService log lines on; the diagnostics tests ship log lines to collectors).
 class SecretScan : public ::testing::Environment {
 public:
   void SetUp() override {
@@ -88,13 +112,8 @@ public:
   }
   void TearDown() override {
     engine::Log::RemoveListener(mId);
-    std::ifstream in(std::filesystem::path(RUMMY_CONTENT_DIR) / "settings" / "ProductSettings.json");
-    const nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
-    ASSERT_TRUE(settings.is_object());
     std::lock_guard lock(mMutex);
-    for (const char* name : {"_SigningKeyLive", "_SigningKeyQA", "_SigningKeyStaging", "_ContentAesKey", "_ContentAesIV",
-                             "_MailServiceToken"}) {
-      const std::string secret = settings.value(name, std::string());
+    for (const auto& [name, secret] : ShippedSecretValues()) {
       ASSERT_FALSE(secret.empty()) << name;
       for (const std::string& line : mLines)
         if (line.find(secret) != std::string::npos) ADD_FAILURE() << name << " reached a log line: " << line.substr(0, 200);

@@ -3,6 +3,7 @@
 // command-line program), and the product settings' secrets that no log line may carry.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/EngineFixture.h"
@@ -26,5 +27,12 @@ std::string CliMd5(const std::string& text);
 
 // Every secret the shipped product settings hold (signing keys, content key and IV, mail token).
 std::vector<std::string> ShippedSecrets();
+
+// The shipped settings file's secrets that nothing may log or send, by settings name: the signing
+// keys, content key and IV, the mail token, the log collectors' credentials, and the token inside
+// the first collector's address. Read from the file itself, not from the loaded settings.
+std::vector<std::pair<std::string, std::string>> ShippedSecretValues();
+// The name of the first of those secrets, or of `extra`, that `text` holds; empty when none does.
+std::string FindSecret(const std::string& text, const std::vector<std::string>& extra = {});
 
 }  // namespace webtest

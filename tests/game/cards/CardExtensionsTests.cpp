@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CardViewFixture.h"
-#include "game/core/GameExtensions.h"
+#include "game/table/GameExtensions.h"
 
 namespace PelorinGames::Rummy {
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "engine/ui/RectTransform.h"
-#include "game/core/GameExtensions.h"
+#include "game/table/GameExtensions.h"
 #include "game/table/UiOpponentPlayerSeat.h"
 #include "game/table/UiPlayer.h"
 #include "support/EngineFixture.h"

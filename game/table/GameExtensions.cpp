@@ -1,26 +1,18 @@
-#include "game/core/GameExtensions.h"
+#include "game/table/GameExtensions.h"
 
 #include <algorithm>
 #include <map>
 
 #include "engine/ui/RectTransform.h"
 #include "framework/text/EnumExtensions.h"
+#include "game/cards/CardSuits.h"
 #include "game/cards/UiCard.h"
 
 namespace PelorinGames::Rummy {
 
-CardColor GameExtensions::GetShapeColor(CardShape shape) {
-  return shape == CardShape::Diamonds || shape == CardShape::Hearts ? CardColor::Red : CardColor::Black;
-}
+CardColor GameExtensions::GetShapeColor(CardShape shape) { return CardSuits::ColorOf(shape); }
 
-std::string GameExtensions::GetSpriteNameByShape(CardShape shape) {
-  switch (shape) {
-    case CardShape::Diamonds: return "DI";
-    case CardShape::Clubs: return "CL";
-    case CardShape::Hearts: return "HE";
-    default: return "SP";
-  }
-}
+std::string GameExtensions::GetSpriteNameByShape(CardShape shape) { return CardSuits::SpriteNameOf(shape); }
 
 std::string GameExtensions::GetCardSuitSymbol(CardShape shape) {
   switch (shape) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "game/core/GameExtensions.h"
+#include "game/table/GameExtensions.h"
 #include "support/EngineFixture.h"
 
 namespace PelorinGames::Rummy {
