@@ -55,6 +55,7 @@
 #include "framework/ui/UiSliderItem.h"
 #include "framework/ui/UiTimer.h"
 #include "framework/ui/UiToggleItem.h"
+#include "framework/ui/SpinWheel.h"
 #include "framework/ui/TutorialManager.h"
 #include "framework/ui/UiToolkitRecords.h"
 #include "framework/ui/UiSkin.h"
@@ -379,6 +380,11 @@ void RegisterComponents() {
             engine::Field("_TopCanvas", &TutorialManager::_TopCanvas),
             engine::Field("_PointAnimName", &TutorialManager::_PointAnimName),
             engine::Field("_BundleName", &TutorialManager::_BundleName)}));
+  using SpinWheel::SpinWheelBehaviour;
+  registry.Register<SpinWheelBehaviour>("SpinWheelBehaviour",
+                                        {engine::Field("_RotationTime", &SpinWheelBehaviour::_RotationTime),
+                                         engine::Field("_NumOfSpokes", &SpinWheelBehaviour::_NumOfSpokes)});
+  registry.Register<SpinWheel::Spoke>("Spoke", {engine::Field("Amount", &SpinWheel::Spoke::Amount)});
   registry.Register<Tutorials::TutorialHandEvents>("TutorialHandEvents",
                                                    {engine::Field("_Manager", &Tutorials::TutorialHandEvents::_Manager)});
 
