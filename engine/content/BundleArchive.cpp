@@ -115,6 +115,11 @@ std::string Sha256Hex(std::span<const uint8_t> bytes) {
 
 bool PackBundle(const std::map<std::string, std::vector<uint8_t>>& entries, std::vector<uint8_t>& out,
                 std::string& error) {
+  if (entries.empty()) {
+    // The library writes nothing for an archive without entries: an empty archive is its end record.
+    out = {'P', 'K', 5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    return true;
+  }
   zip_error_t zerror;
   zip_error_init(&zerror);
   zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &zerror);

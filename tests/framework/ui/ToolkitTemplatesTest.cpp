@@ -36,6 +36,10 @@
 #include "framework/ui/UiSliderItem.h"
 #include "framework/ui/UiTimer.h"
 #include "framework/ui/UiToolkitContent.h"
+#include "framework/ui/UiDropDown.h"
+#include "framework/ui/UiToggleItem.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Toggle.h"
 
 namespace {
 
@@ -185,6 +189,26 @@ TEST_F(ToolkitTemplates, EveryTemplateLoadsCleanlyWithItsFieldsAndReferences) {
          auto* list = root->GetComponent<UiContainer>();
          ASSERT_NE(list->_Template.Get(), nullptr);
          EXPECT_EQ(list->_Grid->GetName(), "Grid");
+       }},
+      {"PfUiToggle",
+       [](GameObject* root) {
+         auto* toggle = root->GetComponent<UiToggleItem>();
+         ASSERT_NE(toggle->Toggle(), nullptr);
+         EXPECT_EQ(toggle->Toggle()->graphic()->gameObject()->GetName(), "Check");
+         ASSERT_EQ(toggle->_OnGroup.size(), 1u);
+         EXPECT_EQ(toggle->_OffGroup[0]->GetName(), "Off");
+         toggle->SetIsOn(false);
+         EXPECT_FALSE(toggle->_OnGroup[0]->activeSelf());
+         EXPECT_TRUE(toggle->_OffGroup[0]->activeSelf());
+       }},
+      {"PfUiDropDown",
+       [](GameObject* root) {
+         auto* drop = root->GetComponent<UiDropDown>();
+         ASSERT_NE(drop->_DropDown.Get(), nullptr);
+         EXPECT_EQ(drop->options(), (std::vector<std::string>{"Select an issue", "Payments", "Game play", "Account"}));
+         EXPECT_EQ(drop->_DropDown->captionText()->text(), "Select an issue");
+         drop->AddOption("Bonus");
+         EXPECT_FLOAT_EQ(drop->_DropDown->templateRect()->rect().height, 36 * 5);
        }},
       {"PfUiSampleList",
        [](GameObject* root) {
