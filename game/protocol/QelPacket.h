@@ -11,7 +11,7 @@
 // Sub-records (_PD) derive from nothing and use Json::Fields(...).
 //
 // Each record header ends with `using <Family>RecordTypes = RecordTypes<...>;` listing its SM_/CM_
-// records, and that list is joined into `AllRecordTypes` in records/AllRecords.h, the one list the
+// records, and that list is named in `AllRecordFamilies` (records/AllRecords.h), the one list the
 // record catalogue (readable logs) and the outgoing record writers walk.
 #include <cstdint>
 #include <string>

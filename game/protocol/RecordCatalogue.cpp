@@ -34,7 +34,7 @@ void AddList(Catalogue& catalogue, RecordTypes<R...>) {
 const Catalogue& Get() {
   static const Catalogue catalogue = [] {
     Catalogue c;
-    AddList(c, Rummy::AllRecordTypes{});
+    Rummy::ForEachRecordFamily(Rummy::AllRecordFamilies{}, [&](auto family) { AddList(c, family); });
     return c;
   }();
   return catalogue;

@@ -62,7 +62,7 @@ void AddList(Table& table, Rummy::RecordTypes<R...>) {
 const Table& Writers() {
   static const Table table = [] {
     Table t;
-    AddList(t, Rummy::AllRecordTypes{});
+    Rummy::ForEachRecordFamily(Rummy::AllRecordFamilies{}, [&](auto family) { AddList(t, family); });
     return t;
   }();
   return table;

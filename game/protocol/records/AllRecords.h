@@ -1,6 +1,6 @@
 #pragma once
-// Every record family's list joined into one: the single list that the record catalogue (readable
-// logs) and the outgoing record writers walk. A new family header adds its list here.
+// Every record family's list, kept once: the record catalogue (readable logs) and the outgoing
+// record writers walk it. A new family header adds its list here.
 #include "game/protocol/QelPacket.h"
 #include "game/protocol/records/ClientLogRecords.h"
 #include "game/protocol/records/ClientRequests.h"
@@ -17,21 +17,19 @@
 
 namespace PelorinGames::Rummy {
 
-template <class... Lists>
-struct JoinedRecordTypes;
+// The family lists, in order; `ForEachRecordFamily` hands each to `visit` (a family at a time keeps
+// every expansion within the compilers' nesting limits).
+template <class... Families>
+struct RecordFamilies {};
 
-template <class... A>
-struct JoinedRecordTypes<RecordTypes<A...>> {
-  using type = RecordTypes<A...>;
-};
+using AllRecordFamilies =
+    RecordFamilies<ConnectionRecordTypes, PlayerRecordTypes, DealRecordTypes, GameStateRecordTypes,
+                   FinalHandRecordTypes, RetiredRecordTypes, ResultRecordTypes, TournamentRecordTypes,
+                   SocialRecordTypes, ClientRequestTypes, ClientLogRecordTypes, DeclaredRequestTypes>;
 
-template <class... A, class... B, class... Rest>
-struct JoinedRecordTypes<RecordTypes<A...>, RecordTypes<B...>, Rest...>
-    : JoinedRecordTypes<RecordTypes<A..., B...>, Rest...> {};
-
-using AllRecordTypes =
-    JoinedRecordTypes<ConnectionRecordTypes, PlayerRecordTypes, DealRecordTypes, GameStateRecordTypes,
-                      FinalHandRecordTypes, RetiredRecordTypes, ResultRecordTypes, TournamentRecordTypes,
-                      SocialRecordTypes, ClientRequestTypes, ClientLogRecordTypes, DeclaredRequestTypes>::type;
+template <class Visit, class... Families>
+void ForEachRecordFamily(RecordFamilies<Families...>, Visit&& visit) {
+  (visit(Families{}), ...);
+}
 
 }  // namespace PelorinGames::Rummy

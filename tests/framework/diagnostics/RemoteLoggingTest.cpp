@@ -336,8 +336,10 @@ TEST_F(LogglyOfflineTest, APostWithoutTheInternetIsAbandonedAndSentAgainOnceOnli
   EXPECT_EQ(loggly->PostsThisPeriod(), 1);  // tried once, then it waits
 
   engine::Network::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-  ASSERT_TRUE(Pump([&] { return loggly->QueueLength() == 0; }, 0.5));
-  EXPECT_FALSE(loggly->IsWaitingForNetwork());
+  ASSERT_TRUE(Pump([&] { return !loggly->IsWaitingForNetwork(); }, 0.5));
+  // The clock stands while the post is answered: on a loaded machine its own time-out on game
+  // time would otherwise end it and post again.
+  ASSERT_TRUE(Pump([&] { return loggly->QueueLength() == 0; }));
   EXPECT_GE(Forms("line offline").size(), 1u);
   EXPECT_EQ(loggly->PostsThisPeriod(), 2);
 }

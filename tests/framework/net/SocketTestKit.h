@@ -34,7 +34,7 @@ protected:
   // network, bounded so that a fault fails instead of hanging.
   template <class Pred>
   bool RunUntil(Pred done) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!done()) {
       if (std::chrono::steady_clock::now() > giveUp) return false;
       engine::WebSocket::WaitForEvents(std::chrono::milliseconds(20));

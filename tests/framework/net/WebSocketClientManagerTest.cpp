@@ -41,10 +41,13 @@ protected:
     ASSERT_TRUE(RunUntil([&] { return !status.values.empty(); }));
     ASSERT_EQ(status.values, std::vector<bool>{true});
     ASSERT_TRUE(server.WaitForTexts(0, 1));
+    // The server has the ping, but its send completion may reach the client's queue later on a
+    // loaded machine: no frame has run since the ping went out, so wait for it, then handle it.
+    ASSERT_TRUE(engine::WebSocket::WaitForEvents(std::chrono::seconds(30), 1));
     Step(0);
   }
   // Lets `count` received events reach the engine's queue while no frame runs.
-  void AwaitQueued(size_t count) { ASSERT_TRUE(engine::WebSocket::WaitForEvents(std::chrono::seconds(10), count)); }
+  void AwaitQueued(size_t count) { ASSERT_TRUE(engine::WebSocket::WaitForEvents(std::chrono::seconds(30), count)); }
 
   WebSocketClientManager* manager = nullptr;
   sockettest::Heard<SigSocketConnectionStatus, bool> status;
