@@ -17,6 +17,7 @@
 #include "framework/core/VDebug.h"
 #include "framework/diagnostics/LogConsole.h"
 #include "framework/diagnostics/MemDump.h"
+#include "framework/diagnostics/UiDebugInfo.h"
 #include "framework/text/DateTimeFormat.h"
 #include "framework/ui/UiAnimBase.h"
 
@@ -110,6 +111,9 @@ bool DebugConsole::OnExecute(const std::vector<std::string>& args, const std::st
     throw std::runtime_error(text);
   } else if (command == "crash") {
     Crash(args);
+  } else if (command == "fr") {
+    if (count == 2)
+      if (UiDebugInfo* overlay = UiDebugInfo::Instance()) overlay->Show(args[1] == "on");
   } else if (command == "mask") {
     UpdateMask(args);
   } else if (command == "logpriority") {

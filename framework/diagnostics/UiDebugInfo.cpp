@@ -14,6 +14,11 @@
 
 namespace VantrelGames::Debugging {
 
+void UiDebugInfo::OnCreate() {
+  BaseBehaviour::OnCreate();
+  sInstance = this;
+}
+
 void UiDebugInfo::OnStart() { engine::Engine::Current().Destroy(gameObject()); }
 
 void UiDebugInfo::OnUpdate() { Refresh(); }

@@ -30,6 +30,10 @@ public:
   engine::Handle<engine::GameObject> _Items;
 
   static inline int32_t FPS = 0;
+  // The live overlay, or null.
+  static UiDebugInfo* Instance() { return sInstance.Get(); }
+
+  void OnCreate() override;
 
   virtual void OnDrag(engine::PointerEventData& event);
   void OnStart() override;
@@ -58,6 +62,7 @@ protected:
 private:
   void Crash(const char* name, int category);
 
+  static inline engine::Handle<UiDebugInfo> sInstance;
   int32_t mIndex = 0;
   double mTimer = 0;
   IOC::InjectSignal<SigSendMailLog> mSigSendMailLog{this};

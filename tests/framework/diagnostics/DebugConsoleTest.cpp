@@ -16,6 +16,8 @@
 #include "framework/content/ResourceManager.h"
 #include "framework/core/VDebug.h"
 #include "framework/diagnostics/LogConsole.h"
+#include "framework/diagnostics/UiDebugInfo.h"
+#include "framework/ui/UiItem.h"
 #include "support/ChildProcess.h"
 #include "support/EngineFixture.h"
 
@@ -98,6 +100,20 @@ TEST_F(DebugConsoleTest, MemdumpWritesTheReportUnderTheSceneNameAndRefusesPaths)
   EXPECT_NE(Run({"memdump", "../x"}).find("Memory dump refused"), std::string::npos);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), std::ptrdiff_t(files));
   EXPECT_FALSE(std::filesystem::exists(folder.parent_path() / ("MemDump_" + VantrelGames::AssetLoading::ResourceManager::pCurrentScene() + "../x.txt")));
+}
+
+TEST_F(DebugConsoleTest, FrShowsOrHidesTheOverlayWhileItLives) {
+  auto* overlay = engine::GameObject::Create("DebugInfo")->AddComponent<UiDebugInfo>();
+  auto* text = engine::GameObject::Create("Text")->AddComponent<VantrelGames::UiItem>();
+  overlay->_Text = text;
+  Run({"fr", "off"});
+  EXPECT_FALSE(text->gameObject()->activeSelf());
+  Run({"fr", "on"});
+  EXPECT_TRUE(text->gameObject()->activeSelf());
+  Step();  // the overlay removes itself as it starts
+  EXPECT_EQ(UiDebugInfo::Instance(), nullptr);
+  Run({"fr", "off"});
+  EXPECT_TRUE(text->gameObject()->activeSelf());
 }
 
 TEST_F(DebugConsoleTest, LoadTakesOnlyARegisteredScene) {
