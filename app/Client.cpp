@@ -29,7 +29,6 @@ Client::Client(engine::EngineConfig config, std::shared_ptr<engine::HostTranspor
   VantrelGames::Locale::RegisterLocalisationComponents();
   VantrelGames::RegisterOverlayComponents();
   VantrelGames::RegisterUiToolkitContent();
-  PelorinGames::Rummy::RegisterCardComponents();
   PelorinGames::Rummy::RegisterSeatComponents();
   PelorinGames::Rummy::RegisterDialogBoxComponents();
   PelorinGames::Rummy::RegisterTableScreens();

@@ -19,7 +19,6 @@
 #include "framework/ui/UiAnim.h"
 #include "framework/ui/UiToolkitContent.h"
 #include "game/cards/CardModel.h"
-#include "game/core/GameExtensions.h"
 
 namespace PelorinGames::Rummy {
 
@@ -119,7 +118,7 @@ void UiCard::SetData() {
 
 void UiCard::SetCardUI() {
   if (mCardModel && Shape != CardShape::None) {
-    if (auto icon = mCardModel->GetSpriteByName(GameExtensions::GetSpriteNameByShape(Shape))) {
+    if (auto icon = mCardModel->GetSpriteByName(CardSuits::SpriteNameOf(Shape))) {
       if (mTopDeckIcon) mTopDeckIcon->SetSprite(icon, false);
       if (mLeftDeckIcon) mLeftDeckIcon->SetSprite(icon, false);
     }
@@ -338,12 +337,21 @@ void UiCard::PlayMoveToSlot() {
   anim->SetPositionKeys("move", {mMoveFrom, mHandCardRect->position()}, true, true);
 }
 
+void UiCard::PlaceUnder(engine::Transform* parent) {
+  gameObject()->SetParent(parent ? parent->gameObject() : nullptr);
+  engine::Transform* own = engine::Transform::Of(gameObject());
+  if (!own) return;
+  own->SetLocalPosition({0, 0, 0});
+  own->SetLocalScale({1, 1, 1});
+  own->SetLocalEulerAngles({0, 0, 0});
+}
+
 void UiCard::ResetCard() {
   isCanvasAdded = false;
   ExpertTipDeHighlightCard();
   DeHighlightCard();
   SetHandCardSizeToNormal();
-  if (mCardsParent) GameExtensions::SetCardParent(this, mCardsParent.Get());
+  if (mCardsParent) PlaceUnder(mCardsParent.Get());
   mIsJocker = false;
   mIsCloseDeckJocker = false;
   Show(mJockerTag, false);

@@ -175,6 +175,8 @@ public:
   void MoveTowardsToNewGroup();
   // Back to the closed deck: no marks, normal size, home container, hidden, face up.
   void ResetCard();
+  // Puts the card under `parent` (none: the scene root) at its origin, unscaled and unrotated.
+  void PlaceUnder(engine::Transform* parent);
 
 private:
   VantrelGames::UI::Animations::UiAnim* HandCardAnim() const;

@@ -78,29 +78,16 @@ void GameExtensions::SortCards(const std::vector<UiCard*>& uiCards) {
   for (size_t i = 0; i < ordered.size(); ++i) ordered[i]->gameObject()->SetSiblingIndex(int(i));
 }
 
-namespace {
-
-void PlaceUnder(UiCard* uiCard, engine::Transform* parent) {
-  uiCard->gameObject()->SetParent(parent ? parent->gameObject() : nullptr);
-  engine::Transform* own = engine::Transform::Of(uiCard->gameObject());
-  if (!own) return;
-  own->SetLocalPosition({0, 0, 0});
-  own->SetLocalScale({1, 1, 1});
-  own->SetLocalEulerAngles({0, 0, 0});
-}
-
-}  // namespace
-
 void GameExtensions::SetParent(UiCard* uiCard, engine::Transform* transform, int siblingIndex) {
   if (!uiCard) return;
-  PlaceUnder(uiCard, transform);
+  uiCard->PlaceUnder(transform);
   engine::GameObject* node = uiCard->gameObject();
   const engine::GameObject* parent = node->GetParent();
   node->SetSiblingIndex(siblingIndex != 0 || !parent ? siblingIndex : int(parent->ChildCount()) - 1);
 }
 
 void GameExtensions::SetCardParent(UiCard* uiCard, engine::Transform* parent) {
-  if (uiCard) PlaceUnder(uiCard, parent);
+  if (uiCard) uiCard->PlaceUnder(parent);
 }
 
 UiCard* GameExtensions::GetClosestCard(const std::vector<UiCard*>& cards, const UiCard* draggablecard) {

@@ -7,7 +7,7 @@
 #include "engine/ui/Transform.h"
 #include "framework/localisation/Localization.h"
 #include "game/cards/UiCard.h"
-#include "game/core/GameExtensions.h"
+#include "game/table/GameExtensions.h"
 
 namespace PelorinGames::Rummy {
 

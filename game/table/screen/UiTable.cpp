@@ -15,7 +15,7 @@
 #include "framework/ui/AudioController.h"
 #include "game/cards/UiCard.h"
 #include "game/core/AnalyticEvent.h"
-#include "game/core/GameExtensions.h"
+#include "game/table/GameExtensions.h"
 #include "game/core/GameMilestones.h"
 #include "game/popups/PopUpManager.h"
 #include "game/popups/RummyNotificationController.h"

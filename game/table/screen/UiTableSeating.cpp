@@ -13,7 +13,7 @@
 #include "framework/core/TextForm.h"
 #include "framework/core/VDebug.h"
 #include "game/cards/UiCard.h"
-#include "game/core/GameExtensions.h"
+#include "game/table/GameExtensions.h"
 #include "game/table/UiOpponentPlayerSeat.h"
 #include "game/table/UiPlayer.h"
 #include "game/table/screen/SeatViewCalls.h"

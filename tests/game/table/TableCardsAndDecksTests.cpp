@@ -14,7 +14,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
 #include "game/cards/UiCard.h"
-#include "game/core/GameExtensions.h"
+#include "game/table/GameExtensions.h"
 #include "game/table/decks/UiCloseDeck.h"
 #include "game/table/decks/UiOpenDeck.h"
 #include "game/table/hand/UiGroupElements.h"
