@@ -593,7 +593,7 @@ BuildKind ThisBuildKind() {
 }
 
 bool IsLoopbackHost(std::string_view host) {
-  if (EqualsNoCase(host, "localhost")) return true;
+  if (EqualsIgnoreCase(host, "localhost")) return true;
   beast::error_code ec;
   const asio::ip::address address = asio::ip::make_address(std::string(host), ec);
   return !ec && address.is_loopback();
