@@ -6,9 +6,10 @@
 #include "framework/localisation/UILocalize.h"
 #include "framework/ui/UiToast.h"
 #include "framework/ui/UiToolkitContent.h"
-#include "game/cards/UiCard.h"
+#include "game/table/screen/UiTable.h"
 #include "game/core/FirstScene.h"
 #include "game/main/GameScene.h"
+#include "game/popups/UiLocalPlayer.h"
 #include "game/popups/UiRummyDialogBox.h"
 #include "game/table/UiPlayer.h"
 
@@ -31,6 +32,8 @@ Client::Client(engine::EngineConfig config, std::shared_ptr<engine::HostTranspor
   PelorinGames::Rummy::RegisterCardComponents();
   PelorinGames::Rummy::RegisterSeatComponents();
   PelorinGames::Rummy::RegisterDialogBoxComponents();
+  PelorinGames::Rummy::RegisterTableScreens();
+  PelorinGames::Rummy::RegisterLocalPlayerComponent();
   PelorinGames::Rummy::RegisterScenes(*mEngine);
   PelorinGames::Rummy::RegisterGameScene();
   mEngine->LoadScene(PelorinGames::Rummy::kFirstSceneName);

@@ -132,6 +132,8 @@ void BM_WindowFrameNothingChanged(benchmark::State& state) {
   UiListScreen screen(100);
   engine::UiRenderer renderer;
   std::vector<uint8_t> pixels;
+  // Two frames: the renderer keeps this frame's list and the last one's, each sized on its first use.
+  WindowFrame(renderer, pixels);
   WindowFrame(renderer, pixels);
   long allocations = 0;
   for (auto _ : state) {

@@ -26,6 +26,8 @@ void Dropdown::SetCaptionImage(Image* i) {
   RefreshShownValue();
 }
 
+void Dropdown::SetContent(RectTransform* content) { mContent = content; }
+
 void Dropdown::SetOptions(std::vector<OptionData> options) {
   mOptions = std::move(options);
   RefreshShownValue();

@@ -50,7 +50,7 @@ public:
   void SetCaptionImage(Image* i);
   RectTransform* templateRect() const { return mTemplate.Get(); }
   void SetTemplate(RectTransform* t);
-  void SetContent(RectTransform* content) { mContent = content; }
+  void SetContent(RectTransform* content);
   RectTransform* contentRect() const { return mContent.Get(); }
   // Height of one item of the shown list.
   float itemHeight = 30;

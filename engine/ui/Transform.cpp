@@ -40,6 +40,19 @@ void Transform::SetPosition(Vector3 world) {
   SetLocalPosition({p.x, p.y, world.z - up->position().z});
 }
 
+Vector3 Transform::eulerAngles() const {
+  const Transform* up = parent();
+  if (!up) return mLocalEuler;
+  const Vector3 base = up->eulerAngles();
+  return {base.x + mLocalEuler.x, base.y + mLocalEuler.y, base.z + mLocalEuler.z};
+}
+
+void Transform::SetEulerAngles(Vector3 world) {
+  const Transform* up = parent();
+  const Vector3 base = up ? up->eulerAngles() : Vector3{};
+  mLocalEuler = {world.x - base.x, world.y - base.y, world.z - base.z};
+}
+
 Vector3 Transform::lossyScale() const {
   const Transform* up = parent();
   const Vector2 flat = LocalToWorld().AxisScale();

@@ -21,6 +21,10 @@ public:
   virtual void SetLocalPosition(Vector3 p) { mLocalPosition = p; }
   Vector3 localEulerAngles() const { return mLocalEuler; }
   void SetLocalEulerAngles(Vector3 e) { mLocalEuler = e; }
+  // World rotation: the Euler angles of this node and its ancestors added up (the flat UI turns
+  // about z only, where angles add); setting it sets the local angles that give it.
+  Vector3 eulerAngles() const;
+  void SetEulerAngles(Vector3 world);
   Vector3 localScale() const { return mLocalScale; }
   void SetLocalScale(Vector3 s) { mLocalScale = s; }
 

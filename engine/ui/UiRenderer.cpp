@@ -347,7 +347,7 @@ void UiRenderer::Render(Color background) {
   std::swap(mList, mLastList);
   mList->Clear();
   for (const Canvas* layer : Canvas::SortedLayers())
-    if (const GameObject* root = layer->gameObject()) ListNode(*root, *layer, -1);
+    if (const GameObject* root = layer->gameObject()) ListNode(*root, *layer, ScreenFromWorld(*layer), nullptr, -1);
   mDamage.Reset(mWidth, mHeight);
   if (mWhole)
     mDamage.AddWhole();
@@ -360,12 +360,15 @@ void UiRenderer::Render(Color background) {
   mCache->Sweep();
 }
 
-void UiRenderer::ListNode(const GameObject& node, const Canvas& layer, int clip) {
+void UiRenderer::ListNode(const GameObject& node, const Canvas& layer, const Affine2& screenFromWorld,
+                          const Affine2* parentWorld, int clip) {
   if (!node.activeInHierarchy()) return;
   if (const Canvas* own = node.GetComponent<Canvas>(); own && own != &layer && (own->overrideSorting() || !own->enabled()))
     return;  // drawn as a layer of its own, or not at all
   const RectTransform* rect = RectTransform::Of(&node);
-  const Affine2 screenFromLocal = rect ? ScreenFromWorld(layer) * rect->LocalToWorld() : Affine2{};
+  // The node's world map from its parent's, as LocalToWorld composes it, without walking up again.
+  const Affine2 world = !rect ? Affine2{} : parentWorld ? *parentWorld * rect->LocalToParent() : rect->LocalToWorld();
+  const Affine2 screenFromLocal = rect ? screenFromWorld * world : Affine2{};
   const Rect r = rect ? rect->rect() : Rect{};
   const auto* mask = node.GetComponent<RectMask2D>();
   const bool masking = mask && mask->enabled() && rect;
@@ -374,8 +377,10 @@ void UiRenderer::ListNode(const GameObject& node, const Canvas& layer, int clip)
   const PixelRect inside = clip >= 0 ? mList->clips[size_t(clip)].box : PixelRect{0, 0, mWidth, mHeight};
   const uint64_t clipLook = clip >= 0 ? mList->clips[size_t(clip)].look : 0;
 
-  for (const auto& c : node.Components()) {
-    if (!rect || hideOwnGraphic || !c->IsAlive() || !c->enabled()) continue;
+  for (const auto& component : node.Components()) {
+    if (!rect || hideOwnGraphic || !component->IsAlive() || !component->enabled()) continue;
+    const auto* c = dynamic_cast<const Graphic*>(component);
+    if (!c) continue;
     DisplayList::Item item{c, DisplayList::Kind::Image, clip, screenFromLocal, r, {}, 0, {}, nullptr};
     LookHash look;
     look.Add(screenFromLocal).Add(r).Add(clipLook);
@@ -449,7 +454,8 @@ void UiRenderer::ListNode(const GameObject& node, const Canvas& layer, int clip)
     mList->clips.push_back({screenFromLocal, r, clip, look.value(), box});
     clip = int(mList->clips.size()) - 1;
   }
-  for (size_t i = 0; i < node.ChildCount(); ++i) ListNode(*node.GetChild(i), layer, clip);
+  for (size_t i = 0; i < node.ChildCount(); ++i)
+    ListNode(*node.GetChild(i), layer, screenFromWorld, rect ? &world : nullptr, clip);
 }
 
 void UiRenderer::MarkChanges() {

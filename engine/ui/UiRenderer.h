@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/Affine2.h"
 #include "engine/math/Color.h"
 #include "engine/ui/DamageRegion.h"
 
@@ -66,7 +67,8 @@ private:
   struct DisplayList;
   bool EnsureSurface();
   void DropSurface();
-  void ListNode(const GameObject& node, const Canvas& layer, int clip);
+  void ListNode(const GameObject& node, const Canvas& layer, const Affine2& screenFromWorld, const Affine2* parentWorld,
+                int clip);
   void MarkChanges();
   void DrawDamage();
   // Draws the background and every listed graphic that reaches `area` (picture pixels) into `cr`.

@@ -1,5 +1,7 @@
 #include "framework/ui/TutorialManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include <fmt/format.h>
@@ -14,6 +16,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Texture.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/content/ResourceManager.h"
 #include "framework/content/UiLoadingScreen.h"
@@ -38,6 +42,34 @@ engine::GameObject* FindActive(const std::string& path) {
   if (path.empty()) return nullptr;
   engine::GameObject* node = engine::GameObject::FindByPath(path);
   return node && node->activeInHierarchy() ? node : nullptr;
+}
+
+// The round hole: a picture opaque outside the inscribed circle and clear inside, tinted with the
+// dim colour. It only shows; the frame around the hole takes the touches.
+void AddCircleRing(UiItem* hole, engine::Color tint) {
+  if (!hole || hole->gameObject()->FindChild("Ring")) return;
+  constexpr int kSize = 128;
+  auto texture = std::make_shared<engine::Texture2D>(kSize, kSize);
+  std::vector<engine::Color32> pixels(size_t(kSize) * kSize);
+  const float centre = (kSize - 1) / 2.0f, radius = kSize / 2.0f;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const float dx = float(x) - centre, dy = float(y) - centre;
+      // One pixel of soft edge keeps the circle smooth.
+      const float outside = std::clamp(std::sqrt(dx * dx + dy * dy) - radius + 1.0f, 0.0f, 1.0f);
+      pixels[size_t(y) * kSize + size_t(x)] = {255, 255, 255, uint8_t(outside * 255)};
+    }
+  texture->SetPixels32(pixels);
+  texture->Apply();
+  engine::GameObject* ring = engine::GameObject::Create("Ring", hole->gameObject());
+  auto* rect = ring->AddComponent<engine::RectTransform>();
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetSizeDelta({0, 0});
+  auto* image = ring->AddComponent<engine::RawImage>();
+  image->texture = texture;
+  image->SetColor(tint);
+  image->SetRaycastTarget(false);
 }
 
 void SetActive(UiItem* item, bool active) {
@@ -86,6 +118,7 @@ void TutorialManager::Initialize() {
     }
     hand->gameObject()->SetActive(false);
   }
+  AddCircleRing(_CircularClickableArea.Get(), _DefaultMaskColor);
   SetActive(_SkipBtn.Get(), false);
   if (UiItem* skip = _SkipBtn.Get()) skip->_OnClick.Add({this, &TutorialManager::OnClick, "TutorialManager::OnSkipClick"});
   if (mSigPlayTutorial) mSigPlayTutorial->AddListener({this, &TutorialManager::PlayTutorial, "PlayTutorial"});
@@ -400,6 +433,7 @@ void TutorialManager::ShowTarget() {
       image->SetColor(color);
       image->SetRaycastTarget(!step->_AllowMaskClickThrough);
     }
+    for (engine::RawImage* ring : area->gameObject()->GetComponentsInChildren<engine::RawImage>(true)) ring->SetColor(color);
   }
 
   const engine::Vector3 at = TargetPosition();

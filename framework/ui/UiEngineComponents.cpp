@@ -15,6 +15,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -150,7 +152,7 @@ Fields LayoutFields() {
                             [](C& c, bool v) { c.SetChildForceExpandHeight(v); })};
 }
 
-// Toggles, drop-downs and the grid their lists and calendars are laid out in.
+// Toggles, drop-downs, the grid their lists and calendars are laid out in, and scroll views.
 void RegisterChoiceControls(engine::ComponentRegistry& registry) {
   using engine::Toggle;
   registry.Register<Toggle>(
@@ -207,6 +209,33 @@ void RegisterChoiceControls(engine::ComponentRegistry& registry) {
   AddVector<GridLayoutGroup>(grid, "cellSize", &GridLayoutGroup::cellSize, &GridLayoutGroup::SetCellSize);
   AddVector<GridLayoutGroup>(grid, "spacing", &GridLayoutGroup::spacing, &GridLayoutGroup::SetSpacing);
   registry.Register<GridLayoutGroup>("GridLayoutGroup", std::move(grid));
+
+  using engine::Scrollbar;
+  registry.Register<Scrollbar>(
+      "Scrollbar", {Property<Scrollbar, float>("value", [](const Scrollbar& c) { return c.value(); },
+                                               [](Scrollbar& c, float v) { c.SetValueWithoutNotify(v); }),
+                    Property<Scrollbar, float>("size", [](const Scrollbar& c) { return c.size(); },
+                                               [](Scrollbar& c, float v) { c.SetSize(v); }),
+                    EnumProperty<Scrollbar>("direction", &Scrollbar::direction, &Scrollbar::SetDirection),
+                    RectReference<Scrollbar>("handleRect", &Scrollbar::handleRect, &Scrollbar::SetHandleRect)});
+  using engine::ScrollRect;
+  registry.Register<ScrollRect>(
+      "ScrollRect",
+      {Property<ScrollRect, bool>("horizontal", [](const ScrollRect& c) { return c.horizontal; },
+                                  [](ScrollRect& c, bool v) { c.horizontal = v; }),
+       Property<ScrollRect, bool>("vertical", [](const ScrollRect& c) { return c.vertical; },
+                                  [](ScrollRect& c, bool v) { c.vertical = v; }),
+       Property<ScrollRect, int32_t>("movementType", [](const ScrollRect& c) { return int32_t(c.movementType); },
+                                     [](ScrollRect& c, int32_t v) { c.movementType = ScrollRect::MovementType(v); }),
+       Property<ScrollRect, bool>("inertia", [](const ScrollRect& c) { return c.inertia; },
+                                  [](ScrollRect& c, bool v) { c.inertia = v; }),
+       RectReference<ScrollRect>("content", &ScrollRect::content, &ScrollRect::SetContent),
+       RectReference<ScrollRect>("viewport", &ScrollRect::viewport, &ScrollRect::SetViewport),
+       ComponentReference<ScrollRect, Scrollbar>("verticalScrollbar", [](const ScrollRect& c) { return c.verticalScrollbar(); },
+                                                 [](ScrollRect& c, Scrollbar* b) { c.SetVerticalScrollbar(b); }),
+       ComponentReference<ScrollRect, Scrollbar>(
+           "horizontalScrollbar", [](const ScrollRect& c) { return c.horizontalScrollbar(); },
+           [](ScrollRect& c, Scrollbar* b) { c.SetHorizontalScrollbar(b); })});
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -35,9 +36,14 @@
 #include "framework/ui/UiAnimLibrary.h"
 #include "framework/ui/UiCounter.h"
 #include "framework/ui/DateTimePicker.h"
+#include "framework/ui/TabGroup.h"
 #include "framework/ui/UiDialogBox.h"
 #include "framework/ui/UiDropDown.h"
 #include "framework/ui/UiDropDownMenu.h"
+#include "framework/ui/UiExpand.h"
+#include "framework/ui/UiPagedMenu.h"
+#include "framework/ui/UiRadialMenu.h"
+#include "framework/ui/UiSlidingController.h"
 #include "framework/ui/UiEngineComponents.h"
 #include "framework/ui/NotificationController.h"
 #include "framework/ui/UiItem.h"
@@ -49,6 +55,7 @@
 #include "framework/ui/UiSliderItem.h"
 #include "framework/ui/UiTimer.h"
 #include "framework/ui/UiToggleItem.h"
+#include "framework/ui/SpinWheel.h"
 #include "framework/ui/TutorialManager.h"
 #include "framework/ui/UiToolkitRecords.h"
 #include "framework/ui/UiSkin.h"
@@ -232,36 +239,9 @@ Fields ListFields() {
 }  // namespace
 
 // What every screen carries (UiBase).
-Fields ScreenFields() {
-  return {engine::Field("_BackBtn", &UiBase::_BackBtn),
-          engine::Field("_Panel", &UiBase::_Panel),
-          engine::Field("_CloseSFX", &UiBase::_CloseSFX),
-          engine::Field("_OpenSFX", &UiBase::_OpenSFX),
-          engine::Field("_DestroyOnHide", &UiBase::_DestroyOnHide),
-          engine::Field("_CanSetExclusive", &UiBase::_CanSetExclusive),
-          engine::Field("_PushOnTop", &UiBase::_PushOnTop),
-          engine::Field("_InAnimation", &UiBase::_InAnimation),
-          engine::Field("_OutAnimation", &UiBase::_OutAnimation)};
-}
-
+Fields ScreenFields() { return ScreenFieldsOf<UiBase>(); }
 // What every widget carries (UiItem).
-Fields ItemFields() {
-  return {engine::Field("_ObjStatesArray", &UiItem::_ObjStatesArray),
-          engine::Field("_Visible", &UiItem::_Visible),
-          engine::Field("_UpdateFont", &UiItem::_UpdateFont),
-          engine::Field("_UnloadTexture", &UiItem::_UnloadTexture),
-          engine::Field("_TextItem", &UiItem::_TextItem),
-          engine::Field("_Image", &UiItem::_Image),
-          engine::Field("_RawImage", &UiItem::_RawImage),
-          engine::Field("_IsTextureEncrypted", &UiItem::_IsTextureEncrypted),
-          engine::Field("_ResizeToFitImage", &UiItem::_ResizeToFitImage),
-          engine::Field("_InvokeDelay", &UiItem::_InvokeDelay),
-          engine::Field("_ClickSound", &UiItem::_ClickSound),
-          engine::Field("_UiAnim", &UiItem::_UiAnim),
-          engine::Field("_Button", &UiItem::_Button),
-          engine::Field("_ID", &UiItem::_ID),
-          engine::Field("_IsEllipsis", &UiItem::_IsEllipsis)};
-}
+Fields ItemFields() { return ItemFieldsOf<UiItem>(); }
 
 Fields ProgressBarFields() {
   return {engine::Field("_Progress", &UiProgressBarBase::_Progress),
@@ -299,10 +279,39 @@ void RegisterChoiceWidgets(engine::ComponentRegistry& registry) {
                                                                             engine::Field("_DropDown", &UiDropDownMenu::_DropDown)}));
 }
 
+// Accordions, tab order, radial menus and paging.
+void RegisterArrangementWidgets(engine::ComponentRegistry& registry) {
+  registry.Register<UiPageMarker>("UiPageMarker", ItemFields());
+  using Drawer = UiSlidingController;
+  registry.Register<Drawer>("UiSlidingController",
+                            {engine::Field("mTimeToLerp", &Drawer::mTimeToLerp), engine::Field("mSlideDirection", &Drawer::mSlideDirection),
+                             engine::Field("mSlidingUi", &Drawer::mSlidingUi), engine::Field("mMovePanelDelta", &Drawer::mMovePanelDelta),
+                             engine::Field("mCanUseDrag", &Drawer::mCanUseDrag),
+                             engine::Field("mButtonToRotate", &Drawer::mButtonToRotate)});
+  registry.Register<UiPagedMenu>("UiPagedMenu", Join(Join(ScreenFields(), ListFields<UiPagedMenu>()),
+                                                     {engine::Field("_LeftBtn", &UiPagedMenu::_LeftBtn),
+                                                      engine::Field("_RightBtn", &UiPagedMenu::_RightBtn),
+                                                      engine::Field("_PageMarkerTemplate", &UiPagedMenu::_PageMarkerTemplate),
+                                                      engine::Field("_PageMarkerGrid", &UiPagedMenu::_PageMarkerGrid)}));
+  registry.Register<UiExpandItem>("UiExpandItem", Join(ItemFields(), {engine::Field("_ExpandBtn", &UiExpandItem::_ExpandBtn)}));
+  registry.Register<UiExpand>("UiExpand", Join(Join(ScreenFields(), ListFields<UiExpand>()),
+                                               {engine::Field("_ScrollRect", &UiExpand::_ScrollRect),
+                                                engine::Field("_AllowMultiple", &UiExpand::_AllowMultiple),
+                                                engine::Field("_ParentLayout", &UiExpand::_ParentLayout)}));
+  registry.Register<TabGroupItem>("TabGroupItem", {engine::Field("_TabOrder", &TabGroupItem::_TabOrder)});
+  registry.Register<TabGroup>("TabGroup", {engine::Field("_TabItems", &TabGroup::_TabItems)});
+  registry.Register<UiRadialMenu>("UiRadialMenu", Join(Join(ScreenFields(), ListFields<UiRadialMenu>()),
+                                                       {engine::Field("_PositionOffset", &UiRadialMenu::_PositionOffset),
+                                                        engine::Field("_Radius", &UiRadialMenu::_Radius)}));
+  registry.Register<UiRadialMenu2>("UiRadialMenu2", Join(Join(ScreenFields(), ListFields<UiRadialMenu2>()),
+                                                         {engine::Field("_AngleOffset", &UiRadialMenu2::_AngleOffset)}));
+}
+
 void RegisterComponents() {
   auto& registry = engine::ComponentRegistry::Instance();
   if (registry.Find("UiMenu")) return;
   RegisterChoiceWidgets(registry);
+  RegisterArrangementWidgets(registry);
   registry.Register<UiMenu>("UiMenu", Join(ScreenFields(), ListFields<UiMenu>()));
   registry.Register<UiContainer>("UiContainer", ListFields<UiContainer>());
   registry.Register<UiItem>("UiItem", ItemFields());
@@ -371,6 +380,11 @@ void RegisterComponents() {
             engine::Field("_TopCanvas", &TutorialManager::_TopCanvas),
             engine::Field("_PointAnimName", &TutorialManager::_PointAnimName),
             engine::Field("_BundleName", &TutorialManager::_BundleName)}));
+  using SpinWheel::SpinWheelBehaviour;
+  registry.Register<SpinWheelBehaviour>("SpinWheelBehaviour",
+                                        {engine::Field("_RotationTime", &SpinWheelBehaviour::_RotationTime),
+                                         engine::Field("_NumOfSpokes", &SpinWheelBehaviour::_NumOfSpokes)});
+  registry.Register<SpinWheel::Spoke>("Spoke", {engine::Field("Amount", &SpinWheel::Spoke::Amount)});
   registry.Register<Tutorials::TutorialHandEvents>("TutorialHandEvents",
                                                    {engine::Field("_Manager", &Tutorials::TutorialHandEvents::_Manager)});
 

@@ -1,4 +1,5 @@
 #include "game/cards/CardModel.h"
+#include "game/cards/UiCard.h"
 
 #include "framework/core/VDebug.h"
 #include "game/cards/CardSuits.h"

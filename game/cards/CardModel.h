@@ -13,9 +13,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "framework/ioc/VGModel.h"
-#include "game/cards/UiCard.h"
 
 namespace PelorinGames::Rummy {
+
+class UiCard;
 
 // A card's pictures: its face and its suit icon (none for a printed joker).
 class CardTextues {

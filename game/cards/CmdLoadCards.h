@@ -20,6 +20,7 @@
 #include "framework/ioc/Command.h"
 #include "framework/ioc/Injectable.h"
 #include "game/cards/CardModel.h"
+#include "game/cards/UiCard.h"
 #include "game/cards/CardTypes.h"
 
 namespace engine {

@@ -1,17 +1,48 @@
 #include "game/cards/UiCard.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/content/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Sprite.h"
+#include "framework/core/VDebug.h"
+#include "framework/services/Utilities.h"
 #include "framework/text/EnumExtensions.h"
 #include "game/cards/CardSuits.h"
+#include "framework/ui/UiAnim.h"
+#include "framework/ui/UiToolkitContent.h"
+#include "game/cards/CardModel.h"
+#include "game/core/GameExtensions.h"
 
 namespace PelorinGames::Rummy {
 
 using VantrelGames::EnumExtensions;
+using VantrelGames::Priority;
 using VantrelGames::TextForm;
+using VantrelGames::UiItem;
+using VantrelGames::Utilities;
+using VantrelGames::VDebug;
+
+namespace {
+
+void Show(const engine::Handle<UiItem>& item, bool visible) {
+  if (item) item->SetVisibility(visible);
+}
+void Show(const engine::Handle<engine::GameObject>& node, bool visible) {
+  if (node) node->SetActive(visible);
+}
+void Resize(engine::RectTransform* rect, engine::Vector2 size) {
+  if (rect) rect->SetSizeDelta(size);
+}
+
+}  // namespace
 
 CardExposedData::CardExposedData(CardShape shape, CardSequence rank, CardState state, bool isJoker, int32_t score,
                                  CardColor color)
@@ -22,11 +53,39 @@ CardExposedData::CardExposedData(CardShape shape, CardSequence rank, CardState s
       _Value(score),
       _CardColor(TextForm::EnumName(color)) {}
 
+UiCard::UiCard() = default;
+UiCard::~UiCard() = default;
+
+void UiCard::OnCreate() {
+  UiItem::OnCreate();
+  SetCardUI();
+  mCanvas = gameObject()->GetComponentInParent<engine::Canvas>();
+  RegisterOperation("PlayMoveToSlot", [this] { PlayMoveToSlot(); });
+  // Touches land on the slot, which stays under the card's node wherever the visual is drawn.
+  if (mRect)
+    for (engine::Graphic* graphic : mRect->gameObject()->GetComponentsInChildren<engine::Graphic>(true))
+      graphic->SetRaycastTarget(false);
+}
+
+bool UiCard::IsCardHighlighted() const { return mCardHighlight && mCardHighlight->activeInHierarchy(); }
+
+bool UiCard::IsExpertCardHighlighted() const {
+  return mExpertTipsHighlight && mExpertTipsHighlight->gameObject()->activeInHierarchy() &&
+         mExpertTipsHighlight->enabled();
+}
+
+VantrelGames::UI::Animations::UiAnim* UiCard::HandCardAnim() const {
+  return mRect ? mRect->gameObject()->GetComponent<VantrelGames::UI::Animations::UiAnim>() : nullptr;
+}
+
+// ---- set-up ----
+
 void UiCard::Init(CardShape shape, CardSequence sequence, std::shared_ptr<engine::Sprite> sprite) {
   Shape = shape;
   Sequence = sequence;
   mCardTexture = std::move(sprite);
   SetSprite(mCardTexture, false);
+  SetCardUI();
 }
 
 void UiCard::SetCardId(int32_t id) {
@@ -37,6 +96,9 @@ void UiCard::SetCardId(int32_t id) {
 void UiCard::SetState(CardState state) {
   State = state;
   CardData._State = TextForm::EnumName(state);
+  if (IsExpertCardHighlighted())
+    Resize(mExpertTipsHighlight->rectTransform(),
+           state == CardState::OpenDeck ? mExpertTipSmallCardSize : mExpertTipNormalCardSize);
 }
 
 void UiCard::SetScore() {
@@ -55,17 +117,273 @@ void UiCard::SetData() {
   _UserData = CardData;
 }
 
+void UiCard::SetCardUI() {
+  if (mCardModel && Shape != CardShape::None) {
+    if (auto icon = mCardModel->GetSpriteByName(GameExtensions::GetSpriteNameByShape(Shape))) {
+      if (mTopDeckIcon) mTopDeckIcon->SetSprite(icon, false);
+      if (mLeftDeckIcon) mLeftDeckIcon->SetSprite(icon, false);
+    }
+    if (auto joker = mCardModel->GetJokerSpriteIcon()) {
+      if (mJockerTag) mJockerTag->SetSprite(joker, false);
+      if (mJockerTagCloseDeck) mJockerTagCloseDeck->SetSprite(joker, false);
+    }
+  }
+  if (mIsPrintedJoker()) {
+    Show(mTopDeckIcon, false);
+    Show(mLeftDeckIcon, false);
+    Show(mJockerTag, false);
+    Show(mJockerTagCloseDeck, false);
+  } else if (mIsJocker && mIsCloseDeckJocker) {
+    Show(mJockerTagCloseDeck, true);
+    Show(mLeftDeckIcon, false);
+    Show(mTopDeckIcon, true);
+  } else if (mIsJocker) {
+    Show(mJockerTag, true);
+    Show(mLeftDeckIcon, true);
+    Show(mTopDeckIcon, false);
+  } else {
+    Show(mJockerTag, false);
+    Show(mJockerTagCloseDeck, false);
+    Show(mLeftDeckIcon, true);
+    Show(mTopDeckIcon, false);
+  }
+}
+
+// ---- state and placement ----
+
+void UiCard::SetDataWhenTossing(CardShape shape, CardSequence sequence) {
+  Shape = shape;
+  Sequence = sequence;
+}
+
+void UiCard::FaceClose() {
+  if (auto* t = engine::Transform::Of(gameObject())) t->SetLocalEulerAngles({0, 180, 0});
+  Show(mCardBack, true);
+}
+
+void UiCard::FaceOpen() {
+  if (auto* t = engine::Transform::Of(gameObject())) t->SetLocalEulerAngles({0, 0, 0});
+  Show(mCardBack, false);
+}
+
+void UiCard::SetCardSize(float width, float height) {
+  Resize(mRect.Get(), {width, height});
+  Resize(mHandCardRect.Get(), {width, height});
+}
+
+void UiCard::SetShapeIconSize(float width, float height) {
+  if (mLeftDeckIcon) Resize(mLeftDeckIcon->rectTransform(), {width, height});
+}
+
+void UiCard::SetHandCardSizeToNormal() {
+  SetCardSize(mNormalCardSize.x, mNormalCardSize.y);
+  SetShapeIconSize(mNormalShapeIconSize.x, mNormalShapeIconSize.y);
+}
+
+void UiCard::SetSmallCardSize() {
+  if (mRect) {
+    mRect->gameObject()->SetParent(gameObject());
+    mRect->SetLocalPosition({0, 0, 0});
+  }
+  SetCardSize(mSmallCardSize.x, mSmallCardSize.y);
+  SetShapeIconSize(mSmallShapeIconSize.x, mSmallShapeIconSize.y);
+}
+
+void UiCard::AttachtoHandCardParent(engine::Transform* parent) {
+  if (mRect && parent) mRect->gameObject()->SetParent(parent->gameObject());
+}
+
+void UiCard::HighlightCard() {
+  if (mHandCardRect) mHandCardRect->SetAnchoredPosition(_SelectedOffset);
+  Show(mCardHighlight, true);
+}
+
+void UiCard::DeHighlightCard() {
+  if (mHandCardRect) mHandCardRect->SetAnchoredPosition({0, 0});
+  Show(mCardHighlight, false);
+}
+
+void UiCard::ExpertTipHighlightCard() {
+  if (!mExpertTipsHighlight) return;
+  Resize(mExpertTipsHighlight->rectTransform(),
+         State == CardState::OpenDeck ? mExpertTipSmallCardSize : mExpertTipNormalCardSize);
+  mExpertTipsHighlight->SetVisibility(true);
+}
+
+void UiCard::ExpertTipDeHighlightCard() { Show(mExpertTipsHighlight, false); }
+
+// ---- joker marks ----
+
 void UiCard::SetAsJockerCard() {
   mIsJocker = true;
   CardData._IsJoker = true;
+  if (!mIsPrintedJoker()) {
+    Show(mJockerTag, true);
+    Show(mLeftDeckIcon, true);
+    Show(mTopDeckIcon, false);
+  }
   SetScore();
   CardData._Value = _Score;
+}
+
+void UiCard::SetAsCloseDeckJockerCard() {
+  mIsCloseDeckJocker = true;
+  Show(mLeftDeckIcon, false);
+  const bool marked = !mIsPrintedJoker();
+  Show(mJockerTagCloseDeck, marked);
+  Show(mTopDeckIcon, marked);
+}
+
+void UiCard::HighlightJokerIcon() {
+  if (!mIsJocker || mIsPrintedJoker() || !mJocketGlowImage) return;
+  if (mJockerTag) mJockerTag->PlayAnim("ScaleUp");
+  mJocketGlowImage->SetVisibility(true);
+  mJocketGlowImage->PlayAnim("Highlight");
+}
+
+void UiCard::OnJockerIconHighlightDone() { Show(mJocketGlowImage, false); }
+
+void UiCard::PlayScaleUpAnim(const std::string& animName) {
+  if (!mSetAsHighestCard) return;
+  PlayAnim(animName);
+  engine::Engine::Current().Destroy(gameObject(), mTossCardDestroyDelay);
+}
+
+// ---- pointer handling ----
+
+void UiCard::OnPointerClick(engine::PointerEventData&) {
+  if (mSigOnCardSelected) mSigOnCardSelected->Dispatch(engine::Handle<UiCard>(this), mTableId);
+}
+
+void UiCard::OnBeginDrag(engine::PointerEventData&) {
+  if (State != CardState::GameDeck) return;
+  mIsDragging = true;
+  if (mSigOnCardDrag) mSigOnCardDrag->Dispatch(engine::Handle<UiCard>(this), mTableId);
+}
+
+void UiCard::OnDrag(engine::PointerEventData& eventData) {
+  if (State != CardState::GameDeck || !mIsDragging) return;
+  if (!mRect) {
+    VDebug::LogException("mRect is null of gameObject " + gameObject()->GetName(), Priority::High);
+    return;
+  }
+  engine::Vector3 world{eventData.position.x, eventData.position.y, 0};
+  const engine::Canvas* canvas = mCanvas.Get();
+  if (canvas && canvas->renderMode() != engine::RenderMode::ScreenSpaceOverlay && canvas->worldCamera()) {
+    engine::Vector2 local;
+    auto* canvasRect = canvas->gameObject()->GetComponent<engine::RectTransform>();
+    if (canvasRect &&
+        engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*canvasRect, eventData.position,
+                                                                         canvas->worldCamera(), local))
+      world = canvasRect->TransformPoint({local.x, local.y, 0});
+  }
+  mRect->SetPosition(world);
+  if (auto* own = engine::Transform::Of(gameObject())) own->SetPosition(world);
+
+  // The dragged card is drawn over its neighbours: a canvas of its own while it is the last child.
+  engine::GameObject* visual = mRect->gameObject();
+  engine::GameObject* parent = visual->GetParent();
+  const bool last = parent == nullptr || visual->GetSiblingIndex() == int(parent->ChildCount()) - 1;
+  const bool hasCanvas = visual->GetComponent<engine::Canvas>() != nullptr;
+  if (!hasCanvas && last) {
+    Utilities::AddCanvas(visual, true, 6);
+    isCanvasAdded = true;
+  } else if (hasCanvas && !last) {
+    Utilities::RemoveCanvas(visual);
+    isCanvasAdded = false;
+  }
+}
+
+void UiCard::OnEndDrag(engine::PointerEventData&) {
+  // A card discarded meanwhile has left the hand: no drop, but the drag ends all the same.
+  if (State == CardState::GameDeck && mIsDragging && mSigOnCardDropped)
+    mSigOnCardDropped->Dispatch(engine::Handle<UiCard>(this), mTableId);
+  timeElapsed = 0.0f;
+  mIsDragging = false;
+  isCanvasAdded = false;
+  if (mRect) Utilities::RemoveCanvas(mRect->gameObject());
+}
+
+// ---- following the slot ----
+
+void UiCard::UpdateCardPosition(float deltaTime) {
+  if (mRect && mHandCardRect) {
+    const engine::Vector3 at = mRect->position();
+    const engine::Vector3 slot = mHandCardRect->position();
+    const float dx = slot.x - at.x, dy = slot.y - at.y;
+    if (std::sqrt(dx * dx + dy * dy) <= 0.001f) timeElapsed = 0.0f;
+    const auto* anim = HandCardAnim();
+    if (!mIsDragging && anim && !anim->IsAnyAnimPlaying()) {
+      if (timeElapsed <= 1.0f) {
+        const float t = std::clamp(lerpDuration > 0 ? timeElapsed / lerpDuration : 1.0f, 0.0f, 1.0f);
+        mRect->SetPosition({at.x + dx * t, at.y + dy * t, at.z + (slot.z - at.z) * t});
+      } else {
+        mRect->SetPosition(slot);
+      }
+    }
+  }
+  timeElapsed += deltaTime;
+}
+
+void UiCard::MoveTowardsToNewGroup() {
+  if (!mHandCardRect) return;
+  mMoveFrom = mHandCardRect->position();
+  // The layout places the slot in the frames that follow: the flight starts two frames from now.
+  Invoke("PlayMoveToSlot", 2.0 * engine::Time::deltaTime());
+}
+
+void UiCard::PlayMoveToSlot() {
+  auto* anim = HandCardAnim();
+  if (!anim || !mHandCardRect) return;
+  anim->SetPositionKeys("move", {mMoveFrom, mHandCardRect->position()}, true, true);
+}
+
+void UiCard::ResetCard() {
+  isCanvasAdded = false;
+  ExpertTipDeHighlightCard();
+  DeHighlightCard();
+  SetHandCardSizeToNormal();
+  if (mCardsParent) GameExtensions::SetCardParent(this, mCardsParent.Get());
+  mIsJocker = false;
+  mIsCloseDeckJocker = false;
+  Show(mJockerTag, false);
+  Show(mJockerTagCloseDeck, false);
+  Show(mLeftDeckIcon, !mIsPrintedJoker());
+  Show(mTopDeckIcon, false);
+  SetState(CardState::CloseDeck);
+  SetVisibility(false);
+  CardData._IsJoker = false;
+  SetScore();
+  CardData._Value = _Score;
+  FaceOpen();
+  if (mRect) {
+    mRect->gameObject()->SetParent(gameObject());
+    mRect->SetLocalPosition({0, 0, 0});
+    mRect->gameObject()->SetActive(true);
+  }
+  mIsDragging = false;
+  SetEnabled(true);
 }
 
 void RegisterCardComponents() {
   auto& registry = engine::ComponentRegistry::Instance();
   if (registry.Find("UiCard")) return;
-  registry.Register<UiCard>("UiCard", {engine::Field("mRect", &UiCard::mRect)});
+  auto fields = VantrelGames::ItemFieldsOf<UiCard>();
+  for (engine::FieldInfo& field : std::vector<engine::FieldInfo>{
+           engine::Field("mRect", &UiCard::mRect), engine::Field("mHandCardRect", &UiCard::mHandCardRect),
+           engine::Field("mJockerTag", &UiCard::mJockerTag), engine::Field("mJockerTagCloseDeck", &UiCard::mJockerTagCloseDeck),
+           engine::Field("mTopDeckIcon", &UiCard::mTopDeckIcon), engine::Field("mLeftDeckIcon", &UiCard::mLeftDeckIcon),
+           engine::Field("mExpertTipsHighlight", &UiCard::mExpertTipsHighlight),
+           engine::Field("mJocketGlowImage", &UiCard::mJocketGlowImage),
+           engine::Field("mCardHighlight", &UiCard::mCardHighlight), engine::Field("mCardBack", &UiCard::mCardBack),
+           engine::Field("_SelectedOffset", &UiCard::_SelectedOffset),
+           engine::Field("mNormalCardSize", &UiCard::mNormalCardSize),
+           engine::Field("mSmallCardSize", &UiCard::mSmallCardSize),
+           engine::Field("mNormalShapeIconSize", &UiCard::mNormalShapeIconSize),
+           engine::Field("mSmallShapeIconSize", &UiCard::mSmallShapeIconSize),
+           engine::Field("lerpDuration", &UiCard::lerpDuration)})
+    fields.push_back(std::move(field));
+  registry.Register<UiCard>("UiCard", std::move(fields));
 }
 
 }  // namespace PelorinGames::Rummy

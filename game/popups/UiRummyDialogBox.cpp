@@ -236,17 +236,16 @@ void UiRummyDialogBox::SetProgreessBarLeftText(const std::string& msg) {
 
 void UiRummyDialogBox::StartTimer(const std::string& msg, float duration, bool showMsg) {
   UiProgressBar* bar = mUiProgressBar.Get();
-  if (UiItem* frame = mProgressBarParent.Get())
-    if (engine::Image* image = frame->_Image.Get()) image->SetEnabled(showMsg);
-  if (engine::Text* text = bar ? LabelOf(bar) : nullptr) text->SetEnabled(showMsg);
   if (bar) {
     if (engine::GameObject* area = bar->gameObject()->GetParent()) area->SetActive(true);
     bar->gameObject()->SetActive(true);
   }
+  if (UiItem* frame = mProgressBarParent.Get())
+    if (engine::Image* image = frame->_Image.Get()) image->SetEnabled(showMsg);
+  if (engine::Text* text = bar ? LabelOf(bar) : nullptr) text->SetEnabled(showMsg);
   if (showMsg) {
     mTimermsg = msg;
     if (bar) bar->SetText(VantrelGames::PlaceholderText::Format(msg, {VantrelGames::NumberFormat::ToText(duration)}));
-    mShownSeconds = -1;
     // The start text shows the duration itself; the frames rewrite it once the whole seconds drop.
     const float whole = std::trunc(std::max(duration, 0.0f));
     mShownSeconds = whole == duration ? int32_t(whole) : -1;

@@ -41,6 +41,7 @@ using VantrelGames::IOC::Signal;
 // Views and records that the table screen and the screens around it define.
 class UiCard;
 class IPlayerSeat;
+class UiPlayer;
 class UiResultScreenBase;
 class UiRummySlotMachine;
 class UiRummyDialogBox;
@@ -94,7 +95,8 @@ class SigLoadLoadingInfo : public Signal<int64_t> {};
 class SigHangleUiOnDisconnectOrConnect : public Signal<int64_t, bool> {};  // table id, connected
 class SigShowNoNetworkMessage : public Signal<> {};
 class SigResetTournamentIdForAddGameItem : public Signal<int64_t> {};
-class SigOnTotalPlayersIntheTable : public Signal<std::vector<engine::Handle<IPlayerSeat>>, int64_t> {};
+// The seats of a table in the order they were taken (seat views, which are IPlayerSeat).
+class SigOnTotalPlayersIntheTable : public Signal<std::vector<engine::Handle<UiPlayer>>, int64_t> {};
 class SigUpdateExitBttn : public Signal<int64_t, bool> {};  // table id, enabled
 class SigHideTopBar : public Signal<int64_t> {};
 class SigRefreshStatus : public Signal<RefreshStatus, int64_t> {};

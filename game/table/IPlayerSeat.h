@@ -8,6 +8,8 @@
 #include "engine/core/Object.h"
 #include "game/core/TableStates.h"
 
+#include "game/core/TableStates.h"  // PlayerStatus
+
 namespace engine {
 class Transform;
 }

@@ -10,7 +10,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "framework/ui/UiToggleItem.h"
 #include "game/table/UiDiscardedCardItem.h"
-#include "game/table/UiLocalPlayer.h"
 #include "game/table/UiOpponentPlayer.h"
 #include "game/table/UiOpponentPlayerSeat.h"
 #include "game/table/UiPlayer.h"
@@ -27,8 +26,10 @@ Fields Join(Fields first, Fields more) {
   return first;
 }
 
+}  // namespace
+
 // What every seat view carries.
-Fields SeatFields() {
+std::vector<engine::FieldInfo> SeatFields() {
   using P = UiPlayer;
   return Join(VantrelGames::ScreenFields(),
               {engine::Field("mGreenColor", &P::mGreenColor), engine::Field("mOrangeColor", &P::mOrangeColor),
@@ -49,14 +50,10 @@ Fields SeatFields() {
                engine::Field("mIsLocalPlayer", &P::mIsLocalPlayer)});
 }
 
-}  // namespace
-
 void RegisterSeatComponents() {
   auto& registry = engine::ComponentRegistry::Instance();
   if (registry.Find("UiPlayer")) return;
   registry.Register<UiPlayer>("UiPlayer", SeatFields());
-  registry.Register<UiLocalPlayer>("UiLocalPlayer",
-                                   Join(SeatFields(), {engine::Field("mBtnProfile", &UiLocalPlayer::mBtnProfile)}));
   using O = UiOpponentPlayer;
   registry.Register<UiOpponentPlayer>(
       "UiOpponentPlayer",

@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Task.h"
 #include "engine/math/Color.h"
@@ -41,6 +42,7 @@
 #include "game/table/IPlayerSeat.h"
 
 namespace engine {
+struct FieldInfo;
 class Sprite;
 class Transform;
 }  // namespace engine
@@ -291,7 +293,10 @@ private:
   engine::TaskHandle mAvatarRetry;
 };
 
-// Registers the seat views' components and their template fields (once).
+// Registers the seat views' components and their template fields (once); the local seat's is
+// RegisterLocalPlayerComponent.
 void RegisterSeatComponents();
+// The template fields every seat view carries.
+std::vector<engine::FieldInfo> SeatFields();
 
 }  // namespace PelorinGames::Rummy

@@ -91,8 +91,11 @@ TEST_F(DelegateEngineTest, HandlersOfDestroyedTargetsStayCountedAndFirst) {
       ASSERT_NE(first, nullptr);
       EXPECT_EQ(first->HasTarget() && first->TargetText() != "null", c.firstAlive) << "after raise " << raise;
     }
-    for (size_t i = 0; i < c.destroyed.size(); ++i)
-      if (!c.destroyed[i]) EXPECT_EQ(widgets[i]->sum, 3);
+    for (size_t i = 0; i < c.destroyed.size(); ++i) {
+      if (!c.destroyed[i]) {
+        EXPECT_EQ(widgets[i]->sum, 3);
+      }
+    }
   }
 }
 

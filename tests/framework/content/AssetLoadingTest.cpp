@@ -1,3 +1,7 @@
+#include <any>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "framework/content/AssetLoading.h"
@@ -52,6 +56,18 @@ TEST_F(AssetLoadingTest, TheCommandMakesTheTemplateUnderItsParentByPathOrById) {
   EXPECT_EQ(answers[2], nullptr);
   EXPECT_EQ(answers[3], nullptr);
   EXPECT_TRUE(mLogs.Contains("Failed to find AssetConfig for nothingMapped"));
+  // The unknown id is the one fault: the load ends there, without a load from an empty path.
+  EXPECT_FALSE(mLogs.Contains("empty path"));
+
+  // The content manager's own load by id ends the same way, failed and said once.
+  std::vector<ResourceEvent> events;
+  ResourceManager::LoadById("nothingMappedEither",
+                            ResourceCallback::Bind(receiver, [&events](ResourceEvent event, std::string, ContentObjectPtr,
+                                                                       std::any) { events.push_back(event); }),
+                            ResourceType::ContentBundle, {}, true, false, false);
+  EXPECT_EQ(events, std::vector<ResourceEvent>{ResourceEvent::ERROR});
+  EXPECT_EQ(mLogs.Count("Failed to find AssetConfig for nothingMappedEither"), 1u);
+  EXPECT_FALSE(mLogs.Contains("empty path"));
 }
 
 class Flag : public VantrelGames::WaitList {};

@@ -125,7 +125,9 @@ TEST_F(VibrationTest, WithoutAnActivityTheDefaultVibrationIsUsed) {
     Vibration::Initialize("holder.Class");
     EXPECT_EQ(mLogs.Count(c.line), 1u) << c.name;
     EXPECT_TRUE(mLogs.Contains(c.line, c.kind)) << c.name;
-    if (c.kind != engine::LogKind::Error) EXPECT_FALSE(mLogs.Contains("Vibration", engine::LogKind::Error)) << c.name;
+    if (c.kind != engine::LogKind::Error) {
+      EXPECT_FALSE(mLogs.Contains("Vibration", engine::LogKind::Error)) << c.name;
+    }
     Vibration::Vibrate(50);
     EXPECT_EQ(Handheld::Requests(),
               (std::vector<Handheld::Request>{{Handheld::kDefaultVibrationMilliseconds, -1, true}}))

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/ContentObject.h"
+#include "engine/content/Template.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -363,6 +364,37 @@ TEST_F(TutorialPlayerTest, TheHandTapsAndTheVideoStepWaitsForItsEnd) {
   EXPECT_EQ(player->CurrentStepIndex(), 1) << "a video step waits";
   player->OnVideoEnd("intro", true);
   EXPECT_FALSE(player->CurrentTutorial());
+}
+
+TEST_F(TutorialPlayerTest, APrefabStepMakesItsCopyLiftsAndLocksWidgetsAndUndoesThemOnLeaving) {
+  ASSERT_TRUE(player);
+  std::string error;
+  auto popup = engine::Template::Parse("TutPopup", R"({"name": "TutPopup", "id": "root",
+    "components": [{"type": "RectTransform"}],
+    "children": [{"name": "Ok", "id": "ok", "components": [{"type": "RectTransform"}, {"type": "Image"},
+                  {"type": "Button"}, {"type": "UiItem"}]}]})", error);
+  ASSERT_TRUE(popup) << error;
+  VantrelGames::AssetLoading::ResourceManager::GetResource("tutorials")->mContentBundleHandler->Add(popup);
+  AddTutorial("prefab", R"({"_Steps": [{"_StepName": "popup", "_StepType": 8, "_ClickAreaType": 0,
+    "_Prefab": "tutorials/TutPopup", "_ParentPath": "Game", "_InteractiveAssetPath": "Ok", "_Position": {"x": 640, "y": 360},
+    "_HighlightObjects": ["Game/Play"],
+    "OnEnterInteractiveState": [{"_Path": "Game/Shop", "_IsInteractive": false}],
+    "OnExitInteractiveState": [{"_Path": "Game/Shop", "_IsInteractive": true}]}]})");
+  Play("prefab");
+  engine::GameObject* copy = engine::GameObject::FindByPath("Game/TutPopup");
+  ASSERT_TRUE(copy) << "made under its parent, named as its template";
+  EXPECT_FLOAT_EQ(engine::Transform::Of(copy)->localPosition().x, 640);
+  EXPECT_FALSE(shop->IsInteractive());
+  const engine::Canvas* lifted = play->gameObject()->GetComponent<engine::Canvas>();
+  ASSERT_TRUE(lifted);
+  EXPECT_EQ(lifted->sortingOrder(), player->_TopCanvas->sortingOrder() + 1);
+
+  copy->FindChild("Ok")->GetComponent<UiItem>()->_Button->onClick.Raise();
+  RunFor(1.0);
+  EXPECT_FALSE(player->CurrentTutorial()) << "the copy's widget moves the step on";
+  EXPECT_TRUE(shop->IsInteractive());
+  RunFor(0.1);
+  EXPECT_FALSE(play->gameObject()->GetComponent<engine::Canvas>()) << "the lift is taken off";
 }
 
 TEST_F(TutorialPlayerTest, ScreenshotOfACircleHoleWithArrowAndBubbleOverAButton) {

@@ -184,10 +184,10 @@ TEST_F(ToolkitContent, TheShippedListScreenDrawsItsRows) {
 TEST_F(ToolkitContent, ABrokenScreenIsLoggedAndGoesOn) {
   testsupport::LogCapture log;
   std::ifstream file(std::string(RUMMY_TEST_TEMPLATES_DIR) + "/PfUiBrokenList.json");
-  std::stringstream text;
-  text << file.rdbuf();
+  std::stringstream json;
+  json << file.rdbuf();
   std::string error;
-  auto screen = engine::Template::Parse("PfUiBrokenList", text.str(), error);
+  auto screen = engine::Template::Parse("PfUiBrokenList", json.str(), error);
   ASSERT_NE(screen, nullptr) << error;
   engine::GameObject* root = screen->Instantiate();
   auto* menu = root->GetComponent<UiMenu>();

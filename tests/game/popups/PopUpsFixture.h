@@ -78,6 +78,29 @@ protected:
     BindSignal<PelorinGames::Networking::SigAnnouncementResponse>();
     BindSignal<PelorinGames::Networking::SigDCSetting>();
     BindSignal<PelorinGames::Networking::SigSMPlayerProfile>();
+    // What the table's seats use besides.
+    BindModel<PlayerModel>();
+    BindSignal<PelorinGames::Networking::SigClientRequest>();
+    BindSignal<VantrelGames::SigVibrate>();
+    BindSignal<SigShowTurnTimer>();
+    BindSignal<SigOnPlayerStatusUpdate>();
+    BindSignal<SigSetPlayerAvatar>();
+    BindSignal<SigAvatarDataLoaded>();
+    BindSignal<SigOnLocalPlayerStatusUpdate>();
+    BindSignal<SigOnCardDiscard>();
+    BindSignal<SigSwitchTab>();
+    BindSignal<SigSetLocalPlayerStatus>();
+    BindSignal<SigChangeGameState>();
+    BindSignal<PelorinGames::Networking::SigFinishedInitialDeclaring>();
+    BindSignal<PelorinGames::Networking::SigPlayerAway>();
+    BindSignal<PelorinGames::Networking::SigUpdatePlayerStatus>();
+    BindSignal<PelorinGames::Networking::SigPlayerDisconnected>();
+    BindSignal<PelorinGames::Networking::SigPlayerDropped>();
+    BindSignal<PelorinGames::Networking::SigPlayerLoseHand>();
+    BindSignal<PelorinGames::Networking::SigNextHandTimerBegin>();
+    BindSignal<PelorinGames::Networking::SigUpdateAvatar>();
+    BindSignal<PelorinGames::Networking::SigUpdateTournamentRanks>();
+    BindSignal<PelorinGames::Networking::SigShowSwitchTableBtn>();
   }
   // The sequences the game's bindings give these commands.
   void SetFlow() override {
@@ -175,9 +198,12 @@ protected:
 
   static UiItem* Button(const std::string& name, engine::GameObject* parent) {
     engine::GameObject* node = Node(name, parent, {160, 60})->gameObject();
-    node->AddComponent<engine::Image>();
-    Node("Label", node, {160, 60})->gameObject()->AddComponent<engine::Text>();
-    return node->AddComponent<UiItem>();
+    auto* image = node->AddComponent<engine::Image>();
+    auto* label = Node("Label", node, {160, 60})->gameObject()->AddComponent<engine::Text>();
+    auto* item = node->AddComponent<UiItem>();
+    item->_Image = image;  // as a template sets them, so they hold before the node is first active
+    item->_TextItem = label;
+    return item;
   }
 
   // The dialog template: a canvas with a touch panel, background, header row, message, the six

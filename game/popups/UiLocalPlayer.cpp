@@ -1,4 +1,4 @@
-#include "game/table/UiLocalPlayer.h"
+#include "game/popups/UiLocalPlayer.h"
 
 #include <memory>
 #include <string>
@@ -13,6 +13,7 @@
 #include "game/popups/DialogBoxParameters.h"
 #include "game/popups/UiRummyDialogBox.h"
 #include "game/protocol/records/ClientRequests.h"
+#include "engine/content/ComponentRegistry.h"
 
 namespace PelorinGames::Rummy {
 
@@ -369,6 +370,14 @@ void UiLocalPlayer::OnUpdate() {
   } else if (whole == -1) {
     if (AudioController::IsPlayingSound(kTenSecondsSound)) AudioController::Stop(kTenSecondsSound);
   }
+}
+
+void RegisterLocalPlayerComponent() {
+  auto& registry = engine::ComponentRegistry::Instance();
+  if (registry.Find("UiLocalPlayer")) return;
+  std::vector<engine::FieldInfo> fields = SeatFields();
+  fields.push_back(engine::Field("mBtnProfile", &UiLocalPlayer::mBtnProfile));
+  registry.Register<UiLocalPlayer>("UiLocalPlayer", std::move(fields));
 }
 
 }  // namespace PelorinGames::Rummy

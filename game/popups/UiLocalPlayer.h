@@ -1,5 +1,5 @@
 #pragma once
-// The local player's own seat. Beside the seat view it handles missed turns: the are-you-there
+// The local player's own seat (here beside the dialogs it raises; the table knows it as a UiPlayer). Beside the seat view it handles missed turns: the are-you-there
 // question with its ten-second answer time, the turn-missed notice, the auto-play notice and the
 // drop-on-missed-turns notice, each a game dialog asked for through SigLoadDialogBox; it plays the
 // ten-second warning sound of its own turn on the table on screen, keeps the table's local status
@@ -94,5 +94,8 @@ private:
 
   bool mListeningLocal = false;
 };
+
+// Registers the local seat's component and its template fields (once).
+void RegisterLocalPlayerComponent();
 
 }  // namespace PelorinGames::Rummy

@@ -1,0 +1,40 @@
+#pragma once
+// An overlay a table screen loads by name and places under itself ("waitingscreen",
+// "gamecountdown", "scoremenu"): a screen that serves one table, given its id through Init. The
+// overlays' own flows come with their screens; the table only needs this much of them, and works
+// on without an overlay whose template is missing. Main thread only.
+#include <cstdint>
+#include <string>
+
+#include "framework/ui/UiBase.h"
+
+namespace PelorinGames::Rummy {
+
+class TableOverlay : public VantrelGames::UiBase {
+public:
+  virtual void Init(int64_t tableId) { mTableId = tableId; }
+  int64_t TableId() const { return mTableId; }
+
+protected:
+  int64_t mTableId = 0;
+};
+
+// The waiting screen shown while the table waits for players.
+class UiWaitingScreen : public TableOverlay {};
+
+// The countdown before a game starts. The table's joined-table log reads whether it runs and the
+// time it shows.
+class UiGameCountdown : public TableOverlay {
+public:
+  bool IsTimerRunning() const { return mRunning; }
+  const std::string& TimeLeftText() const { return mTimeLeftText; }
+
+protected:
+  bool mRunning = false;
+  std::string mTimeLeftText;
+};
+
+// The score menu, loaded when the table shows the score indicator.
+class UiScoreMenu : public TableOverlay {};
+
+}  // namespace PelorinGames::Rummy

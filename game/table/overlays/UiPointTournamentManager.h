@@ -1,0 +1,18 @@
+#pragma once
+// The points-tournament companion of a table (its timer and prize). For now it knows its table.
+#include <cstdint>
+
+#include "framework/ui/UiBase.h"
+
+namespace PelorinGames::Rummy {
+
+class UiPointTournamentManager : public VantrelGames::UiBase {
+public:
+  void SetTableId(int64_t tableId) { mTableId = tableId; }
+  int64_t TableId() const { return mTableId; }
+
+private:
+  int64_t mTableId = 0;
+};
+
+}  // namespace PelorinGames::Rummy

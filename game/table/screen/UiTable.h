@@ -1,0 +1,343 @@
+#pragma once
+// The screen of one table. There is one per table id: the player may sit at several tables at once,
+// each with its own screen, game-server connection and session record (SocketModelBase); exactly
+// one screen is shown (the session's _isActiveTable) and the others live on with their canvases
+// off. The screen holds the seats, the decks, the local hand in groups, the action buttons and the
+// overlays loaded for it, and carries the table's connection monitor.
+//
+// It never talks to another table's screen: it listens to typed signals and acts only on those
+// that carry its own table id (five reach every table: SigSwitchTab, SigOnSortEnabled,
+// SigOnBestGroupSwitch, SigFTUEStepComplete and SigFTUEStepSkipped), calls its own parts directly,
+// and sends its moves as SigClientRequest (reply id, record, table id). It never moves a card on its
+// own account: cards move when the server's records arrive.
+//
+// Life: created (listeners bound, controls hidden, the table count up), initialised by Init (table
+// id known, overlays asked for, SigTableLoaded dispatched, which opens the connection), connected
+// (SM_INIT: the table emptied, state INITIALIZED), seated and playing, destroyed (listeners removed,
+// the table's own timers unregistered, the table count down, another table or the lobby shown).
+// Hiding the screen destroys it.
+//
+// A table is always one of the three variants (UiTablePoints, UiTablePool, UiTableDeals), which
+// override some of the virtual operations. Handlers that can fail on bad data log the failure at
+// priority High and leave the screen as far as it got. Main thread only.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/ioc/FrameworkSignals.h"
+#include "framework/ioc/Injectable.h"
+#include "framework/ui/UiItem.h"
+#include "framework/ui/UiMenu.h"
+#include "framework/ui/UiProgressBar.h"
+#include "game/cards/CardModel.h"
+#include "game/core/SessionModels.h"
+#include "game/core/AnalyticEvent.h"
+#include "game/protocol/records/SubRecords.h"
+#include "game/session/GameSignals.h"
+#include "game/session/ProtocolSignals.h"
+#include "game/session/SocketDataModel.h"
+
+namespace PelorinGames::Networking {
+class RummyServerConnectionMonitor;
+}
+
+namespace PelorinGames::Rummy {
+
+class UiCard;
+class UiPlayer;
+class UiOpponentPlayerSeat;
+class UiOpenDeck;
+class UiCloseDeck;
+class UiFinishDeck;
+class UiGroupElements;
+class UiObjectPoolGroupElement;
+class UiRefreshTable;
+class UiSquareCard;
+class UiPointTournamentManager;
+class UiHud;
+class UiWaitingScreen;
+class UiGameCountdown;
+class UiScoreMenu;
+class ResultScreenManager;
+class RummyNotificationController;
+class PopUpManager;
+class UiRummyDialogBox;
+
+class UiTable : public VantrelGames::UiMenu {
+public:
+  // What debugging tools read of the table.
+  struct ExposeTableData {
+    // Table refreshes started during the current deal.
+    int32_t RefreshedCount = 0;
+  };
+
+  UiTable();
+  ~UiTable() override;
+
+  // ---- set on the template ----
+  engine::Handle<engine::Transform> mTransUiOpponentPlayersRef;
+  engine::Handle<engine::Transform> mCardsTransForm;
+  engine::Handle<engine::RectTransform> mPlaceHolder;
+  engine::Handle<engine::RectTransform> mJockerPlaceHolder;
+  engine::Handle<UiPlayer> mUiPlayerTemplate;
+  engine::Handle<engine::GameObject> MiddlePanel;
+  engine::Handle<UiCloseDeck> mClosedDeck;
+  engine::Handle<UiOpenDeck> mOpenDeck;
+  engine::Handle<UiFinishDeck> mFinishDeck;
+  engine::Handle<VantrelGames::UiItem> mCreateNewCardGroupIcon;
+  engine::Handle<VantrelGames::UiItem> mClosedDeckCards;
+  engine::Handle<UiRefreshTable> mUiRefreshTable;
+  engine::Handle<UiObjectPoolGroupElement> mUiObjectPoolGroupElement;
+  engine::Handle<UiSquareCard> mSquareCard;
+  engine::Handle<UiPlayer> mLocalPlayer;
+  engine::Handle<UiPointTournamentManager> mUiPointTournamentManager;
+  engine::Handle<VantrelGames::UiItem> mGroupBtn, mSortBtn, mFinishBtn, mDiscardBtn, mDropBtn, mSwitchBtn,
+      mShowBestGroupBtn;
+  engine::Handle<VantrelGames::UiItem> mBtnUiDiscarded;
+  // The auto-drop toggle.
+  engine::Handle<VantrelGames::UiItem> mToggleAutoDropBtn;
+  engine::Handle<ResultScreenManager> mResultScreenManager;
+  engine::Handle<RummyNotificationController> mRummyNotificationController;
+  engine::Handle<PopUpManager> mPopUpManager;
+  engine::Handle<VantrelGames::UiProgressBar> mUiProgressBar;
+  engine::Handle<engine::RectTransform> _TossCardSpawnPoint;
+  engine::Handle<UiHud> _UiHud;
+  engine::Handle<Networking::RummyServerConnectionMonitor> mRummyServerConnectionMonitor;
+  // The opponent seat slots, numbered 1 to 5.
+  std::vector<engine::Handle<UiOpponentPlayerSeat>> mUiOpponentPlayerSeats;
+
+  // Tuning (seconds unless said).
+  float _TossDelayStep = 0.15f;
+  float _CloseAnimMoveSpeed = 0.25f;
+  float _CloseAnimRotateSpeed = 0.15f;
+  float _CardDistributionDelay = 0.1f;
+  float _PickupAndDiscardCardSpeed = 0.26f;
+  float _MinThresholdDistanceofCard = 20.0f;  // screen units
+  float _MinThresholdDistanceofOpenDeckCard = 10.0f;
+  float _MinThresholdDistanceofFinishCard = 10.0f;
+
+  // ---- state ----
+  int64_t mTableID() const { return mTableId; }
+  int32_t mTotalPlayers() const { return mTotalPlayerCount; }
+  int64_t mGameId() const;
+  const ExposeTableData& ExposeData() const { return mExposeData; }
+  ExposeTableData& ExposeData() { return mExposeData; }
+
+  std::vector<engine::Handle<UiPlayer>> mUiPlayers;
+  std::vector<engine::Handle<UiPlayer>> mActivePlayers;
+  engine::Handle<UiPlayer> mCurrentPlayer;
+  engine::Handle<VantrelGames::UiItem> mCurrentDeck;
+  engine::Handle<UiCard> mUiOpenDeckCard, mFinishCard;
+  engine::Handle<UiWaitingScreen> mUiWaitingScreen;
+  engine::Handle<UiGameCountdown> mUiGameCountdown;
+  engine::Handle<UiScoreMenu> mUiScoreMenu;
+  engine::Handle<UiRummyDialogBox> mFinishDialogBox, mGroupUiDialogBox, mAutoDropUiDialogBox, mResumeGameUiDialogBox,
+      mManualDropUiDialogBox;
+  std::vector<engine::Handle<UiCard>> mTotalCards;
+  std::vector<engine::Handle<UiCard>> mSelectedCards, mHandCards;
+  std::vector<engine::Handle<UiGroupElements>> mGroupElements;
+  engine::Handle<engine::RectTransform> mNewGroupIconRect;
+  bool mCanDrawCardFromOpen = false;
+  bool mDeclaringCards = false;
+  bool mRequestedFullGameState = false;
+  bool mIsAnimatingCards = false;
+  bool mCanSendPlayerJoinLog = false;
+  bool mIsCardInFinishSlot = false;
+  std::optional<std::string> mTossMsgID;
+  int32_t mJokerCardId = -1;
+  int32_t mMaxCardGroups = 6;
+  int32_t mDropPoints = 20;
+  bool mIsFirstTurn = true;
+  int32_t mInitialScoreValue = 0;
+  bool isbestGroupPopUpLoaded = false;
+  engine::Handle<UiGroupElements> mDraggableCardGroup;
+  engine::Handle<UiCard> mDraggableCard, mDroppedCard;
+  int32_t mDraggableCardSiblingIndex = -1;
+  engine::Handle<UiCard> mCloseDeckWildJokerCard;
+  int32_t turnCount = 0;
+  FTUEStep lastCompletedFTUESTEP = FTUEStep::None;
+  std::vector<CARD_GROUP_PD> mCardGroupList;
+
+  // ---- injected ----
+  VantrelGames::IOC::InjectModel<PlayerModel> mPlayerModel{this};
+  VantrelGames::IOC::InjectModel<Networking::SocketDataModel> mSocketDataModel{this};
+  VantrelGames::IOC::InjectModel<GameDataModel> mGameDataModel{this};
+  VantrelGames::IOC::InjectModel<CardModel> mCardModel{this};
+  VantrelGames::IOC::InjectSignal<SigLoadLoadingInfo> mSigLoadLoadingInfo{this};
+  VantrelGames::IOC::InjectSignal<SigTableLoaded> mSigTableLoaded{this};
+  VantrelGames::IOC::InjectSignal<SigShowScoreBoardBtn> mSigShowScoreBoardBtn{this};
+  VantrelGames::IOC::InjectSignal<VantrelGames::SigLoadAssetFromBundle> mSigLoadAssetFromBundle{this};
+  VantrelGames::IOC::InjectSignal<SigSendNotification> mSigSendNotification{this};
+  VantrelGames::IOC::InjectSignal<SigChangeGameState> mSigChangeGameState{this};
+  VantrelGames::IOC::InjectSignal<SigChangeGameLogGameState> mSigChangeGameLogGameState{this};
+  VantrelGames::IOC::InjectSignal<SigSendAnalyticsEvent> mSigSendAnalyticsEvent{this};
+  VantrelGames::IOC::InjectSignal<Networking::SigInitiateLeaveTable> mSigLeaveTable{this};
+  VantrelGames::IOC::InjectSignal<SigOnTotalPlayersIntheTable> mSigOnTotalPlayersIntheTable{this};
+  VantrelGames::IOC::InjectSignal<Networking::SigConnectionClosed> mSigConnectionClosed{this};
+  VantrelGames::IOC::InjectSignal<Networking::SigLoginFailed> mSigLoginFailed{this};
+  VantrelGames::IOC::InjectSignal<Networking::SigTableFull> mSigTableFull{this};
+  VantrelGames::IOC::InjectSignal<SigHideCustomServerMessage> mSigHideCustomServerMessage{this};
+  VantrelGames::IOC::InjectSignal<Networking::SigClientRequest> mSigClientRequest{this};
+  VantrelGames::IOC::InjectSignal<SigHideAllNotificationOfTable> mSigHideAllNotificationOfTable{this};
+  VantrelGames::IOC::InjectSignal<VantrelGames::Timer::SigTimerRegister> mSigTimerRegister{this};
+  VantrelGames::IOC::InjectSignal<VantrelGames::Timer::SigTimerUnregister> mSigTimerUnregister{this};
+  VantrelGames::IOC::InjectSignal<SigSwitchTab> mSigSwitchTab{this};
+  VantrelGames::IOC::InjectSignal<SigOpenLobby> mSigOpenLobby{this};
+
+  // ---- life cycle ----
+  void OnCreate() override;
+  void OnDestroy() override;
+  void OnUpdate() override;
+  // Hiding a table screen ends it.
+  void Hide() override;
+
+  // ---- virtual operations (the variants override some) ----
+  virtual void Init(int64_t tableId, int32_t totalPlayers, const std::vector<UiCard*>& cards);
+  virtual void OnPlayerTurnBegin(const SM_PLAYER_TURN_BEGIN& /*record*/) {}
+  virtual void OnAddBonusTimer(const SM_PLAYER_TURN_BONUS_TIME& /*record*/) {}
+  virtual void OnGameOver(int64_t /*tableID*/) {}
+  virtual void OnPlayerAway(const SM_PLAYER_AWAY& record);
+  virtual void OnRemovePlayerFromTheTable(const SM_REMOVE_PLAYER& record);
+  virtual void OnAddPlayerIntoTheTable(const SM_UPDATE_PLAYER& record);
+  virtual void OnUpdateTableInfo(const SM_UPDATE_TABLE& record);
+  virtual void OnBeginNewGame(const SM_BEGIN_NEW_GAME& /*record*/) {}
+  virtual void OnBeginNewDeal(const SM_BEGIN_NEW_DEAL& /*record*/) {}
+  virtual void OnDiscaredToFaceUp(const SM_DISCARD_TO_FACE_UP& /*record*/) {}
+  virtual void OnDrewCardFromClosedDeck(const SM_DREW_FROM_CLOSED& /*record*/) {}
+  virtual void OnDrewCardFromOpen(const SM_DREW_FROM_OPEN& /*record*/) {}
+  virtual void ChangeAutoDropToggleButton(bool isOn);
+  virtual void LoadFullGameState(const SM_FULL_GAME_STATE& /*record*/) {}
+  virtual void OnUpdatePlayerScore(const SM_UPDATE_SCORE& /*record*/) {}
+
+  // ---- operations other parts of the table call ----
+  // Re-places the opponents in the seat slots and reports the seats.
+  void ArrangeSeats();
+  // An in-game notification on this table (hidden by callback, shown at once, type 0, default place).
+  void DisplayNotification(const std::string& message, int32_t priority);
+  // Empties the table: cards, groups, selection, buttons, decks; stops the card flights and the
+  // table's own timers.
+  void ResetTableData();
+  // Closes the table as a server close would (SM_CONNECTION_CLOSED "END_OF_HANDLING").
+  void ShowTableClosed(int64_t tableID);
+  // Reports the table full as the server's own messages would (SM_LOGIN_FAILED, SM_TABLE_FULL).
+  void ShowTableFull(int64_t tableID);
+  // Every canvas under the screen on an active object on or off.
+  void UpdateCanvases(bool on);
+  void HideSwitchButton();
+  void ShowSwitchButton();
+  void SendPlayerJoinedTableLog();
+  void closeDeck();
+  // A seat view for a joining opponent: a free one reused, or a new one from the template.
+  UiPlayer* GetEmptyPlayerSlot(engine::Transform* parent);
+  // Registers one of the table's own timers with the timer service; it is unregistered when the
+  // table is reset or destroyed (other tables' timers are never touched).
+  void RegisterTableTimer(const VantrelGames::Timer::TimerHandler& handler, float seconds, int32_t repeat = 0);
+  void UnregisterTableTimers();
+  size_t TableTimerCount() const { return mTableTimers.size(); }
+
+  // ---- handlers (the table test is made where the listener is bound) ----
+  void OnSocketInit(const SM_INIT& record);
+  void OnSwitchTab(int64_t tableId, bool isButtonToggle);
+  void OnSigHideLoadedTable(int64_t tableId);
+  void OnResetTable(int64_t tableId);
+  void OnWaiting(int64_t tableId);
+  void OnSwitchClick(VantrelGames::UiItem* item);
+  void InitiateLastGamePopUpProcess(const SM_SHOW_LAST_GAME_POPUP& record);
+  void OnPlayerOptedForLastGame(const SM_PLAYER_ON_LAST_GAME& record);
+  void OnWaitingForPlayerToJoin(int64_t tableId);
+  void SendLeaveTable(int64_t tableId, AnalyticEvent event, bool forced);
+  void OnUpdatePlayers(const SM_UPDATE_PLAYER_COMBINED& record);
+  void OnGameQuitBtnClicked(int64_t tableId);
+
+  // Handlers whose flows come with the play, hand-arrangement, declaration, resynchronisation and
+  // coaching work of the table; bound now so that each already ignores other tables.
+  void OnCardDragging(engine::Handle<UiCard> /*card*/) {}
+  void OnCardDropped(engine::Handle<UiCard> /*card*/) {}
+  void OnCardSelected(engine::Handle<UiCard> /*card*/) {}
+  void OnFinishGame(engine::Handle<UiCard> /*card*/) {}
+  void OnSetFaceUpCard(const SM_SET_FACE_UP& /*record*/) {}
+  void OnTossShowMessage(const SM_SHOW_TOSS_IN_PROGRESS& /*record*/) {}
+  void OnGameStart(const SM_GAME_START& /*record*/) {}
+  void OnSortBtnClicked(engine::Handle<VantrelGames::UiItem> /*item*/) {}
+  void OnSortClick(VantrelGames::UiItem* item) { OnSortBtnClicked(engine::Handle<VantrelGames::UiItem>(item)); }
+  void OnAddCardResponse(const SM_ADD_CARD& /*record*/) {}
+  void OnFinishSlotSet(const SM_SET_FINISH_SLOT& /*record*/) {}
+  void OnSomeOneMadeValidDeclaration(const SM_ALL_DECLARE& /*record*/) {}
+  void OnResultScreenLoaded() {}
+  void ShuffleTheCards() {}
+  void OnSnGTimerConfigReceived(const SM_SPIN_AND_GO_TIMERS_CONFIG& /*record*/) {}
+  void OnGroupBtnClicked(VantrelGames::UiItem* /*item*/) {}
+  void OnDiscardBtnClicked(VantrelGames::UiItem* /*item*/) {}
+  void OnAutoDropBtnClicked(bool /*isOn*/) {}
+  void OnDropBtnClicked(VantrelGames::UiItem* /*item*/) {}
+  void OnFinishBtnClicked(VantrelGames::UiItem* /*item*/) {}
+  void OnDiscardUiBtnClick(VantrelGames::UiItem* /*item*/) {}
+  void OnCardDiscardedToOpenDeckByUser(engine::Handle<UiCard> /*card*/) {}
+  void OnBestGroupShowClick(VantrelGames::UiItem* /*item*/) {}
+  void OnCloseDeckBtnClicked() {}
+  void OnLocalPlayerInitialCards(const SM_PLAYER_HAND_CARDS& /*record*/) {}
+  void OnDiscardCardsList(const SM_DISCARDED_CARDS& /*record*/) {}
+  void OnPlayerFirstTurnOver(const SM_PLAYER_FIRST_TURN_OVER& /*record*/) {}
+  void OnPlayerLosesHand(const SM_PLAYER_LOSES_HAND& /*record*/) {}
+  void OnCardArrangementDeclared(bool /*byAnotherPlayer*/) {}
+  void OnPlayerWinsGame(const SM_PLAYER_WINS_GAME& /*record*/) {}
+  void OnFaceUpMisMatch(const SM_FACE_UP_MISMATCH& /*record*/) {}
+  void OnRefreshBtnClicked(RefreshStatus /*status*/) {}
+  void OnNextGameBegins(const SM_NEXT_HAND_TIMER_BEGIN& /*record*/) {}
+  void OnTipToDeclareCloseBtnClicked() {}
+  void OnPlayerHandMisMatch(const SM_HAND_MISMATCH& /*record*/) {}
+  void OnCheckAutoDrop() {}
+  void OnDropCheckStatus(const SM_DROP_CHECK_STATUS& /*record*/) {}
+  void OnUpdatePlayerStatus(const SM_UPDATE_PLAYER_STATUS& /*record*/) {}
+  void OnPlayerDropped(const SM_PLAYER_DROPPED& /*record*/) {}
+  void OnFTUEStepComplete(FTUEStep /*step*/) {}
+  void OnFTUEStepSkipped(FTUEStep /*step*/) {}
+  void LoadResultsScreen(const SM_PLAYER_FINAL_HAND_COMBINED& /*record*/) {}
+  void OnGetGamePlayHints(const SM_GAME_PLAY_HINTS& /*record*/) {}
+  void OnExpertTipsBetterAction(const SM_EXPERT_TIP_BETTER_ACTION& /*record*/) {}
+  void OnGetExpertTipsAvailable(const SM_EXPERT_TIPS_AVAILABLE& /*record*/) {}
+  void OnAutoGroupClicked(const std::vector<CARD_GROUP_PD>& /*groups*/) {}
+  void OnBestGroupSwitch() {}
+
+  // The listeners the screen holds (64 signals and the controls' clicks), for tests and tools.
+  size_t ListenerCount() const { return mRemovers.size(); }
+  // The field values the "Object state" log lines show: chosen fields only, never session or
+  // host data.
+  std::string ObjectState() const;
+
+  // The table's card of that id among its own cards 0 .. 105; none (logged) for any other id
+  // (2704 and 11025 are display faces, never the server's).
+  UiCard* TableCard(int32_t cardId) const;
+
+protected:
+  Networking::SocketModelBase* Session() const;
+
+private:
+  void Bindings();
+  // Listens to S for as long as the screen lives.
+  template <class S, class F>
+  void Listen(F handler);
+  void ListenClick(const engine::Handle<VantrelGames::UiItem>& item, void (UiTable::*handler)(VantrelGames::UiItem*),
+                   const char* name);
+  void LoadOverlay(const char* name);
+  void OnOverlayLoaded(const std::string& name, engine::GameObject* node);
+  void StopTableTasks();
+
+  int64_t mTableId = 0;
+  int32_t mTotalPlayerCount = 0;
+  ExposeTableData mExposeData;
+  std::vector<std::function<void()>> mRemovers;
+  std::vector<VantrelGames::Timer::TimerHandler> mTableTimers;
+  bool mSocketInitHandled = false;
+};
+
+// Registers the table screens, their parts and their stand-in overlays with the content registry
+// (once per run, before table content loads), and puts the table screen in place of the session's
+// stand-in: a loaded "tablepoints", "tablepools" or "tabledeals" template becomes the table's screen.
+void RegisterTableScreens();
+
+}  // namespace PelorinGames::Rummy

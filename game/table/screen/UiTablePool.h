@@ -1,0 +1,10 @@
+#pragma once
+// The table screen of a pool table. The pool rules of play come with the variant tables' own work; so
+// far the variant is the table screen as it stands.
+#include "game/table/screen/UiTable.h"
+
+namespace PelorinGames::Rummy {
+
+class UiTablePool : public UiTable {};
+
+}  // namespace PelorinGames::Rummy

@@ -1,0 +1,118 @@
+#pragma once
+// A running game on the shipped content: the framework's and the game's bindings, the message
+// dispatch, the table screens in place, and the host's "Init". A table opens as the host opens it,
+// with "GameStart", and talks to a fake game server on 127.0.0.1.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/net/WebSocket.h"
+#include "framework/content/AssetConfigData.h"
+#include "framework/content/ContentFixture.h"
+#include "framework/ioc/BindingManager.h"
+#include "framework/ioc/FrameworkSignals.h"
+#include "framework/startup/FrameworkBindings.h"
+#include "framework/ui/UiToolkitContent.h"
+#include "game/core/SessionModels.h"
+#include "game/main/GameBindings.h"
+#include "game/session/MessageProcessor.h"
+#include "game/session/SocketDataModel.h"
+#include "game/table/screen/UiTable.h"
+#include "support/FakeGameServer.h"
+
+namespace PelorinGames::Rummy::tabletest {
+
+namespace Net = PelorinGames::Networking;
+using VantrelGames::FlutterWidget::FlutterMessage;
+using VantrelGames::FlutterWidget::SigOnFlutterMessage;
+
+constexpr int64_t kLocalPlayer = 8000000000042;
+
+class TableScreenFixture : public contenttest::ContentFixture {
+protected:
+  TableScreenFixture() {
+    engine::WebSocketSettings settings;
+    settings.allowPlainText = true;  // the fake server speaks plain ws on 127.0.0.1
+    engine::WebSocket::Configure(settings);
+    VantrelGames::RegisterUiToolkitContent();
+    RegisterTableScreens();
+    engine::GameObject::Create("FrameworkBindings")->AddComponent<VantrelGames::IOC::FrameworkBindings>();
+    engine::GameObject::Create("GameBindings")->AddComponent<GameBindings>();
+    engine::GameObject::Create("Processor")->AddComponent<Net::MessageProcessor>();
+  }
+  ~TableScreenFixture() override { engine::WebSocket::Configure({}); }
+
+  void SetUp() override {
+    StartReady();
+    VantrelGames::AssetLoading::AssetConfigData::Init("AssetMappingRummy");
+    sockets = Bound<Net::SocketDataModel>();
+    games = Bound<GameDataModel>();
+    games->mSocketInstanceParentT = engine::GameObject::Create("Sockets");
+    Host("Init", R"({"playerId":8000000000042,"userName":"Asha","isMultiTableEnabled":true,"maxTableLimit":6})");
+  }
+
+  // Runs frames until `done` holds; false after a minute of real time (the suite runs in parallel on
+  // a loaded machine, and the servers answer on their own threads).
+  template <class Pred>
+  bool Await(Pred done, double frame = 1.0 / 30.0) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done() && std::chrono::steady_clock::now() < until) {
+      engine::ContentLoader::WaitIdle();
+      Step(frame);
+      if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+
+  template <class T>
+  std::shared_ptr<T> Bound() {
+    const auto* table = VantrelGames::IOC::BindingManager::Instance()->_Bindings();
+    const auto it = table->find(typeid(T));
+    return it == table->end() ? nullptr : std::static_pointer_cast<T>(it->second);
+  }
+  void Host(const std::string& type, const std::string& data) {
+    Bound<SigOnFlutterMessage>()->Dispatch(FlutterMessage(type, data));
+  }
+  // Opens a table of the variant (0 points, 1 pool, 2 deals) on the server and waits for its join.
+  UiTable* Open(int64_t tableId, testsupport::FakeGameServer& server, int variant = 0, bool background = false) {
+    const std::string url = server.Url();
+    Host("GameStart", R"({"tableInstanceId":)" + std::to_string(tableId) +
+                          R"(,"tableConfigId":7,"serverURL":"ws://","gameIP":")" + url.substr(5) +
+                          R"(","numPlayers":6,"gameVariant":)" + std::to_string(variant) +
+                          R"(,"isCashGame":false,"isTournament":false,"isBackgroundTable":)" +
+                          (background ? "true" : "false") + "}");
+    const size_t connection = server.ConnectionCount();
+    if (!Await([&] { return server.ConnectionCount() > connection && server.Count(connection, "p194") >= 1; }))
+      return nullptr;
+    Await([&] { const auto* s = sockets->_socketValue.Find(tableId); return s && s->_isLoggedIn; });
+    return TableOf(tableId);
+  }
+  UiTable* TableOf(int64_t tableId) {
+    const Net::SocketModelBase* session = sockets->_socketValue.Find(tableId);
+    if (session == nullptr || !session->_parentTransform) return nullptr;
+    return session->_parentTransform->GetComponent<UiTable>();
+  }
+  // Sends server frames on the connection and runs frames until `done` holds.
+  template <class Pred>
+  bool Server(testsupport::FakeGameServer& server, std::vector<std::string> frames, Pred done, size_t connection = 0) {
+    server.Send(connection, std::move(frames));
+    return Await(done);
+  }
+  // Records the values the signal's listeners receive.
+  template <class Sig, class... V>
+  auto Hear() {
+    auto heard = std::make_shared<std::vector<std::tuple<V...>>>();
+    Bound<Sig>()->AddListener(Sig::Listener::Bind(receiver, [heard](V... v) { heard->emplace_back(v...); }));
+    return heard;
+  }
+
+  std::shared_ptr<Net::SocketDataModel> sockets;
+  std::shared_ptr<GameDataModel> games;
+};
+
+}  // namespace PelorinGames::Rummy::tabletest
