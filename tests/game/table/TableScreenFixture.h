@@ -36,9 +36,6 @@ constexpr int64_t kLocalPlayer = 8000000000042;
 class TableScreenFixture : public contenttest::ContentFixture {
 protected:
   TableScreenFixture() {
-    engine::WebSocketSettings settings;
-    settings.allowPlainText = true;  // the fake server speaks plain ws on 127.0.0.1
-    engine::WebSocket::Configure(settings);
     VantrelGames::RegisterUiToolkitContent();
     RegisterTableScreens();
     engine::GameObject::Create("FrameworkBindings")->AddComponent<VantrelGames::IOC::FrameworkBindings>();
