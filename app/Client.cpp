@@ -9,7 +9,7 @@
 #include "game/table/screen/UiTable.h"
 #include "game/core/FirstScene.h"
 #include "game/main/GameScene.h"
-#include "game/popups/UiLocalPlayer.h"
+#include "game/table/UiLocalPlayer.h"
 #include "game/popups/UiRummyDialogBox.h"
 #include "game/table/UiPlayer.h"
 

@@ -28,7 +28,7 @@
 #include "game/cards/CardExposedData.h"
 #include "game/cards/CardModel.h"
 #include "game/cards/CardTypes.h"
-#include "game/session/GameSignals.h"
+#include "game/cards/CardSignals.h"
 
 namespace engine {
 class Canvas;

@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "game/table/GameExtensions.h"
 
 namespace PelorinGames::Rummy {
 
@@ -23,7 +22,13 @@ void AssignCanvasCamera::OnDestroy() {
 
 void AssignCanvasCamera::OnSceneLoaded(const engine::Scene&, engine::LoadSceneMode) { AssignLater(); }
 
-void AssignCanvasCamera::AssignLater() { GameExtensions::Invoke(this, kDelaySeconds, [this] { Assign(); }); }
+void AssignCanvasCamera::AssignLater() { StartTask(AssignAfterDelay()); }
+
+// A task of this component: it stops with the component, so it never assigns to a destroyed canvas.
+engine::Task AssignCanvasCamera::AssignAfterDelay() {
+  co_await engine::WaitSeconds(kDelaySeconds);
+  Assign();
+}
 
 void AssignCanvasCamera::Assign() {
   if (auto* canvas = gameObject()->GetComponent<engine::Canvas>()) canvas->SetWorldCamera(engine::Camera::main());

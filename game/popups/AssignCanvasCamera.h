@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Task.h"
 
 namespace PelorinGames::Rummy {
 
@@ -17,6 +18,7 @@ public:
 
 private:
   void AssignLater();
+  engine::Task AssignAfterDelay();
   void Assign();
   void OnSceneLoaded(const engine::Scene& scene, engine::LoadSceneMode mode);
 };

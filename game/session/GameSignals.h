@@ -17,6 +17,7 @@
 #include "engine/ui/TextAnchor.h"
 #include "framework/ioc/Signal.h"
 #include "framework/ui/Notification.h"
+#include "game/cards/CardSignals.h"
 #include "game/core/FTUEStep.h"
 #include "game/core/HostRecords.h"
 #include "game/core/PlayerTurnData.h"
@@ -103,10 +104,7 @@ class SigRefreshStatus : public Signal<RefreshStatus, int64_t> {};
 class SigOnStartGame : public Signal<int64_t> {};
 class SigAnimateAddGameBtn : public Signal<bool> {};
 
-// Cards and the hand.
-class SigOnCardSelected : public Signal<engine::Handle<UiCard>, int64_t> {};
-class SigOnCardDrag : public Signal<engine::Handle<UiCard>, int64_t> {};
-class SigOnCardDropped : public Signal<engine::Handle<UiCard>, int64_t> {};
+// Cards and the hand (the card views' own touch signals are in game/cards/CardSignals.h).
 class SigOnCardDiscard : public Signal<int64_t, engine::Handle<UiCard>> {};
 class SigOnFinishCard : public Signal<engine::Handle<UiCard>, int64_t> {};
 class SigOnCloseDeckClicked : public Signal<int64_t> {};

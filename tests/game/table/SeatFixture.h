@@ -11,7 +11,7 @@
 #include "framework/ui/UiProgressBar.h"
 #include "game/popups/PopUpManager.h"
 #include "game/popups/PopUpsFixture.h"
-#include "game/popups/UiLocalPlayer.h"
+#include "game/table/UiLocalPlayer.h"
 #include "game/table/UiOpponentPlayer.h"
 #include "game/table/UiPlayer.h"
 

@@ -1,4 +1,4 @@
-#include "game/popups/UiLocalPlayer.h"
+#include "game/table/UiLocalPlayer.h"
 
 #include <memory>
 #include <string>
