@@ -10,6 +10,8 @@
 
 namespace VantrelGames {
 
+void UiExpandItem::SetScrollRect(engine::ScrollRect* panel) { mScrollRect = panel; }
+
 bool UiExpandItem::IsExpanded() const {
   const engine::ScrollRect* panel = mScrollRect.Get();
   return panel && panel->gameObject()->activeSelf();

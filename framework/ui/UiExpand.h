@@ -21,7 +21,7 @@ public:
   engine::Handle<UiItem> _ExpandBtn;
 
   engine::ScrollRect* scrollRect() const { return mScrollRect.Get(); }
-  void SetScrollRect(engine::ScrollRect* panel) { mScrollRect = panel; }
+  void SetScrollRect(engine::ScrollRect* panel);
   // The item's child index under the accordion's item layout.
   int Index() const { return mIndex; }
   void SetIndex(int index) { mIndex = index; }

@@ -42,7 +42,7 @@ void PopUpManager::OnDestroy() {
 void PopUpManager::Listen(bool add) {
   if (add == mListening) return;
   mListening = add;
-  auto wire = [this, add](auto& signal, auto listener) {
+  auto wire = [add](auto& signal, auto listener) {
     if (!signal) return;
     if (add)
       signal->AddListener(listener);

@@ -243,7 +243,7 @@ TEST_F(TutorialPlayerTest, TwoSquareStepsWithoutDelayKeepTheHoleUpBetweenThem) {
   UiItem* hole = player->_SquareClickableArea.Get();
   bool downBetween = false;
   Bound<SigOnTutorialStep>()->AddListener(engine::Delegate<void(std::string, std::string, int32_t, bool)>::Bind(
-      receiver, [&](const std::string&, const std::string& step, int32_t, bool entering) {
+      receiver, [&](const std::string&, const std::string&, int32_t, bool entering) {
         if (!entering) downBetween = !hole->gameObject()->activeSelf();
       }));
   ClickAt({200, 200});

@@ -98,7 +98,7 @@ TEST_F(AvatarTest, SeatsAskingInOneFrameEachGetTheirOwnAnswer) {
   auto [seatB, widgetB] = MakeSeat("SeatB");
   Ask(3, widgetA, seatA);
   Ask(5, widgetB, seatB);  // listed, but the server has no such picture
-  ASSERT_TRUE(Until([&] { return seatA->answers.size() == 1 && seatB->answers.size() == 1; }));
+  ASSERT_TRUE(Until([&, seatA = seatA, seatB = seatB] { return seatA->answers.size() == 1 && seatB->answers.size() == 1; }));
   RunFor(0.2);
   EXPECT_EQ(seatA->answers, std::vector<bool>{true});
   EXPECT_EQ(seatB->answers, std::vector<bool>{false});
@@ -144,7 +144,7 @@ TEST_F(AvatarTest, AWidgetGoneDuringTheLoadIsToldFalseAndASeatGoneIsNotCalled) {
   UiItem* separate = pictureNode->AddComponent<UiItem>();
   Ask(3, separate, seat);
   engine::Engine::Current().DestroyImmediate(pictureNode);
-  ASSERT_TRUE(Until([&] { return secure.RequestCount() == 1 && seat->answers.size() == 1; }));
+  ASSERT_TRUE(Until([&, seat = seat] { return secure.RequestCount() == 1 && seat->answers.size() == 1; }));
   EXPECT_EQ(seat->answers, std::vector<bool>{false});
 
   // The requester itself went: its answer is dropped.
@@ -153,7 +153,7 @@ TEST_F(AvatarTest, AWidgetGoneDuringTheLoadIsToldFalseAndASeatGoneIsNotCalled) {
   engine::Engine::Current().DestroyImmediate(goneSeat->gameObject());
   ASSERT_TRUE(Until([&] { return secure.RequestCount() == 2; }));
   // The picture still reaches the widget (the reply comes on the client's thread, in its own time).
-  ASSERT_TRUE(Until([&] { return Picture(widget) != nullptr; }));
+  ASSERT_TRUE(Until([&, widget = widget] { return Picture(widget) != nullptr; }));
   (void)itsWidget;
 }
 

@@ -63,7 +63,8 @@ TEST_F(TableSeatingTest, OpponentsTakeTheSlotsRoundTheLocalPlayer) {
     SCOPED_TRACE(c.players);
     servers.push_back(std::make_unique<FakeGameServer>());
     FakeGameServer& server = *servers.back();
-    UiTable* table = Open(++id, server, 0, id > kTable + 1);
+    ++id;
+    UiTable* table = Open(id, server, 0, id > kTable + 1);
     ASSERT_NE(table, nullptr);
     auto reported = Hear<SigOnTotalPlayersIntheTable, std::vector<engine::Handle<UiPlayer>>, int64_t>();
     std::vector<std::string> entries;
