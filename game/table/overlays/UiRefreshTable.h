@@ -1,8 +1,8 @@
 #pragma once
 // The table's refresh overlay: asks the game server for the table's full game state, on a tap of
 // its refresh button or when the table finds its hand of the wrong size. One request is out at a
-// time: while the session's loading flag is up the loading cursor shows (and takes the touches the
-// cards would get) and no second request is sent. The answer's rebuild is the table's
+// time: while the session's loading flag is up the loading cursor shows, the table's hand takes no
+// taps or drags, and no second request is sent. The answer's rebuild is the table's
 // (LoadFullGameState). Main thread only.
 #include <cstdint>
 

@@ -376,6 +376,9 @@ private:
   UiGroupElements* PlaceHolderGroup() const;
   void PlaceHolderToPanel();
   bool ScoreIndicatorActive() const;
+  // While the full game state is asked for, the hand takes no taps and no new drags: it is about to
+  // be rebuilt from the answer.
+  bool HandBlocked() const;
   // The hand as plain pointers for the shared card rules; reused so a frame allocates nothing.
   std::vector<UiCard*> mHandCardViews;
 

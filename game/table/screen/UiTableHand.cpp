@@ -71,6 +71,13 @@ engine::Vector3 PositionOf(const engine::Component* component) {
 
 bool UiTable::IsLocalTurn() const { return mCurrentPlayer && mLocalPlayer && mCurrentPlayer.Get() == mLocalPlayer.Get(); }
 
+bool UiTable::HandBlocked() const {
+  const Networking::SocketModelBase* session = Session();
+  if (session == nullptr || !session->_isLoadingActive) return false;
+  VDebug::Log(fmt::format("Table {0}: the hand waits for the full game state", mTableId), Mask::Game, Priority::Low);
+  return true;
+}
+
 bool UiTable::CanCreateNewGroup() const {
   if (int32_t(mGroupElements.size()) < mMaxCardGroups) return true;
   return std::any_of(mGroupElements.begin(), mGroupElements.end(), [](const engine::Handle<UiGroupElements>& group) {
@@ -111,7 +118,7 @@ void UiTable::OnCardSelected(engine::Handle<UiCard> handle) {
     OnOpenDeckCardTapped(handle);
     return;
   }
-  if (card->State != CardState::GameDeck) return;
+  if (card->State != CardState::GameDeck || HandBlocked()) return;
 
   const auto selected = std::find_if(mSelectedCards.begin(), mSelectedCards.end(),
                                      [card](const engine::Handle<UiCard>& c) { return c.Get() == card; });
@@ -147,7 +154,7 @@ void UiTable::SetHandButtons() {
 
 void UiTable::OnCardDragging(engine::Handle<UiCard> handle) {
   UiCard* card = handle.Get();
-  if (card == nullptr) return;
+  if (card == nullptr || HandBlocked()) return;
   VDebug::Log(fmt::format("Card drag ID {0} on table {1}", card->_ID, mTableId), Mask::Game, Priority::Low);
   mDraggableCard = handle;
   mDraggableCardGroup = GroupOf(card);
@@ -198,7 +205,8 @@ void UiTable::TrackDropPlace() {
 
 void UiTable::OnCardDropped(engine::Handle<UiCard> handle) {
   UiCard* card = handle.Get();
-  if (card == nullptr) return;
+  // Only the drag the table took up ends here; one it refused leaves the card in its group.
+  if (card == nullptr || mDraggableCard.Get() != card) return;
   mDraggableCard = nullptr;
   mDroppedCard = handle;
   if (mPlaceHolder) mPlaceHolder->gameObject()->SetActive(false);

@@ -17,6 +17,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
 #include "framework/content/UiLoadingScreen.h"
+#include "framework/core/VDebug.h"
 #include "game/cards/UiCard.h"
 #include "game/popups/DialogBoxParameters.h"
 #include "game/table/UiPlayer.h"
@@ -25,6 +26,7 @@
 #include "game/table/decks/UiOpenDeck.h"
 #include "game/table/hand/UiGroupElements.h"
 #include "game/table/overlays/UiRefreshTable.h"
+#include "support/LogCapture.h"
 #include "tests/game/table/TableScreenFixture.h"
 
 namespace PelorinGames::Rummy::tabletest {
@@ -142,6 +144,8 @@ const Groups kThreeGroups = {
 
 TEST_F(HandArrangementTest, TheReportNumbersGroupsInListOrderAndCardsLeftToRightAfterTheLayout) {
   Deal(kThreeGroups);
+  testsupport::LogCapture log;
+  VantrelGames::VDebug::ClearMask();
   table->ValidateGroups(true);
   EXPECT_EQ(server.Count(0, "p009"), 0u);  // not before the end of the frame
   EXPECT_EQ(Reported(1), kThreeGroups);
@@ -149,6 +153,13 @@ TEST_F(HandArrangementTest, TheReportNumbersGroupsInListOrderAndCardsLeftToRight
   EXPECT_EQ(table->mCardGroupList[5].cardId, kThreeGroups[2][2]);
   EXPECT_EQ(table->mCardGroupList[5].groupId, 2);
   EXPECT_EQ(table->mCardGroupList[5].orderId, 2);
+  EXPECT_FALSE(log.Contains("Grouping handcards"));
+
+  // With the Game category on, the log line carries the report.
+  VantrelGames::VDebug::AddMask(VantrelGames::Mask::Game);
+  table->ValidateGroups(true);
+  EXPECT_EQ(Reported(2), kThreeGroups);
+  EXPECT_TRUE(log.Contains("Grouping handcards [{\"f1\":" + std::to_string(kThreeGroups[0][0])));
 }
 
 TEST_F(HandArrangementTest, ADragBetweenGroupsMovesTheCardAndAnEmptiedGroupLeavesTheReport) {
@@ -373,10 +384,17 @@ TEST_F(HandArrangementTest, AHandOfTheWrongSizeAsksForTheFullStateOnceOverManyFr
   EXPECT_TRUE(VantrelGames::AssetLoading::UiLoadingCursor::IsActive());
   EXPECT_TRUE(sockets->_socketValue.Find(kTable)->_isLoadingActive);
 
-  // A second ask while the first is out sends nothing more.
+  // A second ask while the first is out sends nothing more, and the hand takes no tap or drag.
   table->mUiRefreshTable->OnRefreshGameClicked();
+  UiCard* card = table->TableCard(17);
+  table->OnCardSelected(engine::Handle<UiCard>(card));
+  table->OnCardDragging(engine::Handle<UiCard>(card));
+  table->OnCardDropped(engine::Handle<UiCard>(card));
   RunFor(0.5);
   EXPECT_EQ(server.Count(0, "p209"), 1u);
+  EXPECT_TRUE(table->mSelectedCards.empty());
+  EXPECT_FALSE(table->mDraggableCard);
+  EXPECT_EQ(Shown(), (Groups{{1, 5, 9, 13}, {17, 21, 25}, {29, 33, 37}, {0, 4, 8, 12}}));
 }
 
 }  // namespace
