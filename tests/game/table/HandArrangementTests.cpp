@@ -1,21 +1,31 @@
 // The local hand's arrangement on a table made from the shipped templates, talking to a fake game
 // server: drags through the event system within and between groups and onto the new-group icon,
 // drops near the decks, the group and sort buttons, the end-of-frame report the server receives, and
-// the hand-size guard's one request for the full game state.
+// the hand-size guard's one request for the full game state; and a drag made with the desktop
+// window's mouse events on a virtual display.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "app/WindowHost.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/UiRenderer.h"
 #include "framework/content/UiLoadingScreen.h"
 #include "framework/core/VDebug.h"
 #include "game/cards/UiCard.h"
@@ -27,6 +37,7 @@
 #include "game/table/hand/UiGroupElements.h"
 #include "game/table/overlays/UiRefreshTable.h"
 #include "support/LogCapture.h"
+#include "support/VirtualDisplay.h"
 #include "tests/game/table/TableScreenFixture.h"
 
 namespace PelorinGames::Rummy::tabletest {
@@ -395,6 +406,72 @@ TEST_F(HandArrangementTest, AHandOfTheWrongSizeAsksForTheFullStateOnceOverManyFr
   EXPECT_TRUE(table->mSelectedCards.empty());
   EXPECT_FALSE(table->mDraggableCard);
   EXPECT_EQ(Shown(), (Groups{{1, 5, 9, 13}, {17, 21, 25}, {29, 33, 37}, {0, 4, 8, 12}}));
+}
+
+TEST_F(HandArrangementTest, OnAVirtualDisplayTheWindowsMouseDragsACardIntoAnotherGroup) {
+  if (!testsupport::VirtualDisplay::Available()) GTEST_SKIP() << "no Xvfb on this machine";
+#if defined(__SANITIZE_ADDRESS__)
+  // The display libraries keep what they allocate for the life of the process.
+  __lsan::ScopedDisabler keepDisplayLibrariesOutOfTheLeakCheck;
+#endif
+  testsupport::VirtualDisplay display;
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  setenv("DISPLAY", display.name().c_str(), 1);
+  app::WindowHost window;
+  std::string why;
+  ASSERT_TRUE(window.Open("rummy-client test", why)) << why;
+  engine::UiRenderer renderer;
+  Deal(kThreeGroups);
+  window.Present(renderer);
+
+  const int32_t two = kThreeGroups[1][0], ten = kThreeGroups[2][1];
+  const engine::Vector2 from = SlotOf(two), to = SlotOf(ten);
+  // The pointer goes over the two for real (the display server moves it) ...
+  const engine::Vector2 start = window.ToWindow(from);
+  SDL_WarpMouseInWindow(window.sdlWindow(), int(std::lround(start.x)), int(std::lround(start.y)));
+  bool arrived = false;
+  for (int i = 0; i < 200 && !arrived; ++i) {
+    SDL_WaitEventTimeout(nullptr, 50);
+    ASSERT_TRUE(window.PumpInput());
+    const engine::Vector3 p = Input::mousePosition();
+    arrived = std::fabs(p.x - from.x) < 3 && std::fabs(p.y - from.y) < 3;
+  }
+  ASSERT_TRUE(arrived);
+  // ... then the button goes down, the pointer moves over the ten and the button comes up, each as
+  // an event of the window's queue at the window pixel.
+  const auto push = [&](Uint32 type, engine::Vector2 screen) {
+    const engine::Vector2 at = window.ToWindow(screen);
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.windowID = SDL_GetWindowID(window.sdlWindow());
+      e.motion.state = SDL_BUTTON_LMASK;
+      e.motion.x = int(std::lround(at.x));
+      e.motion.y = int(std::lround(at.y));
+    } else {
+      e.button.windowID = SDL_GetWindowID(window.sdlWindow());
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.button.x = int(std::lround(at.x));
+      e.button.y = int(std::lround(at.y));
+    }
+    SDL_PushEvent(&e);
+    ASSERT_TRUE(window.PumpInput());
+    Step();
+    window.Present(renderer);
+  };
+  push(SDL_MOUSEBUTTONDOWN, from);
+  for (const engine::Vector2 at : {engine::Vector2{from.x + 20, from.y}, engine::Vector2{(from.x + to.x) / 2, to.y},
+                                   engine::Vector2{to.x - 5, to.y}, engine::Vector2{to.x - 5, to.y}})
+    push(SDL_MOUSEMOTION, at);
+  push(SDL_MOUSEBUTTONUP, {to.x - 5, to.y});
+  EXPECT_EQ(Reported(1), (Groups{kThreeGroups[0], {kThreeGroups[2][0], two, ten, kThreeGroups[2][2]}}));
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_FALSE(window.PumpInput());
+  window.Close();
 }
 
 }  // namespace
