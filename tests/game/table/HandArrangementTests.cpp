@@ -344,6 +344,36 @@ TEST_F(HandArrangementTest, SortingPutsPrintedJokersFirstThenClubsDiamondsSpades
   }
 }
 
+TEST_F(HandArrangementTest, TheSelectionShowsTheButtonsItAllows) {
+  struct Case {
+    const char* what;
+    Groups hand;
+    std::vector<int32_t> taps;  // a card tapped twice is let go
+    bool group, discard, finish, sort;
+  };
+  const Groups fourteenInFour = {{1, 5, 9, 13}, {17, 21, 25}, {29, 33, 37}, {0, 4, 8, 12}};
+  const Groups fourteenInOne = {{1, 5, 9, 13, 17, 21, 25, 29, 33, 37, 0, 4, 8, 12}};
+  const Case cases[] = {
+      {"one of fourteen in four groups", fourteenInFour, {21}, false, true, true, false},
+      {"one of fourteen in one group: sort in place of discard", fourteenInOne, {21}, false, false, true, true},
+      {"two of thirteen", kThreeGroups, {kThreeGroups[0][0], kThreeGroups[2][0]}, true, false, false, false},
+      {"one let go in one group", {{1, 5, 9}}, {5, 5}, false, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    table->ResetTableData();
+    Deal(c.hand);
+    for (int32_t id : c.taps) table->OnCardSelected(engine::Handle<UiCard>(table->TableCard(id)));
+    EXPECT_EQ(table->mGroupBtn->gameObject()->activeSelf(), c.group);
+    EXPECT_EQ(table->mDiscardBtn->gameObject()->activeSelf(), c.discard);
+    EXPECT_EQ(table->mFinishBtn->gameObject()->activeSelf(), c.finish);
+    EXPECT_EQ(table->mSortBtn->gameObject()->activeSelf(), c.sort);
+    for (int32_t id : c.taps)
+      EXPECT_EQ(table->TableCard(id)->IsCardHighlighted(),
+                std::count(c.taps.begin(), c.taps.end(), id) == 1);
+  }
+}
+
 TEST_F(HandArrangementTest, TheGroupButtonGroupsTheSelectionInRankOrderUpToSixGroups) {
   auto dialogs = Hear<SigLoadDialogBox, int64_t, std::shared_ptr<DialogBoxWithCustomHeaderParameters>,
                       std::shared_ptr<DialogBoxWithPredefinedHeaderParameters>,
