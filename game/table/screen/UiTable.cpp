@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -590,17 +591,20 @@ void UiTable::ChangeAutoDropToggleButton(bool /*isOn*/) {}
 void UiTable::OnUpdate() {
   UiMenu::OnUpdate();
   if (mHandCards.empty() || Session() == nullptr) return;
-  // The visuals are drawn left to right in the order of their slots.
-  std::stable_sort(mHandCards.begin(), mHandCards.end(), [](const engine::Handle<UiCard>& a, const engine::Handle<UiCard>& b) {
-    const float ax = a && a->GetHandCardRect() ? a->GetHandCardRect()->position().x : 0.0f;
-    const float bx = b && b->GetHandCardRect() ? b->GetHandCardRect()->position().x : 0.0f;
-    return ax < bx;
-  });
+  // The visuals are drawn left to right in the order of their slots. The hand is nearly always in
+  // order already: a stable insertion sort in place costs one pass and no allocation.
+  const auto slotX = [](const engine::Handle<UiCard>& card) {
+    return card && card->GetHandCardRect() ? card->GetHandCardRect()->position().x : 0.0f;
+  };
+  for (size_t i = 1; i < mHandCards.size(); ++i)
+    for (size_t j = i; j > 0 && slotX(mHandCards[j]) < slotX(mHandCards[j - 1]); --j)
+      std::swap(mHandCards[j], mHandCards[j - 1]);
   const float delta = engine::Time::deltaTime();
   for (size_t i = 0; i < mHandCards.size(); ++i) {
     UiCard* card = mHandCards[i].Get();
     if (card == nullptr) continue;
-    if (engine::RectTransform* visual = card->GetCardRect()) visual->gameObject()->SetSiblingIndex(int(i));
+    if (engine::RectTransform* visual = card->GetCardRect())
+      if (visual->gameObject()->GetSiblingIndex() != int(i)) visual->gameObject()->SetSiblingIndex(int(i));
     card->UpdateCardPosition(delta);
   }
 }
