@@ -30,10 +30,9 @@ void SetText(const engine::Handle<UiItem>& item, const std::string& text) {
 }  // namespace
 
 void UiPlayerInfo::Init(const SM_PLAYER_PROFILE& record) {
-  if (!_UiPlayerInfo)
-    _UiPlayerInfo = this;
-  else if (_UiPlayerInfo.Get() != this)
-    engine::Engine::Current().Destroy(gameObject());
+  if (!_UiPlayerInfo) _UiPlayerInfo = this;
+  // Another panel is on screen: this one fills itself and goes, without showing.
+  const bool duplicate = _UiPlayerInfo.Get() != this;
   mProfile = record;
   mTableId = record.tableID;
   SetText(_Level, PlaceholderText::Format(Localization::Get("level_info"), {std::to_string(record.level)}));
@@ -56,6 +55,10 @@ void UiPlayerInfo::Init(const SM_PLAYER_PROFILE& record) {
   if (UiItem* cash = _CashGames.Get())
     if (engine::GameObject* row = cash->gameObject()->GetParent()) row->SetActive(false);
   if (UiItem* edit = mEditBttn.Get()) edit->SetVisibility(!IsTournamentTable());
+  if (duplicate) {
+    engine::Engine::Current().Destroy(gameObject());
+    return;
+  }
   Show();
 }
 

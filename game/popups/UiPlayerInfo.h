@@ -4,7 +4,7 @@
 // avatar and name, with an edit button that opens the avatar picker (hidden on tournament tables).
 //
 // One panel is on screen at a time: the first one registers itself as `_UiPlayerInfo`, and a
-// second one still fills itself but destroys its object (at the end of the frame). The rank title
+// second one still fills itself but is not shown and destroys its object. The rank title
 // and the name are escaped before they reach rich-text labels. A profile whose next level needs no
 // experience (newXP 0 or less) leaves the progress bar empty. Main thread only.
 #include <cstdint>

@@ -11,7 +11,9 @@
 #include "engine/core/Time.h"
 #include "framework/ui/AudioController.h"
 #include "game/table/SeatFixture.h"
+#include "game/table/UiNetworkStrength.h"
 #include "game/table/UiPlayerDot.h"
+#include "engine/ui/Sprite.h"
 
 namespace seatstest {
 namespace {
@@ -223,6 +225,36 @@ TEST_F(SeatBehaviourTest, APlayersDotShowsTurnsStatusAndItsTablesTimerNotices) {
   }
   EXPECT_EQ(dot->UserId(), -1);
   EXPECT_FALSE(dot->mUiProgressBar->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace seatstest
+
+namespace seatstest {
+namespace {
+
+TEST_F(SeatBehaviourTest, TheStrengthIconShowsTheLastRangeThatHoldsThePingCount) {
+  engine::GameObject* root = Node("Strength", static_cast<engine::GameObject*>(nullptr))->gameObject();
+  auto* icon = root->AddComponent<UiNetworkStrength>();
+  icon->mSignalImage = Button("Signal", root);
+  const auto good = std::make_shared<engine::Sprite>(), weak = std::make_shared<engine::Sprite>(),
+             lost = std::make_shared<engine::Sprite>();
+  icon->mRanges = {{{0, 2}, good}, {{2, 6}, weak}, {{7, 100}, lost}};
+  struct Case {
+    int32_t count;
+    std::shared_ptr<engine::Sprite> shown;
+  };
+  const Case cases[] = {{1, good}, {2, weak} /* both hold 2: the later wins */, {9, lost}, {500, lost} /* outside: kept */,
+                        {0, good}};
+  for (const Case& c : cases) {
+    icon->SetCurrentStatus(c.count);
+    EXPECT_EQ(icon->mSignalImage->GetSprite(), c.shown) << c.count;
+    EXPECT_EQ(icon->ExposeData().lastPingNum, c.count);
+  }
+  // The same count again changes nothing, even a picture set meanwhile.
+  icon->mSignalImage->SetSprite(lost, false);
+  icon->SetCurrentStatus(0);
+  EXPECT_EQ(icon->mSignalImage->GetSprite(), lost);
 }
 
 }  // namespace
