@@ -40,6 +40,8 @@ constexpr int32_t Card(int32_t suit, int32_t rank) { return suit + 4 * rank; }
 
 class TableScreenshotTest : public TableScreenFixture {
 protected:
+  // The texts loaded here are not left to later tests of the program.
+  ~TableScreenshotTest() override { VantrelGames::Locale::Localization::ResetState(); }
   void SetUp() override {
     engine::Screen::SetResolution(1280, 720);
     TableScreenFixture::SetUp();

@@ -48,6 +48,8 @@ void ExpectFullSeat(const UiPlayer& seat, const std::string& what) {
 
 class TableTemplatesTest : public TableScreenFixture {
 protected:
+  // The texts loaded here are not left to later tests of the program.
+  ~TableTemplatesTest() override { VantrelGames::Locale::Localization::ResetState(); }
   // The table's templates and the dialog box load every component and field they name.
   void ExpectNoSkippedFields() {
     for (const auto& entry : mLogs.Entries()) {
