@@ -43,6 +43,11 @@
 #include "framework/ui/UiExpand.h"
 #include "framework/ui/UiPagedMenu.h"
 #include "framework/ui/UiRadialMenu.h"
+#include "framework/ui/UiScrollSnap.h"
+#include "framework/ui/UiAudioPlayer.h"
+#include "framework/ui/UiCanvasCamera.h"
+#include "framework/ui/UiVisibilityChangeNotify.h"
+#include "framework/ui/DestroyGameObject.h"
 #include "framework/ui/UiSlidingController.h"
 #include "framework/ui/UiEngineComponents.h"
 #include "framework/ui/NotificationController.h"
@@ -288,6 +293,9 @@ void RegisterArrangementWidgets(engine::ComponentRegistry& registry) {
                              engine::Field("mSlidingUi", &Drawer::mSlidingUi), engine::Field("mMovePanelDelta", &Drawer::mMovePanelDelta),
                              engine::Field("mCanUseDrag", &Drawer::mCanUseDrag),
                              engine::Field("mButtonToRotate", &Drawer::mButtonToRotate)});
+  registry.Register<UiScrollSnap>("UiScrollSnap", {engine::Field("_SnapSpeed", &UiScrollSnap::_SnapSpeed),
+                                                   engine::Field("_AutoScroll", &UiScrollSnap::_AutoScroll),
+                                                   engine::Field("_AutoScrollInterval", &UiScrollSnap::_AutoScrollInterval)});
   registry.Register<UiPagedMenu>("UiPagedMenu", Join(Join(ScreenFields(), ListFields<UiPagedMenu>()),
                                                      {engine::Field("_LeftBtn", &UiPagedMenu::_LeftBtn),
                                                       engine::Field("_RightBtn", &UiPagedMenu::_RightBtn),
@@ -345,6 +353,22 @@ void RegisterComponents() {
   registry.Register<Audio::PlayAudio>(
       "PlayAudio", {engine::Field("_Audio", &Audio::PlayAudio::_Audio), engine::Field("_Trigger", &Audio::PlayAudio::_Trigger)});
   registry.Register<UITextureDownloader>("UITextureDownloader", {engine::Field("_URL", &UITextureDownloader::_URL)});
+  registry.Register<UiVisibilityChangeNotify>("UiVisibilityChangeNotify",
+                                              {engine::Field("_ScrollRect", &UiVisibilityChangeNotify::_ScrollRect)});
+  using Masked = UiVisibilityChangeNotifyMasked;
+  registry.Register<Masked>("UiVisibilityChangeNotifyMasked", {engine::Field("_ScrollDirection", &Masked::_ScrollDirection),
+                                                               engine::Field("_MaskedRectTransform", &Masked::_MaskedRectTransform)});
+  registry.Register<UiCanvasCamera>("UiCanvasCamera", {});
+  registry.Register<UiAttachCamera>("UiAttachCamera", {engine::Field("_Camera", &UiAttachCamera::_Camera)});
+  registry.Register<DestroyGameObject>("DestroyGameObject", {});
+  registry.Register<UiSeekBarEvents>("UiSeekBarEvents", {});
+  registry.Register<UiAudioPlayer>(
+      "UiAudioPlayer",
+      Join(ScreenFields(), {engine::Field("_PlayBtn", &UiAudioPlayer::_PlayBtn), engine::Field("_PauseBtn", &UiAudioPlayer::_PauseBtn),
+                            engine::Field("_TotalTime", &UiAudioPlayer::_TotalTime),
+                            engine::Field("_CurrentTime", &UiAudioPlayer::_CurrentTime),
+                            engine::Field("_DownloadProgressBar", &UiAudioPlayer::_DownloadProgressBar),
+                            engine::Field("_Slider", &UiAudioPlayer::_Slider)}));
 
   registry.Register<UiDialogBox>(
       "UiDialogBox",
