@@ -44,6 +44,11 @@
 #include "framework/ui/UiPagedMenu.h"
 #include "framework/ui/UiRadialMenu.h"
 #include "framework/ui/UiScrollSnap.h"
+#include "framework/ui/AddTorqueOnTrigger.h"
+#include "framework/ui/MotionComponents.h"
+#include "framework/ui/SurfaceEffects.h"
+#include "framework/ui/UiSpriteAnim.h"
+#include "framework/ui/UiTextScroller.h"
 #include "framework/ui/UiAudioPlayer.h"
 #include "framework/ui/UiCanvasCamera.h"
 #include "framework/ui/UiVisibilityChangeNotify.h"
@@ -315,11 +320,59 @@ void RegisterArrangementWidgets(engine::ComponentRegistry& registry) {
                                                          {engine::Field("_AngleOffset", &UiRadialMenu2::_AngleOffset)}));
 }
 
+// Motion and effect components that templates put on nodes.
+void RegisterMotionAndEffects(engine::ComponentRegistry& registry) {
+  registry.Register<ObFloat>("ObFloat", {engine::Field("_Speed", &ObFloat::_Speed), engine::Field("_Distance", &ObFloat::_Distance),
+                                         engine::Field("_Relative", &ObFloat::_Relative), engine::Field("_Sync", &ObFloat::_Sync),
+                                         engine::Field("_RandomDelay", &ObFloat::_RandomDelay)});
+  registry.Register<ObLockRotation>("ObLockRotation", {engine::Field("_Parent", &ObLockRotation::_Parent)});
+  registry.Register<ObRotate>("ObRotate", {engine::Field("_Speed", &ObRotate::_Speed)});
+  registry.Register<ObjectRotator>("ObjectRotator", {engine::Field("_Sensitivity", &ObjectRotator::_Sensitivity),
+                                                     engine::Field("_Target", &ObjectRotator::_Target)});
+  registry.Register<UiRotate>("UiRotate", {engine::Field("_RotationStep", &UiRotate::_RotationStep), engine::Field("_Time", &UiRotate::_Time)});
+  registry.Register<UiScrollUV>("UiScrollUV", {engine::Field("_Direction", &UiScrollUV::_Direction), engine::Field("_Image", &UiScrollUV::_Image),
+                                               engine::Field("_Speed", &UiScrollUV::_Speed),
+                                               engine::Field("_UseUnscaledTime", &UiScrollUV::_UseUnscaledTime),
+                                               engine::Field("_PropertyName", &UiScrollUV::_PropertyName)});
+  registry.Register<UiShinyEffect>("UiShinyEffect", {engine::Field("_Container", &UiShinyEffect::_Container),
+                                                     engine::Field("_Speed", &UiShinyEffect::_Speed),
+                                                     engine::Field("_ScrollDirection", &UiShinyEffect::_ScrollDirection)});
+  using Anim = UiSpriteAnim;
+  registry.Register<Anim>("UiSpriteAnim", {engine::Field("_SpriteSheetName", &Anim::_SpriteSheetName), engine::Field("_StartFrame", &Anim::_StartFrame),
+                                           engine::Field("_FrameRate", &Anim::_FrameRate), engine::Field("_Loop", &Anim::_Loop),
+                                           engine::Field("_PlayOnAwake", &Anim::_PlayOnAwake),
+                                           engine::Field("_IgnoreTimeScale", &Anim::_IgnoreTimeScale), engine::Field("_Speed", &Anim::_Speed)});
+  using Switcher = UiSpriteSwitcher;
+  registry.Register<Switcher>("UiSpriteSwitcher", {engine::Field("_TargetImage", &Switcher::_TargetImage),
+                                                   engine::Field("_CanShuffle", &Switcher::_CanShuffle),
+                                                   engine::Field("_FrameRate", &Switcher::_FrameRate),
+                                                   engine::Field("_PlayonAwake", &Switcher::_PlayonAwake),
+                                                   engine::Field("_IgnoreTimeScale", &Switcher::_IgnoreTimeScale)});
+  using Marquee = UiTextScroller;
+  registry.Register<Marquee>("UiTextScroller", {engine::Field("_TextItem", &Marquee::_TextItem), engine::Field("_Parent", &Marquee::_Parent),
+                                                engine::Field("_Speed", &Marquee::_Speed), engine::Field("_Offset", &Marquee::_Offset),
+                                                engine::Field("_StartDelay", &Marquee::_StartDelay)});
+  registry.Register<ReplaceMaterial>("ReplaceMaterial", {engine::Field("_Delay", &ReplaceMaterial::_Delay),
+                                                         engine::Field("_Recursive", &ReplaceMaterial::_Recursive)});
+  using SpinWheel::AddTorqueOnTrigger;
+  registry.Register<AddTorqueOnTrigger>("AddTorqueOnTrigger", {engine::Field("_AudioVars", &AddTorqueOnTrigger::_AudioVars),
+                                                               engine::Field("_Torque", &AddTorqueOnTrigger::_Torque)});
+  using Relay = TriggerAnimEvent;
+  registry.Register<Relay>("TriggerAnimEvent", {engine::Field("_EventListeners", &Relay::_EventListeners),
+                                                engine::Field("_DisableAnimator", &Relay::_DisableAnimator),
+                                                engine::Field("_DisableGameObject", &Relay::_DisableGameObject),
+                                                engine::Field("_EnableAnimatorOnDisable", &Relay::_EnableAnimatorOnDisable),
+                                                engine::Field("_Mode", &Relay::_Mode), engine::Field("_WaitTime", &Relay::_WaitTime)});
+  registry.Register<AnimatorController>("AnimatorController", {engine::Field("_TimeRange", &AnimatorController::_TimeRange),
+                                                               engine::Field("_StartEnabled", &AnimatorController::_StartEnabled)});
+}
+
 void RegisterComponents() {
   auto& registry = engine::ComponentRegistry::Instance();
   if (registry.Find("UiMenu")) return;
   RegisterChoiceWidgets(registry);
   RegisterArrangementWidgets(registry);
+  RegisterMotionAndEffects(registry);
   registry.Register<UiMenu>("UiMenu", Join(ScreenFields(), ListFields<UiMenu>()));
   registry.Register<UiContainer>("UiContainer", ListFields<UiContainer>());
   registry.Register<UiItem>("UiItem", ItemFields());
