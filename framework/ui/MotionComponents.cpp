@@ -100,15 +100,14 @@ void ObLockRotation::OnUpdate() {
 // ---- ObRotate ----
 
 void ObRotate::OnCreate() {
+  mTransform = engine::Transform::Of(gameObject());
   RegisterOperation("OnBecameVisible", [this] { OnBecameVisible(); });
   RegisterOperation("OnBecameInvisible", [this] { OnBecameInvisible(); });
 }
 
 void ObRotate::OnUpdate() {
-  if (!mIsVisible) return;
-  engine::Transform* own = engine::Transform::Of(gameObject());
-  if (!own) return;
-  own->SetLocalEulerAngles(own->localEulerAngles() + _Speed * engine::Time::deltaTime());
+  if (!mIsVisible || !mTransform) return;
+  mTransform->SetLocalEulerAngles(mTransform->localEulerAngles() + _Speed * engine::Time::deltaTime());
 }
 
 // ---- ObjectRotator ----

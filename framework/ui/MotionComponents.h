@@ -68,6 +68,7 @@ public:
 
 private:
   bool mIsVisible = true;
+  engine::Transform* mTransform = nullptr;
 };
 
 class ObjectRotator : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {

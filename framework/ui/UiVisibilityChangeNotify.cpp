@@ -16,18 +16,25 @@ bool UiVisibilityWatcher::pIsVisible() {
   return mVisibilityStatus.value_or(false);
 }
 
-void UiVisibilityWatcher::TakeCorners() {
+void UiVisibilityWatcher::TakeCorners(const engine::RectTransform& area) {
   if (!mRectTransform) mRectTransform = engine::RectTransform::Of(gameObject());
   const engine::RectTransform* row = mRectTransform.Get();
+  mArea = row ? &area : nullptr;
   if (!row) return;
   engine::Vector3 world[4];
   row->GetWorldCorners(world);
-  const engine::Camera* camera = engine::Camera::main();
-  for (int i = 0; i < 4; ++i) mCorners[i] = engine::RectTransformUtility::WorldToScreenPoint(camera, world[i]);
+  mCamera = engine::Camera::main();
+  for (int i = 0; i < 4; ++i) mCorners[i] = engine::RectTransformUtility::WorldToScreenPoint(mCamera, world[i]);
+  if (!mCamera) {
+    mAreaFromWorld = area.LocalToWorld().Inverse();
+    mAreaRect = area.rect();
+  }
 }
 
-bool UiVisibilityWatcher::CornerInside(const engine::RectTransform& area, int index) const {
-  return engine::RectTransformUtility::RectangleContainsScreenPoint(area, mCorners[index], engine::Camera::main());
+bool UiVisibilityWatcher::CornerInside(int index) const {
+  if (!mArea) return false;
+  if (mCamera) return engine::RectTransformUtility::RectangleContainsScreenPoint(*mArea, mCorners[index], mCamera);
+  return mAreaRect.Contains(mAreaFromWorld.Apply(mCorners[index]));
 }
 
 void UiVisibilityWatcher::Evaluate() {
@@ -62,10 +69,10 @@ bool UiVisibilityChangeNotify::ComputeVisibility() {
   if (!mScrollRectTransform && scroll) mScrollRectTransform = engine::RectTransform::Of(scroll->gameObject());
   const engine::RectTransform* area = mScrollRectTransform.Get();
   if (!area || !scroll) return false;
-  TakeCorners();
-  if (CornerInside(*area, kTopLeft)) return true;
-  if (scroll->vertical && CornerInside(*area, kBottomLeft)) return true;
-  if (scroll->horizontal && CornerInside(*area, kBottomRight)) return true;
+  TakeCorners(*area);
+  if (CornerInside(kTopLeft)) return true;
+  if (scroll->vertical && CornerInside(kBottomLeft)) return true;
+  if (scroll->horizontal && CornerInside(kBottomRight)) return true;
   return false;
 }
 
@@ -74,9 +81,9 @@ void UiVisibilityChangeNotifyMasked::OnUpdate() { Evaluate(); }
 bool UiVisibilityChangeNotifyMasked::ComputeVisibility() {
   const engine::RectTransform* area = _MaskedRectTransform.Get();
   if (!area) return false;
-  TakeCorners();
-  if (CornerInside(*area, kTopLeft)) return true;
-  return CornerInside(*area, _ScrollDirection == ScrollDirection::Vertical ? kBottomLeft : kBottomRight);
+  TakeCorners(*area);
+  if (CornerInside(kTopLeft)) return true;
+  return CornerInside(_ScrollDirection == ScrollDirection::Vertical ? kBottomLeft : kBottomRight);
 }
 
 }  // namespace VantrelGames

@@ -17,10 +17,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
+#include "engine/math/Affine2.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class Camera;
 class RectTransform;
 class ScrollRect;
 }  // namespace engine
@@ -36,10 +39,10 @@ public:
 
 protected:
   // Whether the row's corner `index` (bottom-left 0, top-left 1, top-right 2, bottom-right 3) lies
-  // inside `area` on the screen.
-  bool CornerInside(const engine::RectTransform& area, int index) const;
-  // The row's corners on the screen, into the watcher's buffer.
-  void TakeCorners();
+  // inside the area of the last `TakeCorners` on the screen.
+  bool CornerInside(int index) const;
+  // The row's corners on the screen, into the watcher's buffer, and the area they are tested against.
+  void TakeCorners(const engine::RectTransform& area);
   // The visibility test for the watcher's area and axis.
   virtual bool ComputeVisibility() = 0;
   void Evaluate();
@@ -50,6 +53,12 @@ private:
   std::optional<bool> mVisibilityStatus;
   bool mSkipped = false;
   engine::Vector2 mCorners[4];
+  // The area as the corners are tested against it: through the camera, or (overlays, the usual
+  // case) in the area's own space, read once per evaluation rather than once per corner.
+  const engine::RectTransform* mArea = nullptr;
+  const engine::Camera* mCamera = nullptr;
+  engine::Affine2 mAreaFromWorld;
+  engine::Rect mAreaRect;
 };
 
 class UiVisibilityChangeNotify : public UiVisibilityWatcher {
