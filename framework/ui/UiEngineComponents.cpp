@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -303,6 +304,7 @@ void RegisterEngineUiComponents() {
   registry.Register<engine::VerticalLayoutGroup>("VerticalLayoutGroup", LayoutFields<engine::VerticalLayoutGroup>());
   registry.Register<engine::HorizontalLayoutGroup>("HorizontalLayoutGroup",
                                                    LayoutFields<engine::HorizontalLayoutGroup>());
+  registry.Register<engine::RectMask2D>("RectMask2D", {});
   RegisterChoiceControls(registry);
 }
 
