@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/content/BundleArchive.h"
+#include "engine/content/SpriteAtlas.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
@@ -45,6 +46,11 @@ std::shared_ptr<ContentObject> BuiltinResources::Load(const std::string& name) {
   for (const std::string& asset : store->GetAllAssetNames())
     if (Stem(asset) == name) return store->LoadAsset(asset);
   return nullptr;
+}
+
+std::vector<std::shared_ptr<Sprite>> BuiltinResources::LoadAllSprites(const std::string& name) {
+  if (auto sheet = Load<SpriteAtlas>(name)) return sheet->GetSprites();
+  return {};
 }
 
 void BuiltinResources::Unload() { gStore = Store{}; }

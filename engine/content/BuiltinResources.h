@@ -8,8 +8,10 @@
 // Main thread only; component types used by its templates are registered before the first use.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/content/ContentObject.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 
@@ -20,6 +22,9 @@ public:
   static std::shared_ptr<T> Load(const std::string& name) {
     return std::dynamic_pointer_cast<T>(Load(name));
   }
+  // Every sprite of the built-in sprite sheet (an atlas) `name`, in the sheet's order; empty when
+  // there is no such sheet.
+  static std::vector<std::shared_ptr<Sprite>> LoadAllSprites(const std::string& name);
   // Forgets the store, so that the next use reads it again.
   static void Unload();
 };

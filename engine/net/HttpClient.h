@@ -228,6 +228,9 @@ public:
   void ClearCookies();
 
   const HttpClientOptions& options() const { return mOptions; }
+  // Trusts the authorities of `caFile` instead of the system's (empty: the system's again) for the
+  // requests sent from now on; tests point the default client at their own servers this way.
+  void SetCaFile(std::string caFile) { mOptions.caFile = std::move(caFile); }
 
 private:
   friend class HttpRequest;

@@ -7,9 +7,11 @@
 //            around the centre, clockwise or not).
 // Its preferred layout size is the sprite's size in pixels. Main thread only.
 #include <memory>
+#include <utility>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
@@ -34,6 +36,10 @@ public:
   int fillOrigin = 0;
   bool keepRatio = false;
 
+  // The material it is drawn with; none: the default, which moves nothing.
+  const std::shared_ptr<Material>& material() const { return mMaterial; }
+  void SetMaterial(std::shared_ptr<Material> material) { mMaterial = std::move(material); }
+
   // Sizes the rectangle to the sprite's size in pixels.
   void SetNativeSize();
 
@@ -42,6 +48,7 @@ public:
 
 private:
   std::shared_ptr<Sprite> mSprite;
+  std::shared_ptr<Material> mMaterial;
   Type mType = Type::Simple;
   FillMethod mFillMethod = FillMethod::Radial360;
   float mFillAmount = 1.0f;

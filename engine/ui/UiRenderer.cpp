@@ -71,11 +71,14 @@ Affine2 ScreenFromWorld(const Canvas& layer) {
   return {ppu, 0, 0, ppu, float(Screen::width()) / 2 - c.x * ppu, float(Screen::height()) / 2 - c.y * ppu};
 }
 
+// The texture property an image's material scrolls.
+constexpr const char* kMainTexture = "_MainTex";
+
 bool IsWhite(Color c) { return c.r >= 1 && c.g >= 1 && c.b >= 1; }
 
 // Paints `surface`'s region (top-down pixels) into `box` (current user space, y down), tinted.
 void PaintRegion(cairo_t* cr, cairo_surface_t* surface, double sx, double sy, double sw, double sh, double bx, double by,
-                 double bw, double bh, Color tint) {
+                 double bw, double bh, Color tint, bool wrap = false) {
   if (sw <= 0 || sh <= 0 || bw <= 0 || bh <= 0) return;
   cairo_save(cr);
   cairo_rectangle(cr, bx, by, bw, bh);
@@ -85,7 +88,7 @@ void PaintRegion(cairo_t* cr, cairo_surface_t* surface, double sx, double sy, do
   cairo_translate(cr, -sx, -sy);
   cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface);
   cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
-  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+  cairo_pattern_set_extend(pattern, wrap ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
   if (IsWhite(tint)) {
     cairo_set_source(cr, pattern);
     cairo_paint_with_alpha(cr, tint.a);
@@ -192,6 +195,7 @@ public:
   }
   LookHash& Add(const void* p) { return Add(uint64_t(reinterpret_cast<uintptr_t>(p))); }
   LookHash& Add(Color c) { return Add(c.r).Add(c.g).Add(c.b).Add(c.a); }
+  LookHash& Add(Vector2 v) { return Add(v.x).Add(v.y); }
   LookHash& Add(const Rect& r) { return Add(r.x).Add(r.y).Add(r.width).Add(r.height); }
   LookHash& Add(const Affine2& m) { return Add(m.a).Add(m.b).Add(m.c).Add(m.d).Add(m.tx).Add(m.ty); }
   uint64_t value() const { return mValue; }
@@ -409,6 +413,7 @@ void UiRenderer::ListNode(const GameObject& node, const Canvas& layer, const Aff
         look.Add(sprite->texture().get()).Add(sprite->texture()->revision()).Add(sprite->rect());
         look.Add(border.left).Add(border.right).Add(border.top).Add(border.bottom);
         look.Add(uint64_t(sprite->texture()->height()));
+        if (const Material* material = image->material().get()) look.Add(material->GetTextureOffset(kMainTexture));
       }
       item.box = Covered(screenFromLocal, r, mHeight);
     } else if (const auto* raw = ComponentCast<const RawImage>(c)) {
@@ -572,6 +577,11 @@ void UiRenderer::DrawArea(cairo_t* cr, const PixelRect& area) {
           const double scale = std::min(bw / sw, bh / sh);
           const double w = sw * scale, h = sh * scale;
           PaintRegion(cr, surface, sx, sy, sw, sh, bx + (bw - w) / 2, by + (bh - h) / 2, w, h, color);
+        } else if (const Vector2 uv = image->material() ? image->material()->GetTextureOffset(kMainTexture) : Vector2{};
+                   uv.x != 0 || uv.y != 0) {
+          // A scrolled texture: the picture shifted by whole-texture units, wrapped round.
+          const double tw = sprite->texture()->width(), th = sprite->texture()->height();
+          PaintRegion(cr, surface, sx + double(uv.x) * tw, sy - double(uv.y) * th, sw, sh, bx, by, bw, bh, color, true);
         } else {
           PaintRegion(cr, surface, sx, sy, sw, sh, bx, by, bw, bh, color);
         }

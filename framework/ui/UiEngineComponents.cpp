@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -315,6 +316,7 @@ void RegisterEngineUiComponents() {
        Property<engine::LayoutElement, float>("preferredHeight",
                                               [](const engine::LayoutElement& c) { return c.preferredHeight(); },
                                               [](engine::LayoutElement& c, float v) { c.SetPreferredHeight(v); })});
+  registry.Register<engine::RectMask2D>("RectMask2D", {});
   RegisterChoiceControls(registry);
 }
 

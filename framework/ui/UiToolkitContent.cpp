@@ -43,6 +43,16 @@
 #include "framework/ui/UiExpand.h"
 #include "framework/ui/UiPagedMenu.h"
 #include "framework/ui/UiRadialMenu.h"
+#include "framework/ui/UiScrollSnap.h"
+#include "framework/ui/AddTorqueOnTrigger.h"
+#include "framework/ui/MotionComponents.h"
+#include "framework/ui/SurfaceEffects.h"
+#include "framework/ui/UiSpriteAnim.h"
+#include "framework/ui/UiTextScroller.h"
+#include "framework/ui/UiAudioPlayer.h"
+#include "framework/ui/UiCanvasCamera.h"
+#include "framework/ui/UiVisibilityChangeNotify.h"
+#include "framework/ui/DestroyGameObject.h"
 #include "framework/ui/UiSlidingController.h"
 #include "framework/ui/UiEngineComponents.h"
 #include "framework/ui/NotificationController.h"
@@ -306,6 +316,9 @@ void RegisterArrangementWidgets(engine::ComponentRegistry& registry) {
                              engine::Field("mSlidingUi", &Drawer::mSlidingUi), engine::Field("mMovePanelDelta", &Drawer::mMovePanelDelta),
                              engine::Field("mCanUseDrag", &Drawer::mCanUseDrag),
                              engine::Field("mButtonToRotate", &Drawer::mButtonToRotate)});
+  registry.Register<UiScrollSnap>("UiScrollSnap", {engine::Field("_SnapSpeed", &UiScrollSnap::_SnapSpeed),
+                                                   engine::Field("_AutoScroll", &UiScrollSnap::_AutoScroll),
+                                                   engine::Field("_AutoScrollInterval", &UiScrollSnap::_AutoScrollInterval)});
   registry.Register<UiPagedMenu>("UiPagedMenu", Join(Join(ScreenFields(), ListFieldsOf<UiPagedMenu>()),
                                                      {engine::Field("_LeftBtn", &UiPagedMenu::_LeftBtn),
                                                       engine::Field("_RightBtn", &UiPagedMenu::_RightBtn),
@@ -323,6 +336,53 @@ void RegisterArrangementWidgets(engine::ComponentRegistry& registry) {
                                                         engine::Field("_Radius", &UiRadialMenu::_Radius)}));
   registry.Register<UiRadialMenu2>("UiRadialMenu2", Join(Join(ScreenFields(), ListFieldsOf<UiRadialMenu2>()),
                                                          {engine::Field("_AngleOffset", &UiRadialMenu2::_AngleOffset)}));
+}
+
+// Motion and effect components that templates put on nodes.
+void RegisterMotionAndEffects(engine::ComponentRegistry& registry) {
+  registry.Register<ObFloat>("ObFloat", {engine::Field("_Speed", &ObFloat::_Speed), engine::Field("_Distance", &ObFloat::_Distance),
+                                         engine::Field("_Relative", &ObFloat::_Relative), engine::Field("_Sync", &ObFloat::_Sync),
+                                         engine::Field("_RandomDelay", &ObFloat::_RandomDelay)});
+  registry.Register<ObLockRotation>("ObLockRotation", {engine::Field("_Parent", &ObLockRotation::_Parent)});
+  registry.Register<ObRotate>("ObRotate", {engine::Field("_Speed", &ObRotate::_Speed)});
+  registry.Register<ObjectRotator>("ObjectRotator", {engine::Field("_Sensitivity", &ObjectRotator::_Sensitivity),
+                                                     engine::Field("_Target", &ObjectRotator::_Target)});
+  registry.Register<UiRotate>("UiRotate", {engine::Field("_RotationStep", &UiRotate::_RotationStep), engine::Field("_Time", &UiRotate::_Time)});
+  registry.Register<UiScrollUV>("UiScrollUV", {engine::Field("_Direction", &UiScrollUV::_Direction), engine::Field("_Image", &UiScrollUV::_Image),
+                                               engine::Field("_Speed", &UiScrollUV::_Speed),
+                                               engine::Field("_UseUnscaledTime", &UiScrollUV::_UseUnscaledTime),
+                                               engine::Field("_PropertyName", &UiScrollUV::_PropertyName)});
+  registry.Register<UiShinyEffect>("UiShinyEffect", {engine::Field("_Container", &UiShinyEffect::_Container),
+                                                     engine::Field("_Speed", &UiShinyEffect::_Speed),
+                                                     engine::Field("_ScrollDirection", &UiShinyEffect::_ScrollDirection)});
+  using Anim = UiSpriteAnim;
+  registry.Register<Anim>("UiSpriteAnim", {engine::Field("_SpriteSheetName", &Anim::_SpriteSheetName), engine::Field("_StartFrame", &Anim::_StartFrame),
+                                           engine::Field("_FrameRate", &Anim::_FrameRate), engine::Field("_Loop", &Anim::_Loop),
+                                           engine::Field("_PlayOnAwake", &Anim::_PlayOnAwake),
+                                           engine::Field("_IgnoreTimeScale", &Anim::_IgnoreTimeScale), engine::Field("_Speed", &Anim::_Speed)});
+  using Switcher = UiSpriteSwitcher;
+  registry.Register<Switcher>("UiSpriteSwitcher", {engine::Field("_TargetImage", &Switcher::_TargetImage),
+                                                   engine::Field("_CanShuffle", &Switcher::_CanShuffle),
+                                                   engine::Field("_FrameRate", &Switcher::_FrameRate),
+                                                   engine::Field("_PlayonAwake", &Switcher::_PlayonAwake),
+                                                   engine::Field("_IgnoreTimeScale", &Switcher::_IgnoreTimeScale)});
+  using Marquee = UiTextScroller;
+  registry.Register<Marquee>("UiTextScroller", {engine::Field("_TextItem", &Marquee::_TextItem), engine::Field("_Parent", &Marquee::_Parent),
+                                                engine::Field("_Speed", &Marquee::_Speed), engine::Field("_Offset", &Marquee::_Offset),
+                                                engine::Field("_StartDelay", &Marquee::_StartDelay)});
+  registry.Register<ReplaceMaterial>("ReplaceMaterial", {engine::Field("_Delay", &ReplaceMaterial::_Delay),
+                                                         engine::Field("_Recursive", &ReplaceMaterial::_Recursive)});
+  using SpinWheel::AddTorqueOnTrigger;
+  registry.Register<AddTorqueOnTrigger>("AddTorqueOnTrigger", {engine::Field("_AudioVars", &AddTorqueOnTrigger::_AudioVars),
+                                                               engine::Field("_Torque", &AddTorqueOnTrigger::_Torque)});
+  using Relay = TriggerAnimEvent;
+  registry.Register<Relay>("TriggerAnimEvent", {engine::Field("_EventListeners", &Relay::_EventListeners),
+                                                engine::Field("_DisableAnimator", &Relay::_DisableAnimator),
+                                                engine::Field("_DisableGameObject", &Relay::_DisableGameObject),
+                                                engine::Field("_EnableAnimatorOnDisable", &Relay::_EnableAnimatorOnDisable),
+                                                engine::Field("_Mode", &Relay::_Mode), engine::Field("_WaitTime", &Relay::_WaitTime)});
+  registry.Register<AnimatorController>("AnimatorController", {engine::Field("_TimeRange", &AnimatorController::_TimeRange),
+                                                               engine::Field("_StartEnabled", &AnimatorController::_StartEnabled)});
 }
 
 // The on-screen keyboards, input helpers, gestures, the picture viewer and the bundle downloader.
@@ -398,6 +458,7 @@ void RegisterComponents() {
   if (registry.Find("UiMenu")) return;
   RegisterChoiceWidgets(registry);
   RegisterArrangementWidgets(registry);
+  RegisterMotionAndEffects(registry);
   registry.Register<UiMenu>("UiMenu", Join(ScreenFields(), ListFieldsOf<UiMenu>()));
   registry.Register<UiContainer>("UiContainer", ListFieldsOf<UiContainer>());
   registry.Register<UiItem>("UiItem", ItemFields());
@@ -431,6 +492,22 @@ void RegisterComponents() {
   registry.Register<Audio::PlayAudio>(
       "PlayAudio", {engine::Field("_Audio", &Audio::PlayAudio::_Audio), engine::Field("_Trigger", &Audio::PlayAudio::_Trigger)});
   registry.Register<UITextureDownloader>("UITextureDownloader", {engine::Field("_URL", &UITextureDownloader::_URL)});
+  registry.Register<UiVisibilityChangeNotify>("UiVisibilityChangeNotify",
+                                              {engine::Field("_ScrollRect", &UiVisibilityChangeNotify::_ScrollRect)});
+  using Masked = UiVisibilityChangeNotifyMasked;
+  registry.Register<Masked>("UiVisibilityChangeNotifyMasked", {engine::Field("_ScrollDirection", &Masked::_ScrollDirection),
+                                                               engine::Field("_MaskedRectTransform", &Masked::_MaskedRectTransform)});
+  registry.Register<UiCanvasCamera>("UiCanvasCamera", {});
+  registry.Register<UiAttachCamera>("UiAttachCamera", {engine::Field("_Camera", &UiAttachCamera::_Camera)});
+  registry.Register<DestroyGameObject>("DestroyGameObject", {});
+  registry.Register<UiSeekBarEvents>("UiSeekBarEvents", {});
+  registry.Register<UiAudioPlayer>(
+      "UiAudioPlayer",
+      Join(ScreenFields(), {engine::Field("_PlayBtn", &UiAudioPlayer::_PlayBtn), engine::Field("_PauseBtn", &UiAudioPlayer::_PauseBtn),
+                            engine::Field("_TotalTime", &UiAudioPlayer::_TotalTime),
+                            engine::Field("_CurrentTime", &UiAudioPlayer::_CurrentTime),
+                            engine::Field("_DownloadProgressBar", &UiAudioPlayer::_DownloadProgressBar),
+                            engine::Field("_Slider", &UiAudioPlayer::_Slider)}));
 
   registry.Register<UiDialogBox>(
       "UiDialogBox",

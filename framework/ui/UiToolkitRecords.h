@@ -19,6 +19,8 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/content/ComponentRegistry.h"
+#include "framework/data/ValueRange.h"
+#include "framework/ui/AnimatorRelays.h"
 #include "framework/ui/AudioVars.h"
 #include "framework/ui/GameObjectStateController.h"
 #include "framework/ui/UiAnimBase.h"
@@ -170,5 +172,21 @@ struct engine::RecordType<VantrelGames::UI::Animations::UiAnimBase> {
             Field<A>("_DestroyOnComplete", &A::_DestroyOnComplete),
             Field<A>("_TriggerEventOverride", &A::_TriggerEventOverride),
             Field<A>("_AudioVars", &A::_AudioVars)};
+  }
+};
+
+template <>
+struct engine::RecordType<VantrelGames::FloatRange> {
+  static std::vector<FieldInfo> Fields() {
+    using R = VantrelGames::FloatRange;
+    return {Field<R>("_Min", &R::_Min), Field<R>("_Max", &R::_Max)};
+  }
+};
+
+template <>
+struct engine::RecordType<VantrelGames::TriggerAnimEvent::AnimEvent> {
+  static std::vector<FieldInfo> Fields() {
+    using E = VantrelGames::TriggerAnimEvent::AnimEvent;
+    return {Field<E>("_Listener", &E::_Listener), Field<E>("_MethodName", &E::_MethodName), Field<E>("_AnimId", &E::_AnimId)};
   }
 };

@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "framework/ui/UiCanvasCamera.h"
 
 namespace PelorinGames::Rummy {
 
@@ -31,7 +31,7 @@ engine::Task AssignCanvasCamera::AssignAfterDelay() {
 }
 
 void AssignCanvasCamera::Assign() {
-  if (auto* canvas = gameObject()->GetComponent<engine::Canvas>()) canvas->SetWorldCamera(engine::Camera::main());
+  if (auto* canvas = gameObject()->GetComponent<engine::Canvas>()) VantrelGames::UiCanvasCamera::UseMainCamera(*canvas);
 }
 
 }  // namespace PelorinGames::Rummy

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Transform.h"
 #include "engine/ui/UiRenderer.h"
+#include "framework/ui/UiPagedMenu.h"
 #include "framework/content/ContentFixture.h"
 #include "framework/data/ExtensionMethods.h"
 #include "framework/startup/FrameworkBindings.h"
@@ -519,6 +520,37 @@ TEST_F(ToolkitTemplates, AListTemplateBindsRecordsAndItsRowsCarryTheirAnimations
   ExpectColour(renderer, 105, 345, {0.3f, 0.2f, 0.5f, 1}, "bound title");
   ExpectColour(renderer, 395, 345, {0.85f, 0.55f, 0.15f, 1}, "bound count");
   ExpectColour(renderer, 395, 280, {0.16f, 0.62f, 0.32f, 1}, "row");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ToolkitTemplates, ThePagedMenuSampleDrawsTheCurrentPagesMarkerLarger) {
+  GameObject* root = Make("PfUiSamplePagedMenu");
+  ASSERT_NE(root, nullptr);
+  auto* menu = root->GetComponent<UiPagedMenu>();
+  ASSERT_NE(menu, nullptr);
+  RunFor(0.2, 0.1);  // the first frame shows the menu and joins the page buttons
+  menu->Init();
+  ASSERT_EQ(menu->TotalPages(), 3) << "ten items, two rows and two columns a page";
+  ASSERT_EQ(menu->PageMarkers().size(), 3u);
+  EXPECT_FALSE(menu->_LeftBtn->IsInteractive());
+  EXPECT_TRUE(menu->_RightBtn->IsInteractive());
+  menu->_RightBtn->_Button->onClick.Raise();
+  RunFor(1.0, 0.1);  // the click after its delay, then the slide and the markers' animations
+  EXPECT_EQ(menu->pCurrentPage(), 1);
+  engine::Canvas::ForceUpdateCanvases();
+  engine::UiRenderer renderer;
+  renderer.Render();
+  if (const char* keep = std::getenv("UIKIT_PAGED_MENU_SCREENSHOT")) renderer.SavePng(keep);
+  // Just past a small marker's edge: the current page's marker covers the point, the others not.
+  const Color panel{0.1f, 0.13f, 0.2f, 1};
+  for (size_t page = 0; page < 3; ++page) {
+    const auto c = engine::RectTransform::Of(menu->PageMarkers()[page]->gameObject())->GetWorldCorners();
+    const int x = int((c[0].x + c[2].x) / 2) + 11, y = int((c[0].y + c[2].y) / 2);
+    ExpectColour(renderer, x, y, page == 1 ? kPanelWhite : panel, "marker " + std::to_string(page));
+  }
 }
 
 }  // namespace

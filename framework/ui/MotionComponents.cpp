@@ -1,0 +1,179 @@
+#include "framework/ui/MotionComponents.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Transform.h"
+
+namespace VantrelGames {
+
+namespace {
+constexpr float kPi = 3.1415927f;
+
+float Length(engine::Vector3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+
+// The engine's spherical blend of two vectors: the direction turns by the angle between them, the
+// length goes linearly from one length to the other.
+engine::Vector3 Slerp(engine::Vector3 a, engine::Vector3 b, float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  const float la = Length(a), lb = Length(b);
+  if (la < 1e-6f || lb < 1e-6f) return a + (b - a) * t;
+  const engine::Vector3 ua = a * (1 / la), ub = b * (1 / lb);
+  const float cosine = std::clamp(ua.x * ub.x + ua.y * ub.y + ua.z * ub.z, -1.0f, 1.0f);
+  const float angle = std::acos(cosine);
+  const float length = la + (lb - la) * t;
+  if (angle < 1e-5f) return (ua + (ub - ua) * t) * (length / std::max(1e-6f, Length(ua + (ub - ua) * t)));
+  const float s = std::sin(angle);
+  const engine::Vector3 dir = ua * (std::sin((1 - t) * angle) / s) + ub * (std::sin(t * angle) / s);
+  return dir * length;
+}
+}  // namespace
+
+// ---- ObFloat ----
+
+void ObFloat::OnCreate() {
+  mTransform = engine::Transform::Of(gameObject());
+  RegisterOperation("Enable", [this] { Enable(); });
+  StartFloating();
+}
+
+void ObFloat::StartFloating() {
+  SetEnabled(false);
+  Invoke("Enable", _RandomDelay.GetRandomValue());
+}
+
+void ObFloat::Enable() { SetEnabled(true); }
+
+void ObFloat::OnEnable() { TakeStart(); }
+void ObFloat::OnStart() { TakeStart(); }
+
+void ObFloat::TakeStart() {
+  if (mTransform) mStartPosition = _Relative ? mTransform->localPosition() : mTransform->position();
+}
+
+void ObFloat::Place(engine::Vector3 p) {
+  if (!mTransform) return;
+  if (_Relative)
+    mTransform->SetLocalPosition(p);
+  else
+    mTransform->SetPosition(p);
+}
+
+void ObFloat::OnUpdate() {
+  float t = 0;
+  if (_Sync) {
+    t = float(engine::Time::timeSinceSceneLoad());
+  } else {
+    mElapsedTime += engine::Time::deltaTime();
+    t = mElapsedTime;
+  }
+  const float a = t * kPi * 2;
+  const auto axis = [a](float start, float speed, float distance) {
+    return speed != 0 && distance != 0 ? start - std::cos(speed * a) * distance : start;
+  };
+  Place({axis(mStartPosition.x, _Speed.x, _Distance.x), axis(mStartPosition.y, _Speed.y, _Distance.y),
+         axis(mStartPosition.z, _Speed.z, _Distance.z)});
+}
+
+void ObFloat::ResetState() {
+  Place(mStartPosition);
+  SetEnabled(false);
+}
+
+// ---- ObLockRotation ----
+
+void ObLockRotation::OnStart() {
+  if (!_Parent)
+    if (engine::GameObject* parent = gameObject()->GetParent()) _Parent = engine::RectTransform::Of(parent);
+}
+
+void ObLockRotation::OnUpdate() {
+  const engine::RectTransform* parent = _Parent.Get();
+  engine::Transform* own = engine::Transform::Of(gameObject());
+  if (!parent || !own) return;
+  own->SetLocalEulerAngles({0, 0, 360 - parent->eulerAngles().z});
+}
+
+// ---- ObRotate ----
+
+void ObRotate::OnCreate() {
+  mTransform = engine::Transform::Of(gameObject());
+  RegisterOperation("OnBecameVisible", [this] { OnBecameVisible(); });
+  RegisterOperation("OnBecameInvisible", [this] { OnBecameInvisible(); });
+}
+
+void ObRotate::OnUpdate() {
+  if (!mIsVisible || !mTransform) return;
+  mTransform->SetLocalEulerAngles(mTransform->localEulerAngles() + _Speed * engine::Time::deltaTime());
+}
+
+// ---- ObjectRotator ----
+
+void ObjectRotator::OnCreate() {
+  if (!_Target) _Target = gameObject();
+}
+
+void ObjectRotator::OnStart() { _rotation = {}; }
+
+void ObjectRotator::OnPointerDown(engine::PointerEventData&) {
+  _isRotating = true;
+  _mouseReference = engine::Input::mousePosition();
+}
+
+void ObjectRotator::OnPointerUp(engine::PointerEventData&) { _isRotating = false; }
+
+void ObjectRotator::OnUpdate() {
+  if (!_isRotating) return;
+  engine::Transform* target = _Target ? engine::Transform::Of(_Target.Get()) : nullptr;
+  const engine::Vector3 pointer = engine::Input::mousePosition();
+  _mouseOffset = pointer - _mouseReference;
+  _rotation = {-_mouseOffset.y * _Sensitivity.x, -_mouseOffset.x * _Sensitivity.y, _rotation.z};
+  if (target) target->SetEulerAngles(target->eulerAngles() + _rotation);
+  _mouseReference = pointer;
+}
+
+void ObjectRotator::OnLateUpdate() {
+  const bool reset = engine::Input::touchCount() == 3 || engine::Input::GetMouseButtonDown(2) ||
+                     engine::Input::GetKeyDown(engine::KeyCode::R);
+  if (!reset) return;
+  if (engine::Transform* target = _Target ? engine::Transform::Of(_Target.Get()) : nullptr) target->SetLocalEulerAngles({});
+}
+
+// ---- UiRotate ----
+
+void UiRotate::OnCreate() {
+  mTransform = engine::Transform::Of(gameObject());
+  RegisterOperation("OnClickRotateRight", [this] { OnClickRotateRight(); });
+  RegisterOperation("OnClickRotateLeft", [this] { OnClickRotateLeft(); });
+}
+
+void UiRotate::Begin(engine::Vector3 target) {
+  SetEnabled(true);
+  mTargetRotation = target;
+  mElapsedTime = 0;
+}
+
+void UiRotate::OnClickRotateRight() {
+  if (mTransform) Begin(mTransform->localEulerAngles() - _RotationStep);
+}
+
+void UiRotate::OnClickRotateLeft() {
+  if (mTransform) Begin(mTransform->localEulerAngles() + _RotationStep);
+}
+
+void UiRotate::OnUpdate() {
+  if (!mTransform) return;
+  mElapsedTime += engine::Time::deltaTime();
+  const float f = _Time > 0 ? mElapsedTime / _Time : 1.0f;
+  if (f < 1) {
+    mTransform->SetLocalEulerAngles(Slerp(mTransform->localEulerAngles(), mTargetRotation, f));
+    return;
+  }
+  mTransform->SetLocalEulerAngles(mTargetRotation);
+  SetEnabled(false);
+}
+
+}  // namespace VantrelGames

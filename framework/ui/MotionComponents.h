@@ -1,0 +1,112 @@
+#pragma once
+// Components that move nodes without code:
+//   ObFloat         bobs on a cosine per axis (`_Distance` amplitude, `_Speed` cycles a second),
+//                   starting a random delay after it is made; `_Sync` floaters share the scene clock;
+//   ObLockRotation  stays upright while its parent turns;
+//   ObRotate        spins at `_Speed` degrees a second while its node is seen on the screen;
+//   ObjectRotator   turns its target by a pointer drag on the node (three touches, the middle
+//                   button or R puts it back);
+//   UiRotate        turns by `_RotationStep` over `_Time` seconds on each button press, a press in
+//                   mid-turn starting a new turn from where it stands.
+// Each frame allocates nothing. Main thread only.
+#include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/ui/EventData.h"
+#include "framework/data/ValueRange.h"
+
+namespace engine {
+class RectTransform;
+class Transform;
+}  // namespace engine
+
+namespace VantrelGames {
+
+class ObFloat : public engine::Component {
+public:
+  engine::Vector3 _Speed;
+  engine::Vector3 _Distance;
+  bool _Relative = false;
+  bool _Sync = false;
+  FloatRange _RandomDelay;
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void StartFloating();
+  void Enable();
+  // Back on the start position, and still.
+  void ResetState();
+
+private:
+  void TakeStart();
+  void Place(engine::Vector3 p);
+
+  engine::Vector3 mStartPosition;
+  engine::Transform* mTransform = nullptr;
+  float mElapsedTime = 0;
+};
+
+class ObLockRotation : public engine::Component {
+public:
+  engine::Handle<engine::RectTransform> _Parent;
+
+  void OnStart() override;
+  void OnUpdate() override;
+};
+
+class ObRotate : public engine::Component {
+public:
+  engine::Vector3 _Speed;
+
+  bool IsVisible() const { return mIsVisible; }
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnBecameVisible() { mIsVisible = true; }
+  void OnBecameInvisible() { mIsVisible = false; }
+
+private:
+  bool mIsVisible = true;
+  engine::Transform* mTransform = nullptr;
+};
+
+class ObjectRotator : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+public:
+  engine::Vector2 _Sensitivity{0.4f, 0.4f};
+  engine::Handle<engine::GameObject> _Target;
+
+  bool IsRotating() const { return _isRotating; }
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnLateUpdate() override;
+  void OnPointerDown(engine::PointerEventData& e) override;
+  void OnPointerUp(engine::PointerEventData& e) override;
+
+private:
+  engine::Vector3 _mouseReference;
+  engine::Vector3 _mouseOffset;
+  engine::Vector3 _rotation;
+  bool _isRotating = false;
+};
+
+class UiRotate : public engine::Component {
+public:
+  engine::Vector3 _RotationStep;
+  float _Time = 0.25f;
+
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnClickRotateRight();
+  void OnClickRotateLeft();
+
+private:
+  void Begin(engine::Vector3 target);
+
+  float mElapsedTime = 0;
+  engine::Transform* mTransform = nullptr;
+  engine::Vector3 mTargetRotation;
+};
+
+}  // namespace VantrelGames

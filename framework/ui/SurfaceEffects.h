@@ -1,0 +1,76 @@
+#pragma once
+// Effects on how a node is drawn:
+//   UiScrollUV       scrolls its image's texture at `_Speed` texture units a second along one axis,
+//                    through the texture offset `_PropertyName` of the image's own material (an
+//                    image without one gets a material of its own, so no other image scrolls);
+//   UiShinyEffect    sweeps a shine across `_Container` and starts it again from where it began;
+//   ReplaceMaterial  `_Delay` seconds after its first frame, puts `_Material` (its shader found
+//                    again by name) on every mesh renderer of its node, and below with `_Recursive`.
+// Main thread only.
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Material.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace VantrelGames {
+
+class UiScrollUV : public engine::Component {
+public:
+  enum class ScrollDirection : int32_t { Vertical = 0, Horizontal = 1 };
+
+  ScrollDirection _Direction = ScrollDirection::Vertical;
+  engine::Handle<engine::Image> _Image;
+  float _Speed = 0.25f;
+  bool _UseUnscaledTime = false;
+  std::string _PropertyName = "_MainTex";
+
+  void OnCreate() override;
+  virtual void Update();
+  void OnUpdate() override { Update(); }
+
+  engine::Vector2 TexOffset() const { return mTexOffset; }
+
+private:
+  engine::Vector2 mTexOffset;
+};
+
+class UiShinyEffect : public engine::Component {
+public:
+  enum class ScrollDirection : int32_t { BottomRightToTopLeft = 0, TopLeftToBottomRight = 1, LeftToRight = 2 };
+
+  engine::Handle<engine::RectTransform> _Container;
+  float _Speed = 1;
+  ScrollDirection _ScrollDirection = ScrollDirection::BottomRightToTopLeft;
+
+  void OnCreate() override;
+  void OnUpdate() override;
+
+private:
+  engine::Vector3 mDirection;
+  float mLastDiff = std::numeric_limits<float>::max();
+  engine::Vector3 mStartPosition;
+  engine::Vector3 corners[4];
+};
+
+class ReplaceMaterial : public engine::Component {
+public:
+  float _Delay = 1;
+  std::shared_ptr<engine::Material> _Material;
+  bool _Recursive = true;
+
+  void OnCreate() override;
+  void OnStart() override;
+  void ChangeMaterial();
+};
+
+}  // namespace VantrelGames

@@ -1,0 +1,92 @@
+#pragma once
+// Watchers that tell a listener when a row of a scrolling list comes into or leaves the visible
+// area, for example to load a picture only once its row is seen. The row counts as visible when its
+// top-left corner lies inside the area; failing that, its bottom-left corner (vertical lists) or its
+// bottom-right corner (horizontal lists) decides. Corners go to the screen through the scene's main
+// camera (none: an overlay, whose world space is the screen's pixels).
+//
+// The listener hears changes only: the first state a watcher finds is recorded silently, and every
+// later change calls `OnVisibilityChangeEvent` with the watcher and the new state. The first state is
+// read from `pIsVisible`, which evaluates at once while nothing is recorded yet.
+//
+// `UiVisibilityChangeNotify` evaluates each time its scroll view moves; `UiVisibilityChangeNotifyMasked`
+// evaluates every frame against `_MaskedRectTransform`. Neither allocates while it watches.
+// Main thread only.
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
+#include "engine/math/Affine2.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class Camera;
+class RectTransform;
+class ScrollRect;
+}  // namespace engine
+
+namespace VantrelGames {
+
+class UiVisibilityWatcher : public engine::Component {
+public:
+  using VisibilityChanged = engine::Delegate<void(UiVisibilityWatcher*, bool)>;
+  VisibilityChanged OnVisibilityChangeEvent;
+
+  bool pIsVisible();
+
+protected:
+  // Whether the row's corner `index` (bottom-left 0, top-left 1, top-right 2, bottom-right 3) lies
+  // inside the area of the last `TakeCorners` on the screen.
+  bool CornerInside(int index) const;
+  // The row's corners on the screen, into the watcher's buffer, and the area they are tested against.
+  void TakeCorners(const engine::RectTransform& area);
+  // The visibility test for the watcher's area and axis.
+  virtual bool ComputeVisibility() = 0;
+  void Evaluate();
+
+  engine::Handle<engine::RectTransform> mRectTransform;
+
+private:
+  std::optional<bool> mVisibilityStatus;
+  bool mSkipped = false;
+  engine::Vector2 mCorners[4];
+  // The area as the corners are tested against it: through the camera, or (overlays, the usual
+  // case) in the area's own space, read once per evaluation rather than once per corner.
+  const engine::RectTransform* mArea = nullptr;
+  const engine::Camera* mCamera = nullptr;
+  engine::Affine2 mAreaFromWorld;
+  engine::Rect mAreaRect;
+};
+
+class UiVisibilityChangeNotify : public UiVisibilityWatcher {
+public:
+  engine::Handle<engine::ScrollRect> _ScrollRect;
+
+  void OnStart() override;
+  void OnDestroy() override;
+
+private:
+  bool ComputeVisibility() override;
+  void OnScrolled(engine::Vector2);
+
+  engine::Handle<engine::RectTransform> mScrollRectTransform;
+  engine::Handle<engine::ScrollRect> mSubscribed;
+};
+
+class UiVisibilityChangeNotifyMasked : public UiVisibilityWatcher {
+public:
+  enum class ScrollDirection : int32_t { Vertical = 0, Horizontal = 1 };
+
+  ScrollDirection _ScrollDirection = ScrollDirection::Vertical;
+  engine::Handle<engine::RectTransform> _MaskedRectTransform;
+
+  void OnUpdate() override;
+
+private:
+  bool ComputeVisibility() override;
+};
+
+}  // namespace VantrelGames
