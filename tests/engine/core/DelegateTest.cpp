@@ -17,7 +17,11 @@ struct Plain {
 
 struct Widget : engine::Component {
   int sum = 0;
-  void Add(int v) { sum += v; }
+  int* raised = nullptr;  // outlives the widget, so a call after its destruction is seen
+  void Add(int v) {
+    sum += v;
+    if (raised != nullptr) *raised += v;
+  }
 };
 
 using IntDelegate = engine::Delegate<void(int)>;
@@ -41,7 +45,9 @@ TEST(DelegateTest, EqualityIsTargetAndFunction) {
 class DelegateEngineTest : public testsupport::EngineFixture {};
 
 TEST_F(DelegateEngineTest, DestroyedEngineTargetIsReportedAndSkippedByEvents) {
+  int raised = 0;
   auto* w = engine::GameObject::Create("w")->AddComponent<Widget>();
+  w->raised = &raised;
   IntDelegate d(w, &Widget::Add, "Add");
   engine::Event<int> event;
   event.Add(d);
@@ -52,7 +58,7 @@ TEST_F(DelegateEngineTest, DestroyedEngineTargetIsReportedAndSkippedByEvents) {
   EXPECT_FALSE(d.IsTargetAlive());
   EXPECT_EQ(d.TargetText(), "null");
   event.Raise(5);  // must not touch the destroyed target
-  EXPECT_EQ(w->sum, 3);
+  EXPECT_EQ(raised, 3);
 }
 
 // Handlers of destroyed targets are skipped but stay in the list: the count and the first handler
