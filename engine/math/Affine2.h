@@ -14,7 +14,8 @@ struct Affine2 {
   // Translation, then rotation by `degrees` about z, then scale, as a node applies them.
   static Affine2 TRS(Vector2 t, float degrees, Vector2 s) {
     const float r = degrees * 3.14159265358979f / 180.0f;
-    const float cs = std::cos(r), sn = std::sin(r);
+    // Unturned nodes (nearly all of a UI) skip the sine and cosine: sin(+-0) is +-0, cos(+-0) is 1.
+    const float cs = r == 0.0f ? 1.0f : std::cos(r), sn = r == 0.0f ? r : std::sin(r);
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
   }
   Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }

@@ -11,7 +11,7 @@ namespace engine {
 void LayoutElement::Set(float& field, float value) {
   if (field == value) return;
   field = value;
-  LayoutRebuilder::MarkDirty();
+  LayoutRebuilder::MarkElementDirty(gameObject());
 }
 void LayoutElement::SetIgnoreLayout(bool value) {
   if (mIgnoreLayout == value) return;

@@ -1,5 +1,8 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
@@ -9,12 +12,14 @@ namespace engine {
 namespace {
 bool gDirty = true;
 unsigned long gRebuilds = 0;
+// Nodes whose sizes changed since the last rebuild (while the whole layout was not dirty): kept
+// between frames, so that a frame allocates nothing for them.
+std::vector<Handle<GameObject>> gDirtyElements;
 
 bool Usable(const Component& c) { return c.IsAlive() && c.enabled(); }
 
-void CalculateInput(GameObject& node, int axis) {
-  if (!node.activeInHierarchy()) return;
-  for (size_t i = 0; i < node.ChildCount(); ++i) CalculateInput(*node.GetChild(i), axis);
+// The node's own elements work out their sizes (from its children's, for a group).
+void CalculateOwnInput(GameObject& node, int axis) {
   for (const auto& c : node.Components()) {
     if (!Usable(*c)) continue;
     if (auto* e = ComponentCast<ILayoutElement>(c)) {
@@ -26,8 +31,14 @@ void CalculateInput(GameObject& node, int axis) {
   }
 }
 
-void SetLayout(GameObject& node, int axis) {
+void CalculateInput(GameObject& node, int axis) {
   if (!node.activeInHierarchy()) return;
+  for (size_t i = 0; i < node.ChildCount(); ++i) CalculateInput(*node.GetChild(i), axis);
+  CalculateOwnInput(node, axis);
+}
+
+// The node's own controllers place and size it and its children (own-size controllers first).
+void SetOwnLayout(GameObject& node, int axis) {
   for (int ownFirst = 1; ownFirst >= 0; --ownFirst) {
     for (const auto& c : node.Components()) {
       if (!Usable(*c)) continue;
@@ -39,6 +50,11 @@ void SetLayout(GameObject& node, int axis) {
         controller->SetLayoutVertical();
     }
   }
+}
+
+void SetLayout(GameObject& node, int axis) {
+  if (!node.activeInHierarchy()) return;
+  SetOwnLayout(node, axis);
   for (size_t i = 0; i < node.ChildCount(); ++i) SetLayout(*node.GetChild(i), axis);
 }
 
@@ -48,10 +64,104 @@ void Rebuild(GameObject& root) {
     SetLayout(root, axis);
   }
 }
+
+// The rectangles' sizes of a node's children, kept while its controllers run (a stack shared by the
+// levels of the walk, kept between frames), and the nodes from a changed group up to where its
+// layout runs from.
+std::vector<Vector2> gChildSizes;
+std::vector<const GameObject*> gPath;
+
+Vector2 SizeOf(const GameObject& node) {
+  const RectTransform* rect = RectTransform::Of(&node);
+  return rect ? rect->rect().size() : Vector2{};
+}
+
+// SetLayout, going down only where it can change something: into the nodes on the path to the
+// changed nodes, and into children whose rectangles' sizes the controllers changed (below a node
+// whose size is as before, with inputs as before, the layout would set what is already set).
+// `inside`: the node lies in the changed group's subtree. Returns whether a size changed outside it.
+bool SetLayoutAlongPath(GameObject& node, int axis, const GameObject* part, bool inside) {
+  if (!node.activeInHierarchy()) return false;
+  const size_t base = gChildSizes.size();
+  for (size_t i = 0; i < node.ChildCount(); ++i) gChildSizes.push_back(SizeOf(*node.GetChild(i)));
+  SetOwnLayout(node, axis);
+  bool outside = false;
+  for (size_t i = 0; i < node.ChildCount() && base + i < gChildSizes.size(); ++i) {
+    GameObject& child = *node.GetChild(i);
+    if (std::find(gPath.begin(), gPath.end(), &child) != gPath.end()) {
+      outside = SetLayoutAlongPath(child, axis, part, inside || &child == part) || outside;
+    } else if (!(SizeOf(child) == gChildSizes[base + i])) {
+      SetLayout(child, axis);
+      outside = outside || !inside;
+    }
+  }
+  gChildSizes.resize(base);
+  return outside;
+}
+
+bool HasUsableGroup(const GameObject& node) {
+  for (const auto& c : node.Components())
+    if (const auto* group = ComponentCast<const LayoutGroup>(c); group && group->enabled()) return true;
+  return false;
+}
+
+bool SameSizes(const LayoutUtility::Sizes& a, const LayoutUtility::Sizes& b) {
+  return a.min == b.min && a.preferred == b.preferred && a.flexible == b.flexible;
+}
+
+// Lays out again only what a change to one group's children can reach: the group's subtree, and
+// above it each group whose sizes asked of its parent changed in turn, going down from the highest
+// one only where sizes changed. Outside what is laid out, the inputs, and so the sizes given, are as
+// they were: the layout is the one a whole rebuild would make. False when that cannot be told
+// (changed nodes outside a group or in more than one group, widths changed outside the group): a
+// whole rebuild then lays out everything.
+bool RebuildParts() {
+  GameObject* part = nullptr;
+  for (const Handle<GameObject>& h : gDirtyElements) {
+    const GameObject* node = h.Get();
+    if (!node || !node->activeInHierarchy()) continue;  // not laid out while inactive
+    GameObject* group = node->GetParent();
+    if (!group || !HasUsableGroup(*group) || !RectTransform::Of(group) || (part && part != group)) return false;
+    part = group;
+  }
+  if (!part) return true;
+  for (int axis = 0; axis < 2; ++axis) {
+    GameObject* top = part;
+    LayoutUtility::Sizes before = LayoutUtility::GetSizes(*RectTransform::Of(top), axis);
+    CalculateInput(*part, axis);
+    // While what a node asks of its group changed, that group's sizes are worked out again.
+    while (!SameSizes(before, LayoutUtility::GetSizes(*RectTransform::Of(top), axis))) {
+      GameObject* up = top->GetParent();
+      const RectTransform* upRect = up ? RectTransform::Of(up) : nullptr;
+      if (!upRect || !HasUsableGroup(*up)) break;  // nothing above reads it
+      before = LayoutUtility::GetSizes(*upRect, axis);
+      CalculateOwnInput(*up, axis);
+      top = up;
+    }
+    gPath.clear();
+    for (const Handle<GameObject>& h : gDirtyElements)
+      if (const GameObject* node = h.Get()) gPath.push_back(node);
+    for (const GameObject* n = part; n && n != top; n = n->GetParent()) gPath.push_back(n);
+    // Widths changed outside the group: what heights follow from them is for a whole rebuild to tell.
+    if (SetLayoutAlongPath(*top, axis, part, top == part) && axis == 0) return false;
+  }
+  return true;
+}
 }  // namespace
 
 void LayoutRebuilder::MarkDirty() { gDirty = true; }
-bool LayoutRebuilder::IsDirty() { return gDirty; }
+
+void LayoutRebuilder::MarkElementDirty(const GameObject* node) {
+  // Once the whole layout is dirty, it is all laid out anyway.
+  if (gDirty) return;
+  if (!node) {
+    gDirty = true;
+    return;
+  }
+  gDirtyElements.emplace_back(const_cast<GameObject*>(node));
+}
+
+bool LayoutRebuilder::IsDirty() { return gDirty || !gDirtyElements.empty(); }
 unsigned long LayoutRebuilder::RebuildCount() { return gRebuilds; }
 
 void LayoutRebuilder::RebuildAll() {
@@ -62,8 +172,18 @@ void LayoutRebuilder::RebuildAll() {
         break;
       }
     }
-    if (!gDirty) return;
+    if (!gDirty && gDirtyElements.empty()) return;
   }
+  if (!gDirty) {
+    const bool done = RebuildParts();
+    gDirtyElements.clear();
+    gDirty = false;  // what the layout itself set is not a change to lay out again
+    if (done) {
+      ++gRebuilds;
+      return;
+    }
+  }
+  gDirtyElements.clear();
   for (Canvas* canvas : Canvas::SortedLayers())
     if (canvas->isRootCanvas() && canvas->gameObject()) Rebuild(*canvas->gameObject());
   for (LayoutGroup* group : LayoutGroup::All()) group->RememberChildren();

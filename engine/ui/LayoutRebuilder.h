@@ -4,14 +4,21 @@
 // once, and does nothing (and allocates nothing) while nothing has changed. A rebuild goes axis by
 // axis, horizontal first, so that heights may follow widths: the elements' sizes bottom-up, then the
 // controllers top-down (a node's own-size controllers before those of its children).
+//
+// A change to what one node asks of its layout group (a label's text, a layout element's sizes)
+// lays out only that group, when the sizes the group then asks of its own parent stay as they were;
+// otherwise, and for every other change, every canvas is laid out again.
 // Main thread only.
 namespace engine {
 
+class GameObject;
 class RectTransform;
 
 class LayoutRebuilder {
 public:
   static void MarkDirty();
+  // What `node` asks of the group it sits in changed (not its place in the tree nor its activation).
+  static void MarkElementDirty(const GameObject* node);
   static bool IsDirty();
   // Lays out every root canvas when something changed since the last rebuild.
   static void RebuildAll();

@@ -16,7 +16,7 @@ void Text::Changed() {
   mMarkupValid = false;
   mPreferredWidth = -1;
   mHeightAtWidth = -1;
-  LayoutRebuilder::MarkDirty();
+  LayoutRebuilder::MarkElementDirty(gameObject());
 }
 
 void Text::SetText(std::string text) {

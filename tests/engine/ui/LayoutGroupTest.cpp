@@ -1,11 +1,16 @@
 // Layout groups and size fitters against positions worked out by hand.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Text.h"
 #include "UiFixture.h"
 
 namespace {
@@ -197,6 +202,84 @@ TEST_F(LayoutGroups, AGroupStretchedOverTheScreenFollowsTheScreenSize) {
   engine::Canvas::ForceUpdateCanvases();
   EXPECT_FLOAT_EQ(b->rect().width, 200);
   ExpectRect(*b, {400, 0, 400, 200});
+}
+
+}  // namespace
+
+namespace {
+
+// Changes to what one node asks of its row lay out only that row when the row asks its column for
+// the same sizes as before: whichever way a change is laid out, every rectangle ends where laying
+// out the whole screen puts it.
+TEST_F(LayoutGroups, OneChangedElementEndsWhereAWholeLayoutPutsIt) {
+  RectTransform* box = Box({600, 400});
+  auto* column = box->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+  column->SetSpacing(3);
+  column->SetChildForceExpandHeight(false);
+  std::vector<RectTransform*> nodes{box};
+  std::vector<engine::LayoutElement*> items;
+  std::vector<engine::Text*> labels;
+  for (int r = 0; r < 3; ++r) {
+    RectTransform* row = Node("Row", box);
+    auto* group = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    group->SetSpacing(4);
+    group->SetChildForceExpandWidth(r != 1);
+    nodes.push_back(row);
+    for (int i = 0; i < 3; ++i) {
+      RectTransform* item = Item(row, 40 + 10 * float(i), 20 + 5 * float(r));
+      items.push_back(item->gameObject()->GetComponent<engine::LayoutElement>());
+      nodes.push_back(item);
+    }
+    RectTransform* cell = Node("Label", row);
+    auto* label = cell->gameObject()->AddComponent<engine::Text>();
+    label->SetText("Row " + std::to_string(r));
+    labels.push_back(label);
+    nodes.push_back(cell);
+  }
+  engine::Canvas::ForceUpdateCanvases();
+
+  auto rects = [&] {
+    std::vector<Rect> out;
+    for (const RectTransform* n : nodes) out.push_back(WorldRect(*n));
+    return out;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"a label's text, as long", [&] { labels[0]->SetText("Row 9"); }},
+      {"a label's text, longer", [&] { labels[1]->SetText("A much longer label than before"); }},
+      {"a label's text, taller", [&] { labels[2]->SetText("Two\nlines"); }},
+      {"two items trade widths (the row asks the same)",
+       [&] {
+         items[3]->SetPreferredWidth(50);
+         items[4]->SetPreferredWidth(40);
+       }},
+      {"an item wider", [&] { items[5]->SetPreferredWidth(90); }},
+      {"an item taller than its row", [&] { items[0]->SetPreferredHeight(60); }},
+      {"an item flexible", [&] { items[7]->SetFlexibleWidth(2); }},
+      {"items in two rows", [&] {
+         items[1]->SetPreferredWidth(45);
+         items[8]->SetPreferredWidth(35);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    engine::Canvas::ForceUpdateCanvases();
+    const std::vector<Rect> changed = rects();
+    engine::LayoutRebuilder::MarkDirty();
+    engine::Canvas::ForceUpdateCanvases();
+    const std::vector<Rect> whole = rects();
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(changed[i].x, whole[i].x);
+      EXPECT_EQ(changed[i].y, whole[i].y);
+      EXPECT_EQ(changed[i].width, whole[i].width);
+      EXPECT_EQ(changed[i].height, whole[i].height);
+    }
+  }
 }
 
 }  // namespace

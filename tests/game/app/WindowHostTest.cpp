@@ -1,5 +1,5 @@
 // The desktop window on a virtual display (Xvfb): it opens scaled to fit, the pointer reaches the
-// UI through it, a button is clicked by its rectangle, and it closes.
+// UI through it, a button is clicked by its rectangle, and it closes; at rest it draws nothing.
 #include <SDL.h>
 
 #include <cmath>
@@ -115,6 +115,50 @@ TEST_F(WindowHostTest, OpensScaledToFitAndClicksAButtonByItsRectangle) {
   EXPECT_FALSE(window.PumpInput());
   window.Close();
   EXPECT_FALSE(window.IsOpen());
+}
+
+// A second of frames on the manual clock with nothing changing draws no frame (input still runs
+// every frame); a change draws the next one.
+TEST_F(WindowHostTest, AtRestTheWindowDrawsNoFrame) {
+  if (!testsupport::VirtualDisplay::Available()) GTEST_SKIP() << "no Xvfb on this machine";
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan::ScopedDisabler keepDisplayLibrariesOutOfTheLeakCheck;
+#endif
+  testsupport::VirtualDisplay display;
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  setenv("DISPLAY", display.name().c_str(), 1);
+
+  engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+  engine::GameObject* root = engine::GameObject::Create("Canvas");
+  root->AddComponent<engine::RectTransform>();
+  root->AddComponent<engine::Canvas>();
+  root->AddComponent<engine::GraphicRaycaster>();
+  engine::GameObject* node = engine::GameObject::Create("Panel", root);
+  node->AddComponent<engine::RectTransform>()->SetSizeDelta({300, 200});
+  auto* image = node->AddComponent<engine::Image>();
+
+  app::WindowHost window;
+  std::string why;
+  ASSERT_TRUE(window.Open("rummy-client test", why)) << why;
+  engine::UiRenderer renderer;
+  Step();
+  window.Present(renderer);
+  const uint64_t drawn = renderer.DrawnFrames();
+  EXPECT_GE(drawn, 1u);
+  for (int frame = 0; frame < 30; ++frame) {
+    ASSERT_TRUE(window.PumpInput());
+    Step();
+    window.Present(renderer);
+  }
+  EXPECT_EQ(renderer.DrawnFrames(), drawn);
+  EXPECT_TRUE(renderer.LastDrawn().empty());
+
+  image->SetColor({0.2f, 0.4f, 0.6f, 1});
+  ASSERT_TRUE(window.PumpInput());
+  Step();
+  window.Present(renderer);
+  EXPECT_EQ(renderer.DrawnFrames(), drawn + 1);
+  window.Close();
 }
 
 }  // namespace
