@@ -187,7 +187,7 @@ void UiTable::Bindings() {
   ListenClick(mGroupBtn, &UiTable::OnGroupBtnClicked, "OnGroupBtnClicked");
   ListenClick(mSortBtn, &UiTable::OnSortClick, "OnSortBtnClicked");
   ListenClick(mDiscardBtn, &UiTable::OnDiscardBtnClicked, "OnDiscardBtnClicked");
-  // The auto-drop toggle's own event joins here once the toggle widget stands (24).
+  ListenClick(mToggleAutoDropBtn, &UiTable::OnAutoDropToggleClick, "OnAutoDropBtnClicked");
   ListenClick(mDropBtn, &UiTable::OnDropBtnClicked, "OnDropBtnClicked");
   ListenClick(mFinishBtn, &UiTable::OnFinishBtnClicked, "OnFinishBtnClicked");
   ListenClick(mBtnUiDiscarded, &UiTable::OnDiscardUiBtnClick, "OnDiscardUiBtnClick");
@@ -574,7 +574,6 @@ void UiTable::DisplayNotification(const std::string& message, int32_t priority) 
 
 void UiTable::closeDeck() { SetShown(mClosedDeckCards, false); }
 
-void UiTable::ChangeAutoDropToggleButton(bool /*isOn*/) {}
 
 // ---- each frame ----
 
