@@ -380,6 +380,14 @@ private:
   // Asks the server for the whole game state, once until it has been loaded (bad cards from the
   // server, a hand of the wrong size).
   void RequestFullGameStateOnce();
+  // The card a server record names among the table's own 0 .. 105; none, logged as "Card Not Found
+  // with ID:", for any other id.
+  UiCard* CardFromServer(int32_t cardId) const;
+  bool InHand(const UiCard* card) const;
+  // The card is the open deck's top card, face up, shown and enabled.
+  void BecomeOpenDeckTop(UiCard* card);
+  // Every hand card back to the closed deck, every group back to the pool.
+  void EmptyHand();
   // The seated player with that user id, or none.
   UiPlayer* SeatedPlayer(int64_t userId) const;
   bool IsLocalUser(int64_t userId) const;

@@ -61,6 +61,25 @@ UiPlayer* UiTable::SeatedPlayer(int64_t userId) const {
   return nullptr;
 }
 
+UiCard* UiTable::CardFromServer(int32_t cardId) const {
+  UiCard* card = TableCard(cardId);
+  if (card == nullptr) VDebug::LogException("Card Not Found with ID:" + std::to_string(cardId), Priority::High);
+  return card;
+}
+
+bool UiTable::InHand(const UiCard* card) const {
+  return std::any_of(mHandCards.begin(), mHandCards.end(), [card](const engine::Handle<UiCard>& c) { return c.Get() == card; });
+}
+
+void UiTable::EmptyHand() {
+  for (const auto& card : mHandCards)
+    if (card) card->ResetCard();
+  for (const auto& group : mGroupElements)
+    if (group) group->DestroyGroup();
+  mGroupElements.clear();
+  mHandCards.clear();
+}
+
 bool UiTable::IsLocalUser(int64_t userId) const {
   const UiPlayer* player = SeatedPlayer(userId);
   return player != nullptr && player->IsLocalPlayer();
@@ -355,8 +374,7 @@ void UiTable::OnLocalPlayerInitialCards(const SM_PLAYER_HAND_CARDS& record) {
   for (int32_t id : ids) {
     if (!sound) break;
     UiCard* card = TableCard(id);
-    sound = card != nullptr && distinct.insert(id).second &&
-            std::find(mHandCards.begin(), mHandCards.end(), engine::Handle<UiCard>(card)) == mHandCards.end();
+    sound = card != nullptr && distinct.insert(id).second && !InHand(card);
   }
   if (!sound) {
     VDebug::LogException(fmt::format("Table {0}: the dealt hand is not 13 distinct cards of the table: {1}", mTableId,
@@ -453,12 +471,7 @@ void UiTable::OnPlayerDropped(const SM_PLAYER_DROPPED& record) {
           const bool pointsTournament = session->_isTournament && start != nullptr && start->gameVariant == GameVariant::Points;
           if (!pointsTournament) DisplayNotification("msg_fordroppedplayer", 2);
         } else {
-          for (const auto& card : mHandCards)
-            if (card) card->ResetCard();
-          for (const auto& group : mGroupElements)
-            if (group) group->DestroyGroup();
-          mGroupElements.clear();
-          mHandCards.clear();
+          EmptyHand();
         }
       }
       SetShown(mSortBtn, false);

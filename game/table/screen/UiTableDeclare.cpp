@@ -323,11 +323,8 @@ void UiTable::OnFinishGame(engine::Handle<UiCard> card) {
 
 void UiTable::OnFinishSlotSet(const SM_SET_FINISH_SLOT& record) {
   DeHighlightDecks();
-  UiCard* card = record.cardId >= 0 && record.cardId <= 105 ? TableCard(record.cardId) : nullptr;
-  if (card == nullptr) {
-    VDebug::LogException("Card Not Found with ID:" + std::to_string(record.cardId), Priority::High);
-    return;
-  }
+  UiCard* card = CardFromServer(record.cardId);
+  if (card == nullptr) return;
   UiPlayer* player = SeatedPlayer(record.userId);
   const bool local = player != nullptr && player->IsLocalPlayer();
   const float seconds = float(record.timeLeft / 1000);
@@ -525,12 +522,7 @@ void UiTable::AnimateCardsClosing() {
   }
   mGroupElements.emplace_back(pile);
   const VantrelGames::Timer::TimerHandler empty = VantrelGames::Timer::TimerHandler::Bind(this, [this, showPile](float) {
-    for (const auto& card : mHandCards)
-      if (card) card->ResetCard();
-    for (const auto& group : mGroupElements)
-      if (group) group->DestroyGroup();
-    mGroupElements.clear();
-    mHandCards.clear();
+    EmptyHand();
     showPile();
   });
   const VantrelGames::Timer::TimerHandler turn = VantrelGames::Timer::TimerHandler::Bind(this, [this](float) {

@@ -231,15 +231,12 @@ void UiTable::OnCardSelected(engine::Handle<UiCard> card) {
 }
 
 void UiTable::OnAddCardResponse(const SM_ADD_CARD& record) {
-  UiCard* card = record.cardId >= 0 && record.cardId <= 105 ? TableCard(record.cardId) : nullptr;
-  if (card == nullptr) {
-    VDebug::LogException("Card Not Found with ID:" + std::to_string(record.cardId), Priority::High);
-    RequestFullGameStateOnce();
-    return;
-  }
-  if (std::find(mHandCards.begin(), mHandCards.end(), engine::Handle<UiCard>(card)) != mHandCards.end()) {
-    // Never a second copy of a card in the hand.
-    VDebug::LogException(fmt::format("Table {0}: card {1} is in the hand already", mTableId, record.cardId), Priority::High);
+  UiCard* card = CardFromServer(record.cardId);
+  if (card == nullptr || InHand(card)) {
+    // Never a null or a second copy of a card in the hand.
+    if (card != nullptr)
+      VDebug::LogException(fmt::format("Table {0}: card {1} is in the hand already", mTableId, record.cardId),
+                           Priority::High);
     RequestFullGameStateOnce();
     return;
   }
@@ -362,9 +359,8 @@ void UiTable::OnDiscaredToFaceUp(const SM_DISCARD_TO_FACE_UP& record) {
     if (mOpenDeck) mOpenDeck->CanPickTheCard(record.canDraw);
     UiPlayer* player = SeatedPlayer(record.userId);
     if (player != nullptr) player->OnTurnEnd(mTableId);
-    UiCard* card = record.cardId >= 0 && record.cardId <= 105 ? TableCard(record.cardId) : nullptr;
+    UiCard* card = CardFromServer(record.cardId);
     if (card == nullptr) {
-      VDebug::LogException("Card Not Found with ID:" + std::to_string(record.cardId), Priority::High);
       if (player != nullptr && player->IsLocalPlayer()) RequestFullGameStateOnce();
       return;
     }
@@ -389,12 +385,7 @@ void UiTable::OnDiscaredToFaceUp(const SM_DISCARD_TO_FACE_UP& record) {
       }
       RemoveCardFromGroup(card);
     }
-    mUiOpenDeckCard = card;
-    card->SetState(CardState::OpenDeck);
-    card->FaceOpen();
-    card->DeHighlightCard();
-    card->SetVisibility(true);
-    card->SetEnabled(true);
+    BecomeOpenDeckTop(card);
     if (_Panel) {
       const engine::Vector3 at = engine::Transform::Of(card->gameObject())->position();
       card->gameObject()->SetParent(_Panel->gameObject());
@@ -424,12 +415,9 @@ void UiTable::OnDiscaredToFaceUp(const SM_DISCARD_TO_FACE_UP& record) {
 void UiTable::OnSetFaceUpCard(const SM_SET_FACE_UP& record) {
   if (record.cardId != -1) {
     if (mOpenDeck) mOpenDeck->CanPickTheCard(record.canDraw);
-    UiCard* card = record.cardId >= 0 && record.cardId <= 105 ? TableCard(record.cardId) : nullptr;
-    if (card == nullptr) {
-      VDebug::LogException("Card Not Found with ID:" + std::to_string(record.cardId), Priority::High);
-      return;
-    }
-    if (std::find(mHandCards.begin(), mHandCards.end(), engine::Handle<UiCard>(card)) != mHandCards.end()) {
+    UiCard* card = CardFromServer(record.cardId);
+    if (card == nullptr) return;
+    if (InHand(card)) {
       // The card the server lays face up is in the local hand: the hand is out of step.
       VDebug::LogException(fmt::format("Table {0}: face-up card {1} is in the hand", mTableId, record.cardId), Priority::High);
       RequestFullGameStateOnce();
@@ -445,13 +433,17 @@ void UiTable::OnSetFaceUpCard(const SM_SET_FACE_UP& record) {
   }
 }
 
-void UiTable::SnapToOpenDeck(UiCard* card) {
+void UiTable::BecomeOpenDeckTop(UiCard* card) {
   mUiOpenDeckCard = card;
   card->SetState(CardState::OpenDeck);
   card->FaceOpen();
   card->DeHighlightCard();
   card->SetVisibility(true);
   card->SetEnabled(true);
+}
+
+void UiTable::SnapToOpenDeck(UiCard* card) {
+  BecomeOpenDeckTop(card);
   mHandCards.erase(std::remove(mHandCards.begin(), mHandCards.end(), engine::Handle<UiCard>(card)), mHandCards.end());
   if (mOpenDeck) {
     GameExtensions::SetCardParent(card, engine::Transform::Of(mOpenDeck->gameObject()));
