@@ -151,6 +151,9 @@ TEST_F(TablePlayTest, AWholePointsGameIsPlayedAndTheNextOneDealt) {
   ASSERT_TRUE(server.WaitForText(0, "p021", draws + 1));
   const std::vector<std::string> texts = server.Texts(0);
   EXPECT_NE(std::find(texts.begin(), texts.end(), R"({"_id":"p021","socketid":0})"), texts.end());
+  // The request awaits its answer, and the hand is as it was.
+  EXPECT_TRUE(SessionOf(kTable)->_packetList.contains("p112"));
+  EXPECT_EQ(table->mHandCards.size(), 13u);
   ASSERT_TRUE(Await([&] { return table->mHandCards.size() == 14; }));
   RunFor(0.1);
   // The drawn card alone in the last group of the report.
