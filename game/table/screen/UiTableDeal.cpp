@@ -85,10 +85,6 @@ bool UiTable::IsLocalUser(int64_t userId) const {
   return player != nullptr && player->IsLocalPlayer();
 }
 
-bool UiTable::IsLocalTurn() const {
-  return mCurrentPlayer && mCurrentPlayer->IsLocalPlayer() && mCurrentPlayer->IsTurnPlaying();
-}
-
 PlayerStatus UiTable::LocalStatus() const {
   return mLocalPlayer ? mLocalPlayer->mPlayerStatus() : PlayerStatus::Waiting;
 }

@@ -26,6 +26,7 @@
 #include "game/table/decks/UiFinishDeck.h"
 #include "game/table/decks/UiOpenDeck.h"
 #include "game/table/hand/UiGroupElements.h"
+#include "game/table/overlays/UiRefreshTable.h"
 #include "game/table/screen/UiTable.h"
 
 namespace PelorinGames::Rummy {
@@ -40,7 +41,6 @@ namespace {
 constexpr const char* kDrewFromClosedReply = "p112";
 constexpr const char* kAddCardReply = "p101";
 constexpr const char* kDiscardReply = "p111";
-constexpr const char* kFullGameStateReply = "p118";
 // Where the refusal messages stand beside a deck.
 constexpr float kDeckMessageOffsetX = 160.0f;
 constexpr size_t kHandBetweenTurns = 13;
@@ -66,9 +66,10 @@ void UiTable::FlyCard(UiCard* card, engine::Vector3 to, float seconds, std::func
 }
 
 void UiTable::RequestFullGameStateOnce() {
-  if (mRequestedFullGameState || !mSigClientRequest) return;
+  if (mRequestedFullGameState) return;
   mRequestedFullGameState = true;
-  mSigClientRequest->Dispatch(kFullGameStateReply, std::make_shared<CM_GET_FULL_GAME_STATE>(), mTableId);
+  // Through the refresh overlay: one request outstanding, the hand blocked until the answer.
+  if (mUiRefreshTable) mUiRefreshTable->OnRefreshGameClicked();
 }
 
 void UiTable::DeHighlightDecks() {
@@ -203,8 +204,8 @@ void UiTable::OnCloseDeckBtnClicked() {
   }
 }
 
-void UiTable::OnCardSelected(engine::Handle<UiCard> card) {
-  if (!card || card->State != CardState::OpenDeck) return;  // hand cards: the arrangement's selection
+void UiTable::OnOpenDeckCardTapped(engine::Handle<UiCard> card) {
+  if (!card) return;
   VantrelGames::UiItem* deck = mOpenDeck.Get();
   const PlayerStatus status = LocalStatus();
   if (!IsLocalTurn() && status == PlayerStatus::Active) {
