@@ -619,6 +619,50 @@ TEST_F(TablePlayTest, ALocalDropClosesTheHandAtThreePlayersAndEmptiesItAtOnceAtT
   EXPECT_TRUE(other->mGroupElements.empty());
 }
 
+TEST_F(TablePlayTest, TheLocalStatusDropsOnlyWhenTheServerSaysSoForAGoodReason) {
+  struct Case {
+    const char* name;
+    bool dropped;
+    bool badDeclare;
+    bool dropOnTurn;
+    bool handKept;
+    size_t resumeDialogs;
+  };
+  const Case cases[] = {
+      {"dropped", true, false, false, false, 0},
+      {"dropped on a bad declaration", true, true, false, true, 0},
+      {"a drop chosen for the turn", false, false, true, true, 1},
+      {"nothing", false, false, false, true, 0},
+  };
+  int64_t id = kTable + 40;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeGameServer server;
+    FakePointsGame game;
+    UiTable* table = OpenGame(game, server, ++id);
+    ASSERT_NE(table, nullptr);
+    table->mUiWaitingScreen = engine::GameObject::Create("waitingscreen")->AddComponent<UiWaitingScreen>();
+    table->mUiGameCountdown = engine::GameObject::Create("gamecountdown")->AddComponent<UiGameCountdown>();
+    table->mUiWaitingScreen->gameObject()->SetActive(false);
+    table->mUiGameCountdown->gameObject()->SetActive(false);
+    SessionOf(id)->_localPlayerStatus = PlayerStatus::Active;
+    auto dialogs = Hear<SigLoadDialogBox, int64_t, std::shared_ptr<DialogBoxWithCustomHeaderParameters>,
+                        std::shared_ptr<DialogBoxWithPredefinedHeaderParameters>,
+                        engine::Delegate<void(engine::Handle<UiRummyDialogBox>)>>();
+    SM_UPDATE_PLAYER_STATUS status;
+    status.tableID = id;
+    status.userId = kLocal;
+    status.dropped = c.dropped;
+    status.isDroppedOnBadDeclare = c.badDeclare;
+    status.dropOnTurnSelected = c.dropOnTurn;
+    Bound<Net::SigUpdatePlayerStatus>()->Dispatch(status);
+    EXPECT_EQ(table->mHandCards.size(), c.handKept ? 13u : 0u);
+    EXPECT_EQ(dialogs->size(), c.resumeDialogs);
+    table->Hide();
+    Step();
+  }
+}
+
 // ---- hostile cards ----
 
 TEST_F(TablePlayTest, CardsTheTableDoesNotHaveNeverReachTheHandAndAskForTheFullStateOnce) {
