@@ -264,6 +264,29 @@ TEST_F(TablePlayTest, TheDealReportsItsStatesOnTheClock) {
   EXPECT_LE(engine::Time::time() - running, 0.5 + 0.05 + 1e-6);
 }
 
+TEST_F(TablePlayTest, ASitAndGoTossWaitsForTheWholeSecondsOfItsSpinPrizeAndResult) {
+  FakeGameServer server;
+  FakePointsGame game;
+  UiTable* table = OpenGame(game, server);
+  ASSERT_NE(table, nullptr);
+  games->gameStartData[kTable].gameVariant = GameVariant::Deal_SnG;
+  auto states = Hear<SigChangeGameLogGameState, int64_t, GameLogGameStates>();
+  const auto tossed = [&] {
+    return std::any_of(states->begin(), states->end(),
+                       [](const auto& s) { return std::get<1>(s) == GameLogGameStates::TOSS_ANIMATION; });
+  };
+  // 2500, 1500 and 999 ms count as 2, 1 and 0 seconds.
+  server.Send(0, {FakeGameServer::Frame("p266", R"("f1":2500,"f2":999,"f3":1500)"),
+                  FakeGameServer::Frame("p104", R"("f1":1003,"f2":[{"f1":42,"f2":50,"f3":0},{"f1":101,"f2":51,"f3":1}])")});
+  ASSERT_TRUE(Await([&] { return SessionOf(kTable)->_gameId == 1003; }, 0.0));
+  const double start = engine::Time::time();
+  RunFor(2.9, 0.05);
+  EXPECT_FALSE(tossed());
+  while (!tossed() && engine::Time::time() < start + 5) Step(0.05);
+  EXPECT_TRUE(tossed());
+  EXPECT_NEAR(engine::Time::time() - start, 3.0, 0.1);
+}
+
 TEST_F(TablePlayTest, TheWildJokerMarksItsRankInBothDecksAndThePrintedJokers) {
   FakeGameServer server;
   FakePointsGame game;
