@@ -34,6 +34,7 @@
 #include "framework/ui/UiItem.h"
 #include "framework/ui/UiMenu.h"
 #include "framework/ui/UiProgressBar.h"
+#include "framework/ui/UiToggleItem.h"
 #include "game/cards/CardModel.h"
 #include "game/core/SessionModels.h"
 #include "game/core/AnalyticEvent.h"
@@ -68,6 +69,7 @@ class ResultScreenManager;
 class RummyNotificationController;
 class PopUpManager;
 class UiRummyDialogBox;
+class UiPlayerDiscardedCards;
 
 class UiTable : public VantrelGames::UiMenu {
 public:
@@ -101,7 +103,9 @@ public:
       mShowBestGroupBtn;
   engine::Handle<VantrelGames::UiItem> mBtnUiDiscarded;
   // The auto-drop toggle.
-  engine::Handle<VantrelGames::UiItem> mToggleAutoDropBtn;
+  engine::Handle<VantrelGames::UiToggleItem> mToggleAutoDropBtn;
+  // The discarded-cards history.
+  engine::Handle<UiPlayerDiscardedCards> mUiPlayerDiscardedCards;
   engine::Handle<ResultScreenManager> mResultScreenManager;
   engine::Handle<RummyNotificationController> mRummyNotificationController;
   engine::Handle<PopUpManager> mPopUpManager;
@@ -342,8 +346,6 @@ public:
   void OnSnGTimerConfigReceived(const SM_SPIN_AND_GO_TIMERS_CONFIG& record) { mSM_SPIN_AND_GO_TIMERS_CONFIG = record; }
   void OnDiscardBtnClicked(VantrelGames::UiItem* item);
   void OnAutoDropBtnClicked(bool isOn);
-  // A tap turns the toggle over: on when it was off.
-  void OnAutoDropToggleClick(VantrelGames::UiItem*) { OnAutoDropBtnClicked(!mAutoDropOn); }
   void OnDropBtnClicked(VantrelGames::UiItem* item);
   void OnFinishBtnClicked(VantrelGames::UiItem* item);
   void OnDiscardUiBtnClick(VantrelGames::UiItem* /*item*/) {}
@@ -374,7 +376,7 @@ public:
   void OnAutoGroupClicked(const std::vector<CARD_GROUP_PD>& /*groups*/) {}
   void OnBestGroupSwitch() {}
 
-  // The listeners the screen holds (64 signals and the controls' clicks), for tests and tools.
+  // The listeners the screen holds (64 signals, the buttons' clicks and the toggle's), for tests and tools.
   size_t ListenerCount() const { return mRemovers.size(); }
   // The field values the "Object state" log lines show: chosen fields only, never session or
   // host data.

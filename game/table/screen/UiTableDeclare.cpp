@@ -18,6 +18,7 @@
 #include "framework/localisation/Localization.h"
 #include "framework/text/PlaceholderText.h"
 #include "framework/ui/AudioController.h"
+#include "framework/ui/UiToggleItem.h"
 #include "game/cards/UiCard.h"
 #include "game/popups/UiRummyDialogBox.h"
 #include "game/protocol/records/ClientRequests.h"
@@ -189,15 +190,19 @@ void UiTable::OnManualDialogBoxLoadedForCash(engine::Handle<UiRummyDialogBox> ha
 }
 
 void UiTable::ChangeAutoDropToggleButton(bool isOn) {
-  if (!mToggleAutoDropBtn) return;
   mAutoDropOn = isOn;
+  if (!mToggleAutoDropBtn) return;
+  mToggleAutoDropBtn->SetIsOn(isOn);
   mToggleAutoDropBtn->SetInteractive(!isOn);
 }
 
 void UiTable::OnAutoDropBtnClicked(bool isOn) {
   if (!isOn) return;
-  if (mToggleAutoDropBtn) mToggleAutoDropBtn->SetInteractive(true);
   mAutoDropOn = false;
+  if (mToggleAutoDropBtn) {
+    mToggleAutoDropBtn->SetInteractive(true);
+    mToggleAutoDropBtn->SetIsOn(false);
+  }
   OpenDialog("table_dropgame_autodropmsg", "popup_title_name_autodrop", true, RummyDialogBoxType::YES_NO,
              DialogBoxStyle::Default, &UiTable::OnAutoDropDialogBoxLoaded);
 }

@@ -520,7 +520,7 @@ TEST_F(TablePlayTest, TheAutomaticDropIsArmedAgreedAndResumedThroughTheServer) {
   AnswerDialogs();
 
   // Tap, then Cancel: the toggle stays off and the server hears "off".
-  table->OnAutoDropToggleClick(nullptr);
+  table->OnAutoDropBtnClicked(true);
   ASSERT_TRUE(table->mAutoDropUiDialogBox);
   table->mAutoDropUiDialogBox->OnNo();
   ASSERT_TRUE(server.WaitForText(0, "p026", 1));
@@ -529,7 +529,7 @@ TEST_F(TablePlayTest, TheAutomaticDropIsArmedAgreedAndResumedThroughTheServer) {
 
   // Tap, then Agree: "on", and the resume dialog, whose Okay sends "off".
   table->mAutoDropUiDialogBox = nullptr;
-  table->OnAutoDropToggleClick(nullptr);
+  table->OnAutoDropBtnClicked(true);
   ASSERT_TRUE(table->mAutoDropUiDialogBox);
   table->mAutoDropUiDialogBox->OnYes();
   ASSERT_TRUE(server.WaitForText(0, "p026", 2));
