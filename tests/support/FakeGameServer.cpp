@@ -43,8 +43,15 @@ std::vector<WsAction> FakeGameServer::OnText(const std::string& text) {
     for (WsAction& a : Sends(mAfterJoin)) actions.push_back(std::move(a));
     return actions;
   }
+  if (const auto responder = mResponders.find(id); responder != mResponders.end()) return Sends(responder->second(text));
   const auto it = mAnswers.find(id);
   return it == mAnswers.end() ? std::vector<WsAction>{} : Sends(it->second);
+}
+
+void FakeGameServer::AnswerWith(const std::string& id, Responder responder) {
+  std::lock_guard lock(mMutex);
+  mAnswers.erase(id);
+  mResponders[id] = std::move(responder);
 }
 
 void FakeGameServer::AfterJoin(std::vector<std::string> frames) {
@@ -54,6 +61,7 @@ void FakeGameServer::AfterJoin(std::vector<std::string> frames) {
 
 void FakeGameServer::Answer(const std::string& id, std::vector<std::string> frames) {
   std::lock_guard lock(mMutex);
+  mResponders.erase(id);
   mAnswers[id] = std::move(frames);
 }
 

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -42,6 +43,10 @@ public:
   void AfterJoin(std::vector<std::string> frames);
   // Frames sent when a text with this "_id" arrives.
   void Answer(const std::string& id, std::vector<std::string> frames);
+  // Frames made from the text itself when a text with this "_id" arrives (on the server's thread);
+  // replaces a fixed answer for the id.
+  using Responder = std::function<std::vector<std::string>(const std::string& text)>;
+  void AnswerWith(const std::string& id, Responder responder);
 
   void Greet(std::size_t connection);
   void Send(std::size_t connection, std::vector<std::string> frames);
@@ -75,6 +80,7 @@ private:
   mutable std::mutex mMutex;  // guards the scripts
   std::vector<std::string> mAfterJoin;
   std::map<std::string, std::vector<std::string>> mAnswers;
+  std::map<std::string, Responder> mResponders;
 };
 
 }  // namespace testsupport

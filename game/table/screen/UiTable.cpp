@@ -584,7 +584,6 @@ void UiTable::DisplayNotification(const std::string& message, int32_t priority) 
 
 void UiTable::closeDeck() { SetShown(mClosedDeckCards, false); }
 
-void UiTable::ChangeAutoDropToggleButton(bool /*isOn*/) {}
 
 // ---- each frame ----
 

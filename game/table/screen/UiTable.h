@@ -38,6 +38,7 @@
 #include "game/cards/CardModel.h"
 #include "game/core/SessionModels.h"
 #include "game/core/AnalyticEvent.h"
+#include "game/popups/DialogBoxParameters.h"
 #include "game/protocol/records/SubRecords.h"
 #include "game/session/GameSignals.h"
 #include "game/session/ProtocolSignals.h"
@@ -152,6 +153,8 @@ public:
   bool mIsAnimatingCards = false;
   bool mCanSendPlayerJoinLog = false;
   bool mIsCardInFinishSlot = false;
+  // The automatic-drop toggle's state: the client's view of the server's automatic-drop flag.
+  bool mAutoDropOn = false;
   std::optional<std::string> mTossMsgID;
   int32_t mJokerCardId = -1;
   int32_t mMaxCardGroups = 6;
@@ -166,6 +169,7 @@ public:
   int32_t turnCount = 0;
   FTUEStep lastCompletedFTUESTEP = FTUEStep::None;
   std::vector<CARD_GROUP_PD> mCardGroupList;
+  std::optional<SM_SPIN_AND_GO_TIMERS_CONFIG> mSM_SPIN_AND_GO_TIMERS_CONFIG;
 
   // ---- injected ----
   VantrelGames::IOC::InjectModel<PlayerModel> mPlayerModel{this};
@@ -192,6 +196,12 @@ public:
   VantrelGames::IOC::InjectSignal<VantrelGames::Timer::SigTimerUnregister> mSigTimerUnregister{this};
   VantrelGames::IOC::InjectSignal<SigSwitchTab> mSigSwitchTab{this};
   VantrelGames::IOC::InjectSignal<SigOpenLobby> mSigOpenLobby{this};
+  VantrelGames::IOC::InjectSignal<SigOnLocalPlayerTurnStart> mSigOnLocalPlayerTurnStart{this};
+  VantrelGames::IOC::InjectSignal<SigHideNotification> mSigHideNotification{this};
+  VantrelGames::IOC::InjectSignal<SigShowSquareCardMsg> mSigShowSquareCardMsg{this};
+  VantrelGames::IOC::InjectSignal<SigShowDeclarationNotification> mSigShowDeclarationNotification{this};
+  VantrelGames::IOC::InjectSignal<Networking::SigFinishedInitialDeclaring> mSigFinishedInitialDeclaring{this};
+  VantrelGames::IOC::InjectSignal<VantrelGames::SigVibrate> mSigVibrate{this};
 
   // ---- life cycle ----
   void OnCreate() override;
@@ -202,21 +212,21 @@ public:
 
   // ---- virtual operations (the variants override some) ----
   virtual void Init(int64_t tableId, int32_t totalPlayers, const std::vector<UiCard*>& cards);
-  virtual void OnPlayerTurnBegin(const SM_PLAYER_TURN_BEGIN& /*record*/) {}
-  virtual void OnAddBonusTimer(const SM_PLAYER_TURN_BONUS_TIME& /*record*/) {}
-  virtual void OnGameOver(int64_t /*tableID*/) {}
+  virtual void OnPlayerTurnBegin(const SM_PLAYER_TURN_BEGIN& record);
+  virtual void OnAddBonusTimer(const SM_PLAYER_TURN_BONUS_TIME& record);
+  virtual void OnGameOver(int64_t tableID);
   virtual void OnPlayerAway(const SM_PLAYER_AWAY& record);
   virtual void OnRemovePlayerFromTheTable(const SM_REMOVE_PLAYER& record);
   virtual void OnAddPlayerIntoTheTable(const SM_UPDATE_PLAYER& record);
   virtual void OnUpdateTableInfo(const SM_UPDATE_TABLE& record);
-  virtual void OnBeginNewGame(const SM_BEGIN_NEW_GAME& /*record*/) {}
-  virtual void OnBeginNewDeal(const SM_BEGIN_NEW_DEAL& /*record*/) {}
-  virtual void OnDiscaredToFaceUp(const SM_DISCARD_TO_FACE_UP& /*record*/) {}
-  virtual void OnDrewCardFromClosedDeck(const SM_DREW_FROM_CLOSED& /*record*/) {}
-  virtual void OnDrewCardFromOpen(const SM_DREW_FROM_OPEN& /*record*/) {}
+  virtual void OnBeginNewGame(const SM_BEGIN_NEW_GAME& record);
+  virtual void OnBeginNewDeal(const SM_BEGIN_NEW_DEAL& record);
+  virtual void OnDiscaredToFaceUp(const SM_DISCARD_TO_FACE_UP& record);
+  virtual void OnDrewCardFromClosedDeck(const SM_DREW_FROM_CLOSED& record);
+  virtual void OnDrewCardFromOpen(const SM_DREW_FROM_OPEN& record);
   virtual void ChangeAutoDropToggleButton(bool isOn);
   virtual void LoadFullGameState(const SM_FULL_GAME_STATE& /*record*/) {}
-  virtual void OnUpdatePlayerScore(const SM_UPDATE_SCORE& /*record*/) {}
+  virtual void OnUpdatePlayerScore(const SM_UPDATE_SCORE& record);
 
   // ---- operations other parts of the table call ----
   // Re-places the opponents in the seat slots and reports the seats.
@@ -236,6 +246,30 @@ public:
   void ShowSwitchButton();
   void SendPlayerJoinedTableLog();
   void closeDeck();
+  // ---- games and deals (UiTableDeal.cpp) ----
+  // The deal's wild joker: the card shown under the closed deck and the joker marks of the hand.
+  void SetJockerCard(int32_t jokerCardId);
+  // Marks the wild rank (Aces when the cut card is a printed joker) and both printed jokers.
+  void MarkJokers(const UiCard& shown);
+  void SetDealer(int64_t userId);
+  void PlayTossAnim(const std::vector<PLAYER_TOSS_CARD_SEAT_INFO_PD>& tossCards);
+  void TossDone();
+  void ResetTournamnetVariables();
+  // The deal of the local hand from the closed deck; the caller starts it on the screen.
+  engine::Task GenerateCardsOnTable(std::vector<int32_t> handCards);
+  // ---- turns (UiTableTurns.cpp) ----
+  void DeHighlightDecks();
+  void AddCardToGameDeck(UiCard* card);
+  void SnapToOpenDeck(UiCard* card);
+  // A short message beside a deck (the square-card overlay); the priority is not passed on.
+  void AutoHideTimerNotification(VantrelGames::UiItem* item, float offsetX, float offsetY, const std::string& message,
+                                 int32_t priority = 0);
+  // ---- dropping, finishing, declaring (UiTableDeclare.cpp) ----
+  void DispatchAutoDropStatus(int32_t status);
+  void AutoDropYes();
+  void ResetUiDialogBox();
+  void OnDealOver(int64_t tableId);
+  void AnimateCardsClosing();
   // A seat view for a joining opponent: a free one reused, or a new one from the template.
   UiPlayer* GetEmptyPlayerSlot(engine::Transform* parent);
   // Registers one of the table's own timers with the timer service; it is unregistered when the
@@ -297,45 +331,45 @@ public:
 
   // Handlers whose flows come with the play, hand-arrangement, declaration, resynchronisation and
   // coaching work of the table; bound now so that each already ignores other tables.
-  void OnFinishGame(engine::Handle<UiCard> /*card*/) {}
+  void OnFinishGame(engine::Handle<UiCard> card);
   // A tap on the open deck's top card (a draw in the own turn).
-  void OnOpenDeckCardTapped(engine::Handle<UiCard> /*card*/) {}
-  void OnSetFaceUpCard(const SM_SET_FACE_UP& /*record*/) {}
-  void OnTossShowMessage(const SM_SHOW_TOSS_IN_PROGRESS& /*record*/) {}
-  void OnGameStart(const SM_GAME_START& /*record*/) {}
+  void OnOpenDeckCardTapped(engine::Handle<UiCard> card);
+  void OnSetFaceUpCard(const SM_SET_FACE_UP& record);
+  void OnTossShowMessage(const SM_SHOW_TOSS_IN_PROGRESS& record);
+  void OnGameStart(const SM_GAME_START& record);
   void OnSortClick(VantrelGames::UiItem* item) { OnSortBtnClicked(engine::Handle<VantrelGames::UiItem>(item)); }
-  void OnAddCardResponse(const SM_ADD_CARD& /*record*/) {}
-  void OnFinishSlotSet(const SM_SET_FINISH_SLOT& /*record*/) {}
-  void OnSomeOneMadeValidDeclaration(const SM_ALL_DECLARE& /*record*/) {}
-  void OnResultScreenLoaded() {}
-  void ShuffleTheCards() {}
-  void OnSnGTimerConfigReceived(const SM_SPIN_AND_GO_TIMERS_CONFIG& /*record*/) {}
-  void OnDiscardBtnClicked(VantrelGames::UiItem* /*item*/) {}
-  void OnAutoDropBtnClicked(bool /*isOn*/) {}
-  void OnDropBtnClicked(VantrelGames::UiItem* /*item*/) {}
-  void OnFinishBtnClicked(VantrelGames::UiItem* /*item*/) {}
+  void OnAddCardResponse(const SM_ADD_CARD& record);
+  void OnFinishSlotSet(const SM_SET_FINISH_SLOT& record);
+  void OnSomeOneMadeValidDeclaration(const SM_ALL_DECLARE& record);
+  void OnResultScreenLoaded();
+  void ShuffleTheCards();
+  void OnSnGTimerConfigReceived(const SM_SPIN_AND_GO_TIMERS_CONFIG& record) { mSM_SPIN_AND_GO_TIMERS_CONFIG = record; }
+  void OnDiscardBtnClicked(VantrelGames::UiItem* item);
+  void OnAutoDropBtnClicked(bool isOn);
+  void OnDropBtnClicked(VantrelGames::UiItem* item);
+  void OnFinishBtnClicked(VantrelGames::UiItem* item);
   void OnDiscardUiBtnClick(VantrelGames::UiItem* /*item*/) {}
-  void OnCardDiscardedToOpenDeckByUser(engine::Handle<UiCard> /*card*/) {}
+  void OnCardDiscardedToOpenDeckByUser(engine::Handle<UiCard> card);
   void OnBestGroupShowClick(VantrelGames::UiItem* /*item*/) {}
-  void OnCloseDeckBtnClicked() {}
-  void OnLocalPlayerInitialCards(const SM_PLAYER_HAND_CARDS& /*record*/) {}
+  void OnCloseDeckBtnClicked();
+  void OnLocalPlayerInitialCards(const SM_PLAYER_HAND_CARDS& record);
   void OnDiscardCardsList(const SM_DISCARDED_CARDS& /*record*/) {}
-  void OnPlayerFirstTurnOver(const SM_PLAYER_FIRST_TURN_OVER& /*record*/) {}
-  void OnPlayerLosesHand(const SM_PLAYER_LOSES_HAND& /*record*/) {}
-  void OnCardArrangementDeclared(bool /*byAnotherPlayer*/) {}
-  void OnPlayerWinsGame(const SM_PLAYER_WINS_GAME& /*record*/) {}
+  void OnPlayerFirstTurnOver(const SM_PLAYER_FIRST_TURN_OVER& record);
+  void OnPlayerLosesHand(const SM_PLAYER_LOSES_HAND& record);
+  void OnCardArrangementDeclared(bool byAnotherPlayer);
+  void OnPlayerWinsGame(const SM_PLAYER_WINS_GAME& record);
   void OnFaceUpMisMatch(const SM_FACE_UP_MISMATCH& /*record*/) {}
   void OnRefreshBtnClicked(RefreshStatus /*status*/) {}
-  void OnNextGameBegins(const SM_NEXT_HAND_TIMER_BEGIN& /*record*/) {}
+  void OnNextGameBegins(const SM_NEXT_HAND_TIMER_BEGIN& record);
   void OnTipToDeclareCloseBtnClicked() {}
   void OnPlayerHandMisMatch(const SM_HAND_MISMATCH& /*record*/) {}
-  void OnCheckAutoDrop() {}
-  void OnDropCheckStatus(const SM_DROP_CHECK_STATUS& /*record*/) {}
-  void OnUpdatePlayerStatus(const SM_UPDATE_PLAYER_STATUS& /*record*/) {}
-  void OnPlayerDropped(const SM_PLAYER_DROPPED& /*record*/) {}
+  void OnCheckAutoDrop();
+  void OnDropCheckStatus(const SM_DROP_CHECK_STATUS& record);
+  void OnUpdatePlayerStatus(const SM_UPDATE_PLAYER_STATUS& record);
+  void OnPlayerDropped(const SM_PLAYER_DROPPED& record);
   void OnFTUEStepComplete(FTUEStep /*step*/) {}
   void OnFTUEStepSkipped(FTUEStep /*step*/) {}
-  void LoadResultsScreen(const SM_PLAYER_FINAL_HAND_COMBINED& /*record*/) {}
+  void LoadResultsScreen(const SM_PLAYER_FINAL_HAND_COMBINED& record);
   void OnGetGamePlayHints(const SM_GAME_PLAY_HINTS& /*record*/) {}
   void OnExpertTipsBetterAction(const SM_EXPERT_TIP_BETTER_ACTION& /*record*/) {}
   void OnGetExpertTipsAvailable(const SM_EXPERT_TIPS_AVAILABLE& /*record*/) {}
@@ -385,6 +419,34 @@ private:
   bool HandBlocked() const;
   // The hand as plain pointers for the shared card rules; reused so a frame allocates nothing.
   std::vector<UiCard*> mHandCardViews;
+  // Asks the server for the whole game state, once until it has been loaded (bad cards from the
+  // server, a hand of the wrong size).
+  void RequestFullGameStateOnce();
+  // The card a server record names among the table's own 0 .. 105; none, logged as "Card Not Found
+  // with ID:", for any other id.
+  UiCard* CardFromServer(int32_t cardId) const;
+  bool InHand(const UiCard* card) const;
+  // The card is the open deck's top card, face up, shown and enabled.
+  void BecomeOpenDeckTop(UiCard* card);
+  // Every hand card back to the closed deck, every group back to the pool.
+  void EmptyHand();
+  // The seated player with that user id, or none.
+  UiPlayer* SeatedPlayer(int64_t userId) const;
+  bool IsLocalUser(int64_t userId) const;
+  PlayerStatus LocalStatus() const;
+  const GameStartData* StartData() const;
+  // Moves the card's node to a world position over the seconds; `done` runs when it arrives.
+  void FlyCard(UiCard* card, engine::Vector3 to, float seconds, std::function<void()> done);
+  void OpenDialog(const std::string& message, const std::string& header, bool localise, RummyDialogBoxType type,
+                  DialogBoxStyle style, void (UiTable::*loaded)(engine::Handle<UiRummyDialogBox>));
+  void OnManualDialogBoxLoaded(engine::Handle<UiRummyDialogBox> box);
+  void OnManualDialogBoxLoadedForCash(engine::Handle<UiRummyDialogBox> box);
+  void OnAutoDropDialogBoxLoaded(engine::Handle<UiRummyDialogBox> box);
+  void OnResumeGameDialogBoxLoaded(engine::Handle<UiRummyDialogBox> box);
+  void OnFinishGameDialogBoxLoaded(engine::Handle<UiRummyDialogBox> box);
+  void SendDrop();
+  void SendDropAndSwitch();
+  engine::Task ReportArrangementAtEndOfFrame(bool canSendLog);
 
   int64_t mTableId = 0;
   int32_t mTotalPlayerCount = 0;

@@ -14,6 +14,8 @@
 
 #include "engine/ui/Texture.h"
 #include "support/ChildProcess.h"
+#include "support/FakeGameServer.h"
+#include "support/FakePointsGame.h"
 #include "support/TempDir.h"
 #include "support/VirtualDisplay.h"
 
@@ -249,6 +251,29 @@ TEST_F(ClientProgramTest, AHealthyStartLogsNoErrorButTheScreensStillToCome) {
   }
   // The list holds only ids that are still missing.
   EXPECT_EQ(screensAskedFor, kScreensStillToCome) << result.err;
+}
+
+TEST_F(ClientProgramTest, TheProgramJoinsAGameServersTableFromTheHostsMessagesOnInput) {
+  testsupport::FakeGameServer server;
+  testsupport::FakePointsGame game;
+  game.tableId = 9400000000001;
+  game.localId = 42;
+  game.Install(server);
+  testsupport::ChildProcess client(RUMMY_CLIENT_PATH, Args());
+  ASSERT_TRUE(client.WaitForOutput("\"type\":\"UnityReady\""));
+  const std::string address = server.Url().substr(5);  // host:port/table after "ws://"
+  const std::string init = R"({\"playerId\":42,\"userName\":\"Asha\",\"isMultiTableEnabled\":true,\"maxTableLimit\":6})";
+  const std::string start = R"({\"tableInstanceId\":9400000000001,\"tableConfigId\":7,\"serverURL\":\"ws://\",\"gameIP\":\")" +
+                            address +
+                            R"(\",\"numPlayers\":2,\"gameVariant\":0,\"isCashGame\":false,\"isTournament\":false})";
+  ASSERT_TRUE(client.Write("HostMessageManager\tonMessage\t{\"type\":\"Init\",\"data\":\"" + init + "\"}\n"));
+  ASSERT_TRUE(client.Write("HostMessageManager\tonMessage\t{\"type\":\"GameStart\",\"data\":\"" + start + "\"}\n"));
+  // Joined, dealt: the deal's arrangement goes back to the server.
+  EXPECT_TRUE(server.WaitForText(0, "p194", 1, std::chrono::seconds(60)));
+  EXPECT_TRUE(server.WaitForText(0, "p009", 1, std::chrono::seconds(60)));
+  client.CloseInput();
+  const auto result = client.Finish();
+  EXPECT_EQ(result.exitCode, 0) << result.err;
 }
 
 }  // namespace
