@@ -22,6 +22,7 @@
 #include "framework/ui/UiAnim.h"
 #include "framework/ui/UiBase.h"
 #include "framework/ui/UiItem.h"
+#include "framework/ui/UiMenu.h"
 #include "framework/ui/UiToolkitRecords.h"
 
 namespace VantrelGames {
@@ -60,6 +61,19 @@ std::vector<engine::FieldInfo> ItemFieldsOf() {
           engine::Field<T>("_Button", &UiItem::_Button),
           engine::Field<T>("_ID", &UiItem::_ID),
           engine::Field<T>("_IsEllipsis", &UiItem::_IsEllipsis)};
+}
+
+// What every list screen (UiMenu) carries besides the screen's fields, declared for the type T
+// that derives from it.
+template <class T>
+std::vector<engine::FieldInfo> MenuFieldsOf() {
+  std::vector<engine::FieldInfo> fields = ScreenFieldsOf<T>();
+  for (engine::FieldInfo& field :
+       std::vector<engine::FieldInfo>{engine::Field<T>("_Template", &UiMenu::_Template), engine::Field<T>("_Grid", &UiMenu::_Grid),
+                                      engine::Field<T>("_BindingData", &UiMenu::_BindingData),
+                                      engine::Field<T>("_AutoControlSrcolling", &UiMenu::_AutoControlSrcolling)})
+    fields.push_back(std::move(field));
+  return fields;
 }
 
 // The serialised fields of the toolkit's bases, for the registration of components derived from

@@ -18,6 +18,7 @@
 #include "game/session/TableLifecycleCommands.h"
 #include "game/table/UiOpponentPlayerSeat.h"
 #include "game/table/UiPlayer.h"
+#include "game/table/cardviews/CardViewComponents.h"
 #include "game/table/decks/UiCloseDeck.h"
 #include "game/table/decks/UiFinishDeck.h"
 #include "game/table/decks/UiOpenDeck.h"
@@ -127,6 +128,7 @@ bool BuildTableScreen(int64_t tableId, int32_t numPlayers, const std::string& ur
 
 void RegisterTableScreens() {
   RegisterCardComponents();
+  RegisterCardViewComponents();
   RegisterOnce<UiTablePoints>("UiTablePoints", TableFields<UiTablePoints>());
   RegisterOnce<UiTablePool>("UiTablePool", TableFields<UiTablePool>());
   RegisterOnce<UiTableDeals>("UiTableDeals", TableFields<UiTableDeals>());

@@ -19,6 +19,7 @@
 #include "game/core/GameMilestones.h"
 #include "game/popups/PopUpManager.h"
 #include "game/popups/RummyNotificationController.h"
+#include "game/popups/UiRummyDialogBox.h"
 #include "game/protocol/records/ClientRequests.h"
 #include "game/session/RummyServerConnectionMonitor.h"
 #include "game/table/UiOpponentPlayerSeat.h"
@@ -46,9 +47,6 @@ using VantrelGames::UiItem;
 using VantrelGames::VDebug;
 
 namespace {
-
-// Card ids of the table's own two decks; the second joker faces carry display ids beyond them.
-constexpr int32_t kLastTableCardId = 105;
 
 template <class E>
 std::string EnumName(E value) {
@@ -79,7 +77,7 @@ SocketModelBase* UiTable::Session() const {
 }
 
 UiCard* UiTable::TableCard(int32_t cardId) const {
-  if (cardId < 0 || cardId > kLastTableCardId) {
+  if (!CardModel::IsTableCardId(cardId)) {
     engine::Log::Error(fmt::format("Table {0}: card id {1} is not one of the table's cards", mTableId, cardId));
     return nullptr;
   }
@@ -531,6 +529,12 @@ void UiTable::UpdateCanvases(bool on) {
 // ---- hiding, quitting, closing ----
 
 void UiTable::OnSigHideLoadedTable(int64_t) { Hide(); }
+
+void UiTable::OnTipToDeclareCloseBtnClicked() {
+  if (UiRummyDialogBox* resume = mResumeGameUiDialogBox.Get(); resume && resume->gameObject()->activeSelf()) resume->Hide();
+  if (mPlaceHolder && _Panel) mPlaceHolder->gameObject()->SetParent(_Panel->gameObject());
+  SetShown(mSortBtn, false);
+}
 
 void UiTable::OnGameQuitBtnClicked(int64_t tableId) {
   VantrelGames::Audio::AudioController::StopAllMusic();

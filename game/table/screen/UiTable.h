@@ -252,6 +252,9 @@ public:
   void SendLeaveTable(int64_t tableId, AnalyticEvent event, bool forced);
   void OnUpdatePlayers(const SM_UPDATE_PLAYER_COMBINED& record);
   void OnGameQuitBtnClicked(int64_t tableId);
+  // The tips to declare closed: the resume dialog hidden, the placeholder back under the panel, the
+  // sort button hidden.
+  void OnTipToDeclareCloseBtnClicked();
 
   // Handlers whose flows come with the play, hand-arrangement, declaration, resynchronisation and
   // coaching work of the table; bound now so that each already ignores other tables.
@@ -288,7 +291,6 @@ public:
   void OnFaceUpMisMatch(const SM_FACE_UP_MISMATCH& /*record*/) {}
   void OnRefreshBtnClicked(RefreshStatus /*status*/) {}
   void OnNextGameBegins(const SM_NEXT_HAND_TIMER_BEGIN& /*record*/) {}
-  void OnTipToDeclareCloseBtnClicked() {}
   void OnPlayerHandMisMatch(const SM_HAND_MISMATCH& /*record*/) {}
   void OnCheckAutoDrop() {}
   void OnDropCheckStatus(const SM_DROP_CHECK_STATUS& /*record*/) {}
