@@ -150,7 +150,7 @@ void RegisterTableScreens() {
       "UiObjectPoolGroupElement", {engine::Field("mPoolCount", &UiObjectPoolGroupElement::mPoolCount),
                                    engine::Field("mGroupLayoutTemplate", &UiObjectPoolGroupElement::mGroupLayoutTemplate)});
   RegisterOnce<UiHud>("UiHud", VantrelGames::ScreenFieldsOf<UiHud>());
-  RegisterOnce<UiRefreshTable>("UiRefreshTable", VantrelGames::ScreenFieldsOf<UiRefreshTable>());
+  RegisterOnce<UiRefreshTable>("UiRefreshTable", VantrelGames::ItemFieldsOf<UiRefreshTable>());
   RegisterOnce<UiSquareCard>("UiSquareCard", VantrelGames::ScreenFieldsOf<UiSquareCard>());
   RegisterOnce<UiPointTournamentManager>("UiPointTournamentManager", VantrelGames::ScreenFieldsOf<UiPointTournamentManager>());
   RegisterOnce<UiWaitingScreen>("UiWaitingScreen", VantrelGames::ScreenFieldsOf<UiWaitingScreen>());
