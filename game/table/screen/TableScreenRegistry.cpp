@@ -26,6 +26,7 @@
 #include "game/table/hand/UiObjectPoolGroupElement.h"
 #include "game/table/overlays/ResultScreenManager.h"
 #include "game/table/overlays/TableOverlay.h"
+#include "game/table/overlays/UiGameCountdown.h"
 #include "game/table/overlays/UiHud.h"
 #include "game/table/overlays/UiPointTournamentManager.h"
 #include "game/table/overlays/UiRefreshTable.h"
@@ -154,7 +155,13 @@ void RegisterTableScreens() {
   RegisterOnce<UiSquareCard>("UiSquareCard", VantrelGames::ScreenFieldsOf<UiSquareCard>());
   RegisterOnce<UiPointTournamentManager>("UiPointTournamentManager", VantrelGames::ScreenFieldsOf<UiPointTournamentManager>());
   RegisterOnce<UiWaitingScreen>("UiWaitingScreen", VantrelGames::ScreenFieldsOf<UiWaitingScreen>());
-  RegisterOnce<UiGameCountdown>("UiGameCountdown", VantrelGames::ScreenFieldsOf<UiGameCountdown>());
+  RegisterOnce<UiGameCountdown>(
+      "UiGameCountdown", Join(VantrelGames::ScreenFieldsOf<UiGameCountdown>(),
+                              {engine::Field("mUiProgressBar", &UiGameCountdown::mUiProgressBar),
+                               engine::Field("mCountText", &UiGameCountdown::mCountText),
+                               engine::Field("mContainer", &UiGameCountdown::mContainer),
+                               engine::Field("mRichCashMaskingMsg", &UiGameCountdown::mRichCashMaskingMsg),
+                               engine::Field("mToast", &UiGameCountdown::mToast)}));
   RegisterOnce<UiScoreMenu>("UiScoreMenu", VantrelGames::ScreenFieldsOf<UiScoreMenu>());
   RegisterOnce<ResultScreenManager>("ResultScreenManager", {});
   RegisterOnce<PopUpManager>("PopUpManager", {});

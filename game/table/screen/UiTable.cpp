@@ -31,6 +31,7 @@
 #include "game/table/hand/UiObjectPoolGroupElement.h"
 #include "game/table/overlays/ResultScreenManager.h"
 #include "game/table/overlays/TableOverlay.h"
+#include "game/table/overlays/UiGameCountdown.h"
 #include "game/table/overlays/UiHud.h"
 #include "game/table/overlays/UiPointTournamentManager.h"
 #include "game/table/overlays/UiRefreshTable.h"
