@@ -18,11 +18,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UiAnim.h"
 #include "framework/ui/UiBase.h"
 #include "framework/ui/UiItem.h"
-#include "framework/ui/UiMenu.h"
 #include "framework/ui/UiToolkitRecords.h"
 
 namespace VantrelGames {
@@ -63,17 +63,12 @@ std::vector<engine::FieldInfo> ItemFieldsOf() {
           engine::Field<T>("_IsEllipsis", &UiItem::_IsEllipsis)};
 }
 
-// What every list screen (UiMenu) carries besides the screen's fields, declared for the type T
-// that derives from it.
+// The serialised fields every list screen (a UiList) carries, declared for the type T that has them.
 template <class T>
-std::vector<engine::FieldInfo> MenuFieldsOf() {
-  std::vector<engine::FieldInfo> fields = ScreenFieldsOf<T>();
-  for (engine::FieldInfo& field :
-       std::vector<engine::FieldInfo>{engine::Field<T>("_Template", &UiMenu::_Template), engine::Field<T>("_Grid", &UiMenu::_Grid),
-                                      engine::Field<T>("_BindingData", &UiMenu::_BindingData),
-                                      engine::Field<T>("_AutoControlSrcolling", &UiMenu::_AutoControlSrcolling)})
-    fields.push_back(std::move(field));
-  return fields;
+std::vector<engine::FieldInfo> ListFieldsOf() {
+  return {engine::Field<T>("_Template", &T::_Template), engine::Field<T>("_Grid", &T::_Grid),
+          engine::Field<T>("_BindingData", &T::_BindingData),
+          engine::Field<T>("_AutoControlSrcolling", &T::_AutoControlSrcolling)};
 }
 
 // The serialised fields of the toolkit's bases, for the registration of components derived from

@@ -33,16 +33,16 @@ void RegisterCardViewComponents() {
                        Join(VantrelGames::ItemFieldsOf<C>(), {engine::Field("mJokerImage", &C::mJokerImage),
                                                               engine::Field("mShapeIcon", &C::mShapeIcon)}));
   registry.Register<UiCardGroupNonInteractive>("UiCardGroupNonInteractive",
-                                               VantrelGames::MenuFieldsOf<UiCardGroupNonInteractive>());
+                                               Join(VantrelGames::ScreenFieldsOf<UiCardGroupNonInteractive>(), VantrelGames::ListFieldsOf<UiCardGroupNonInteractive>()));
   using V = UiCardGroupNonInteractiveWithGroupValidation;
   registry.Register<V>("UiCardGroupNonInteractiveWithGroupValidation",
-                       Join(VantrelGames::MenuFieldsOf<V>(), {engine::Field("mGroupValidator", &V::mGroupValidator)}));
+                       Join(Join(VantrelGames::ScreenFieldsOf<V>(), VantrelGames::ListFieldsOf<V>()), {engine::Field("mGroupValidator", &V::mGroupValidator)}));
   using I = UiCardGroupNonInteractiveWithGroupInfo;
   registry.Register<I>("UiCardGroupNonInteractiveWithGroupInfo",
-                       Join(VantrelGames::MenuFieldsOf<I>(),
+                       Join(Join(VantrelGames::ScreenFieldsOf<I>(), VantrelGames::ListFieldsOf<I>()),
                             {engine::Field("mGroupName", &I::mGroupName), engine::Field("mGroupTypeImage", &I::mGroupTypeImage),
                              engine::Field("mCanShowScore", &I::mCanShowScore)}));
-  registry.Register<UiTipsToDeclare>("UiTipsToDeclare", VantrelGames::MenuFieldsOf<UiTipsToDeclare>());
+  registry.Register<UiTipsToDeclare>("UiTipsToDeclare", Join(VantrelGames::ScreenFieldsOf<UiTipsToDeclare>(), VantrelGames::ListFieldsOf<UiTipsToDeclare>()));
 }
 
 }  // namespace PelorinGames::Rummy

@@ -1,8 +1,8 @@
 #include "game/table/overlays/UiRefreshTable.h"
 
 #include <memory>
+#include <optional>
 
-#include "engine/core/GameObject.h"
 #include "framework/content/UiLoadingScreen.h"
 #include "game/core/AnalyticEvent.h"
 #include "game/protocol/records/ClientRequests.h"
@@ -10,17 +10,14 @@
 namespace PelorinGames::Rummy {
 
 namespace {
-
-// The reply the full-state request waits for (SM_FULL_GAME_STATE).
 constexpr const char* kFullGameStateReply = "p118";
+constexpr float kFalseLoadingSeconds = 0.2f;
 constexpr const char* kTimeoutCall = "OnRefreshTimeout";
-
 using VantrelGames::AssetLoading::UiLoadingCursor;
-
 }  // namespace
 
 void UiRefreshTable::OnCreate() {
-  UiItem::OnCreate();
+  UiBase::OnCreate();
   RegisterOperation(kTimeoutCall, [this] { OnTimeout(); });
   if (mSigGetFullGameState)
     mSigGetFullGameState->AddListener(SigGetFullGameState::Listener(this, &UiRefreshTable::GetFullGameState));
@@ -28,7 +25,7 @@ void UiRefreshTable::OnCreate() {
     mSigUpdateTable->AddListener(Networking::SigUpdateTable::Listener(this, &UiRefreshTable::OnUpdateTable));
   if (mSigFullGameState)
     mSigFullGameState->AddListener(Networking::SigFullGameState::Listener(this, &UiRefreshTable::OnFullGameState));
-  _OnClick.Add(VantrelGames::CGClickEvent::Handler(this, &UiRefreshTable::OnClicked));
+  if (mRefreshBtn) mRefreshBtn->_OnClick.Add(VantrelGames::CGClickEvent::Handler(this, &UiRefreshTable::OnRefreshBtnClick));
 }
 
 void UiRefreshTable::OnDestroy() {
@@ -38,70 +35,79 @@ void UiRefreshTable::OnDestroy() {
     mSigUpdateTable->RemoveListener(Networking::SigUpdateTable::Listener(this, &UiRefreshTable::OnUpdateTable));
   if (mSigFullGameState)
     mSigFullGameState->RemoveListener(Networking::SigFullGameState::Listener(this, &UiRefreshTable::OnFullGameState));
-  _OnClick.Remove(VantrelGames::CGClickEvent::Handler(this, &UiRefreshTable::OnClicked));
-  UiItem::OnDestroy();
+  if (mRefreshBtn)
+    mRefreshBtn->_OnClick.Remove(VantrelGames::CGClickEvent::Handler(this, &UiRefreshTable::OnRefreshBtnClick));
+  UiBase::OnDestroy();
 }
 
-Networking::SocketModelBase* UiRefreshTable::Session() const {
-  return mSocketDataModel ? mSocketDataModel->_socketValue.Find(mTableID) : nullptr;
-}
-
-void UiRefreshTable::OnClicked(VantrelGames::UiItem*) { OnRefreshGameClicked(); }
+void UiRefreshTable::OnRefreshBtnClick(VantrelGames::UiItem*) { OnRefreshGameClicked(); }
 
 void UiRefreshTable::OnRefreshGameClicked() {
   if (mSigSendAnalyticsEvent)
-    mSigSendAnalyticsEvent->Dispatch(AnalyticEvent::GameTable_refreshicon_click, mTableID, std::nullopt);
-  GetFullGameState(mTableID);
+    mSigSendAnalyticsEvent->Dispatch(AnalyticEvent::GameTable_refreshicon_click, mTableId, std::nullopt);
+  GetFullGameState(mTableId);
 }
 
 void UiRefreshTable::SetStatus(RefreshStatus status) {
   mRefreshStatus = status;
-  if (mSigRefreshStatus) mSigRefreshStatus->Dispatch(status, mTableID);
+  if (mSigRefreshStatus) mSigRefreshStatus->Dispatch(status, mTableId);
 }
 
-void UiRefreshTable::StartLoading(Networking::SocketModelBase& session) {
-  session._isLoadingActive = true;
-  UiLoadingCursor::Show(true);
-}
-
-void UiRefreshTable::EndLoading() {
-  Networking::SocketModelBase* session = Session();
-  if (session == nullptr || !session->_isLoadingActive) return;
-  session->_isLoadingActive = false;
-  UiLoadingCursor::Show(false);
+void UiRefreshTable::SetButtonOn(bool on) {
+  if (mRefreshBtn) mRefreshBtn->SetInteractive(on);
 }
 
 void UiRefreshTable::GetFullGameState(int64_t tableId) {
-  if (tableId != mTableID) return;
-  Networking::SocketModelBase* session = Session();
+  if (tableId != mTableId || !mSocketDataModel) return;
+  Networking::SocketModelBase* session = mSocketDataModel->_socketValue.Find(tableId);
   if (session == nullptr) return;
   if (session->_connectionEstablished) {
     SetStatus(RefreshStatus::Processing);
     if (session->_isLoadingActive) return;
-    StartLoading(*session);
-    SetInteractive(false);
+    session->_isLoadingActive = true;
+    UiLoadingCursor::Show(true);
+    SetButtonOn(false);
     mAwaitingFullState = true;
     mAwaitingUpdate = false;
     CancelInvoke(kTimeoutCall);
     Invoke(kTimeoutCall, kTimeout);
     if (mSigClientRequest)
-      mSigClientRequest->Dispatch(kFullGameStateReply, std::make_shared<const CM_GET_FULL_GAME_STATE>(), mTableID);
+      mSigClientRequest->Dispatch(kFullGameStateReply, std::make_shared<CM_GET_FULL_GAME_STATE>(), tableId);
     return;
   }
   if (session->_tournamentStatus == TournamentStatus::LOOSE || session->_tournamentStatus == TournamentStatus::ROUND_LOOSE) {
-    if (!session->_isLoadingActive) StartLoading(*session);
-    StartTask(KickAfterFalseLoading());
+    if (!session->_isLoadingActive) {
+      session->_isLoadingActive = true;
+      UiLoadingCursor::Show(true);
+    }
+    StartTask(CloseAsKicked(tableId));
   }
 }
 
+engine::Task UiRefreshTable::CloseAsKicked(int64_t tableId) {
+  co_await engine::WaitSeconds(kFalseLoadingSeconds);
+  SM_CONNECTION_CLOSED closed;
+  closed.tableID = tableId;
+  closed.reason = "KICK";
+  if (mSigConnectionClosed) mSigConnectionClosed->Dispatch(closed);
+  EndLoading();
+}
+
+void UiRefreshTable::EndLoading() {
+  Networking::SocketModelBase* session = mSocketDataModel ? mSocketDataModel->_socketValue.Find(mTableId) : nullptr;
+  if (session == nullptr || !session->_isLoadingActive) return;
+  session->_isLoadingActive = false;
+  UiLoadingCursor::Show(false);
+}
+
 void UiRefreshTable::OnFullGameState(const SM_FULL_GAME_STATE& record) {
-  if (record.tableID != mTableID || !mAwaitingFullState) return;
+  if (record.tableID != mTableId || !mAwaitingFullState) return;
   mAwaitingFullState = false;
   mAwaitingUpdate = true;
 }
 
 void UiRefreshTable::OnUpdateTable(const SM_UPDATE_TABLE& record) {
-  if (record.tableID != mTableID) return;
+  if (record.tableID != mTableId) return;
   // An update sent before the full state answers nothing of this refresh.
   if (mAwaitingFullState) return;
   mAwaitingUpdate = false;
@@ -114,18 +120,7 @@ engine::Task UiRefreshTable::EnableRefreshButton() {
   EndLoading();
   if (mRefreshStatus == RefreshStatus::Processing) SetStatus(RefreshStatus::Completed);
   co_await engine::WaitSeconds(kButtonOnDelay);
-  SetInteractive(true);
-}
-
-engine::Task UiRefreshTable::KickAfterFalseLoading() {
-  co_await engine::WaitSeconds(kKickDelay);
-  if (mSigConnectionClosed) {
-    SM_CONNECTION_CLOSED kick;
-    kick.reason = "KICK";
-    kick.tableID = mTableID;
-    mSigConnectionClosed->Dispatch(kick);
-  }
-  EndLoading();
+  SetButtonOn(true);
 }
 
 void UiRefreshTable::OnTimeout() {
@@ -134,7 +129,7 @@ void UiRefreshTable::OnTimeout() {
   mAwaitingUpdate = false;
   EndLoading();
   if (mRefreshStatus == RefreshStatus::Processing) SetStatus(RefreshStatus::None);
-  SetInteractive(true);
+  SetButtonOn(true);
 }
 
 }  // namespace PelorinGames::Rummy

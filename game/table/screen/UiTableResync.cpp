@@ -29,7 +29,6 @@
 #include "game/table/decks/UiFinishDeck.h"
 #include "game/table/decks/UiOpenDeck.h"
 #include "game/table/hand/UiGroupElements.h"
-#include "game/table/hand/UiObjectPoolGroupElement.h"
 #include "game/table/resync/ServerHandGroups.h"
 #include "game/table/resync/ServerStateCheck.h"
 namespace PelorinGames::Rummy {
@@ -251,35 +250,22 @@ void UiTable::SetUpHandCards(const std::vector<CARD_GROUP_PD>& handCards) {
   const engine::Vector3 pile = mClosedDeckCards ? engine::Transform::Of(mClosedDeckCards->gameObject())->position() : engine::Vector3{};
   for (const auto& card : mHandCards)
     if (card && card->GetCardRect()) card->GetCardRect()->SetPosition(pile);
-  for (const auto& group : mGroupElements)
-    if (group) group->ValidateGroup(false);
+  ValidateGroups(false);
   mIsAnimatingCards = false;
   if (mClosedDeck) mClosedDeck->EnableButtonTouch();
 }
 
-// One group of the hand from the server's entries, taken from the table's group pool: the least
-// that the rebuild needs of the hand's own group creation.
+// One group of the hand from the server's entries, each card shown face up in the hand.
 void UiTable::AddServerGroup(const std::vector<CARD_GROUP_PD>& entries) {
-  UiObjectPoolGroupElement* pool = mUiObjectPoolGroupElement.Get();
-  UiGroupElements* group = pool != nullptr ? pool->GetLayoutElement() : nullptr;
-  if (group == nullptr) {
-    engine::Log::Error(fmt::format("Table {0}: no group layout left for the server's hand", mTableId));
-    return;
-  }
-  group->SetTableId(mTableId);
-  group->GroupId(int32_t(mGroupElements.size()));
-  for (const CARD_GROUP_PD& entry : entries) {
-    UiCard* card = TableCard(entry.cardId);
-    if (card == nullptr) continue;
-    GameExtensions::SetParent(card, engine::Transform::Of(group->gameObject()), 0);
-    card->SetState(CardState::GameDeck);
-    card->SetVisibility(true);
-    card->FaceOpen();
-    card->AttachtoHandCardParent(mCardsTransForm.Get());
-    group->AddCard(card);
-  }
-  mGroupElements.emplace_back(group);
-  group->BlinkGroupScore();
+  std::vector<UiCard*> cards;
+  cards.reserve(entries.size());
+  for (const CARD_GROUP_PD& entry : entries)
+    if (UiCard* card = TableCard(entry.cardId)) {
+      card->SetVisibility(true);
+      card->FaceOpen();
+      cards.push_back(card);
+    }
+  if (UiGroupElements* group = CreateNewGroup(cards, false)) group->BlinkGroupScore();
 }
 
 void UiTable::ClearHandGroups() {
@@ -300,8 +286,7 @@ void UiTable::OnPlayerHandMisMatch(const SM_HAND_MISMATCH& record) {
     if (UiCard* card = TableCard(entry.cardId)) mHandCards.emplace_back(card);
   for (const auto& group : ServerHandGroups::ByFirstAppearance(hand)) AddServerGroup(group);
   if (UiCard* top = mUiOpenDeckCard.Get()) PutOnOpenDeck(top->mCardId);
-  for (const auto& group : mGroupElements)
-    if (group) group->ValidateGroup(false);
+  ValidateGroups(false);
   SetShown(mCreateNewCardGroupIcon.Get(), false);
   MarkWildCards(mJokerCardId);
   if (hand.size() == 14 && mFinishDialogBox) {

@@ -57,7 +57,7 @@ TEST_F(RefreshTableTest, ARefreshEndsOnTheUpdateAfterItsFullStateWithTheCursorFi
   ASSERT_TRUE(server.WaitForText(0, "p209"));
   EXPECT_TRUE(Loading());
   EXPECT_EQ(UiLoadingCursor::ShowCount(), cursors + 1);
-  EXPECT_FALSE(refresh->IsInteractive());
+  EXPECT_FALSE(refresh->mRefreshBtn->IsInteractive());
   EXPECT_EQ(LastStatus(), RefreshStatus::Processing);
 
   // A second request while one is awaited sends nothing but blocks the cards again.
@@ -78,11 +78,11 @@ TEST_F(RefreshTableTest, ARefreshEndsOnTheUpdateAfterItsFullStateWithTheCursorFi
   EXPECT_FALSE(Loading());
   EXPECT_EQ(UiLoadingCursor::ShowCount(), cursors);
   EXPECT_EQ(LastStatus(), RefreshStatus::Completed);
-  EXPECT_FALSE(refresh->IsInteractive());
+  EXPECT_FALSE(refresh->mRefreshBtn->IsInteractive());
   Step(0.18);
-  EXPECT_FALSE(refresh->IsInteractive()) << "the button waits 0.2 s more";
+  EXPECT_FALSE(refresh->mRefreshBtn->IsInteractive()) << "the button waits 0.2 s more";
   Step(0.03);
-  EXPECT_TRUE(refresh->IsInteractive());
+  EXPECT_TRUE(refresh->mRefreshBtn->IsInteractive());
   EXPECT_EQ(server.Count(0, "p209"), 1u) << "one request for the two asks";
 
   // The next refresh sends a new request.
@@ -101,7 +101,7 @@ TEST_F(RefreshTableTest, ALostAnswerEndsTheRefreshAfterTenSeconds) {
   EXPECT_FALSE(Loading());
   EXPECT_EQ(UiLoadingCursor::ShowCount(), cursors);
   EXPECT_NE(LastStatus(), RefreshStatus::Processing) << "the cards take input again";
-  EXPECT_TRUE(refresh->IsInteractive());
+  EXPECT_TRUE(refresh->mRefreshBtn->IsInteractive());
 
   // A refresh that ended in time is not ended again by the time-out.
   refresh->OnRefreshGameClicked();
