@@ -3,9 +3,12 @@
 // tosses, the seconds in the count text, and the overlay hiding at the bar's end and on the toss.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <tuple>
 
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiRenderer.h"
 #include "game/table/overlays/UiGameCountdown.h"
 #include "tests/game/table/TableScreenFixture.h"
 
@@ -19,6 +22,7 @@ constexpr int64_t kTable = 9200000000601;
 class GameCountdownTest : public TableScreenFixture {
 protected:
   void SetUp() override {
+    engine::Screen::SetResolution(1280, 720);
     TableScreenFixture::SetUp();
     table = Open(kTable, server);
     ASSERT_NE(table, nullptr);
@@ -92,6 +96,35 @@ TEST_F(GameCountdownTest, NothingShowsWhileTheTableTossesDealsOrRuns) {
   Session()._GameStateEnum = GameStateEnum::INITIALIZED;
   GameStart(0);
   EXPECT_FALSE(Shown()) << "no time, no countdown";
+}
+
+TEST_F(GameCountdownTest, TheRunningCountdownIsDrawnOverItsActiveTable) {
+  Session()._GameStateEnum = GameStateEnum::INITIALIZED;
+  Session()._isActiveTable = true;
+  GameStart(10000);
+  RunFor(0.1);
+  engine::UiRenderer renderer;
+  renderer.Render();
+  if (const char* keep = std::getenv("RUMMY_KEEP_SCREENSHOT")) renderer.SavePng(keep);
+  // The bar's filled part, in the countdown's amber, along the left of the bar (360 px up).
+  int amber = 0;
+  for (int x = 380; x < 460; ++x) {
+    const engine::Color c = renderer.PixelAt(x, 360);
+    amber += c.r > 0.85f && c.g > 0.6f && c.g < 0.8f && c.b < 0.3f;
+  }
+  EXPECT_GT(amber, 40) << "the bar is drawn";
+
+  // Over a table in the background its canvas stays off.
+  Session()._isActiveTable = false;
+  GameStart(10000);
+  RunFor(0.1);
+  renderer.Render();
+  amber = 0;
+  for (int x = 380; x < 460; ++x) {
+    const engine::Color c = renderer.PixelAt(x, 360);
+    amber += c.r > 0.85f && c.g > 0.6f && c.g < 0.8f && c.b < 0.3f;
+  }
+  EXPECT_EQ(amber, 0);
 }
 
 }  // namespace
