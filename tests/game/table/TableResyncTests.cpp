@@ -10,6 +10,7 @@
 
 #include "game/cards/UiCard.h"
 #include "game/table/decks/UiOpenDeck.h"
+#include "game/table/overlays/UiRefreshTable.h"
 #include "game/table/hand/UiGroupElements.h"
 #include "tests/game/table/TableScreenFixture.h"
 
@@ -154,8 +155,11 @@ TEST_F(TableResyncTest, HostileRecordsAreRefusedWholeWithAFreshRequestABoundedNu
     }
   }
   EXPECT_EQ(table->RefusedServerStates(), UiTable::kMaxRefusedServerStates);
-  Await([&] { return server.Count(0, "p209") > sent; }, 0.0);  // a stray request would show here
-  EXPECT_EQ(server.Count(0, "p209"), sent) << "no more than the bound in a row";
+  // One more request of the client's own, after which any stray one would have arrived (one socket,
+  // in order).
+  table->mUiRefreshTable->OnRefreshGameClicked();
+  ASSERT_TRUE(server.WaitForText(0, "p209", sent + 1));
+  EXPECT_EQ(server.Count(0, "p209"), sent + 1) << "no more than the bound in a row";
 
   // A good state resets the count; a hostile face-up mismatch changes nothing.
   FullState(Running(Hand13()));
