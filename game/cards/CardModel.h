@@ -28,6 +28,11 @@ public:
 
 class CardModel : public VantrelGames::VGModel {
 public:
+  // The ids of a table's own two decks, the only ids the server deals; the joker faces that are
+  // shown at the closed deck carry display ids beyond them (2704, 11025).
+  static constexpr int32_t kLastTableCardId = 105;
+  static constexpr bool IsTableCardId(int32_t id) { return id >= 0 && id <= kLastTableCardId; }
+
   // None until the first table's atlas has loaded; each table creation replaces it.
   std::shared_ptr<engine::SpriteAtlas> spriteAtlas;
   // Deck 0's cards in atlas order, then deck 1's.

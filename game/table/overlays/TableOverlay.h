@@ -22,18 +22,6 @@ protected:
 // The waiting screen shown while the table waits for players.
 class UiWaitingScreen : public TableOverlay {};
 
-// The countdown before a game starts. The table's joined-table log reads whether it runs and the
-// time it shows.
-class UiGameCountdown : public TableOverlay {
-public:
-  bool IsTimerRunning() const { return mRunning; }
-  const std::string& TimeLeftText() const { return mTimeLeftText; }
-
-protected:
-  bool mRunning = false;
-  std::string mTimeLeftText;
-};
-
 // The score menu, loaded when the table shows the score indicator.
 class UiScoreMenu : public TableOverlay {};
 

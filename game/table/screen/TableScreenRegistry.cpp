@@ -23,6 +23,7 @@
 #include "game/table/UiOpponentPlayerSeat.h"
 #include "game/table/UiPlayer.h"
 #include "game/table/UiPlayerDiscardedCards.h"
+#include "game/table/cardviews/CardViewComponents.h"
 #include "game/table/decks/UiCloseDeck.h"
 #include "game/table/decks/UiFinishDeck.h"
 #include "game/table/decks/UiOpenDeck.h"
@@ -30,6 +31,7 @@
 #include "game/table/hand/UiObjectPoolGroupElement.h"
 #include "game/table/overlays/ResultScreenManager.h"
 #include "game/table/overlays/TableOverlay.h"
+#include "game/table/overlays/UiGameCountdown.h"
 #include "game/table/overlays/UiHud.h"
 #include "game/table/overlays/UiPointTournamentManager.h"
 #include "game/table/overlays/UiRefreshTable.h"
@@ -133,6 +135,7 @@ bool BuildTableScreen(int64_t tableId, int32_t numPlayers, const std::string& ur
 
 void RegisterTableScreens() {
   RegisterCardComponents();
+  RegisterCardViewComponents();
   RegisterOnce<UiTablePoints>("UiTablePoints", TableFields<UiTablePoints>());
   RegisterOnce<UiTablePool>("UiTablePool", TableFields<UiTablePool>());
   RegisterOnce<UiTableDeals>("UiTableDeals", TableFields<UiTableDeals>());
@@ -159,7 +162,13 @@ void RegisterTableScreens() {
   RegisterOnce<UiSquareCard>("UiSquareCard", VantrelGames::ScreenFieldsOf<UiSquareCard>());
   RegisterOnce<UiPointTournamentManager>("UiPointTournamentManager", VantrelGames::ScreenFieldsOf<UiPointTournamentManager>());
   RegisterOnce<UiWaitingScreen>("UiWaitingScreen", VantrelGames::ScreenFieldsOf<UiWaitingScreen>());
-  RegisterOnce<UiGameCountdown>("UiGameCountdown", VantrelGames::ScreenFieldsOf<UiGameCountdown>());
+  RegisterOnce<UiGameCountdown>(
+      "UiGameCountdown", Join(VantrelGames::ScreenFieldsOf<UiGameCountdown>(),
+                              {engine::Field("mUiProgressBar", &UiGameCountdown::mUiProgressBar),
+                               engine::Field("mCountText", &UiGameCountdown::mCountText),
+                               engine::Field("mContainer", &UiGameCountdown::mContainer),
+                               engine::Field("mRichCashMaskingMsg", &UiGameCountdown::mRichCashMaskingMsg),
+                               engine::Field("mToast", &UiGameCountdown::mToast)}));
   RegisterOnce<UiScoreMenu>("UiScoreMenu", VantrelGames::ScreenFieldsOf<UiScoreMenu>());
   RegisterOnce<ResultScreenManager>("ResultScreenManager", {});
   RegisterOnce<PopUpManager>("PopUpManager", {});

@@ -20,6 +20,7 @@
 #include "game/core/GameMilestones.h"
 #include "game/popups/PopUpManager.h"
 #include "game/popups/RummyNotificationController.h"
+#include "game/popups/UiRummyDialogBox.h"
 #include "game/protocol/records/ClientRequests.h"
 #include "game/session/RummyServerConnectionMonitor.h"
 #include "game/table/UiOpponentPlayerSeat.h"
@@ -32,6 +33,7 @@
 #include "game/table/hand/UiObjectPoolGroupElement.h"
 #include "game/table/overlays/ResultScreenManager.h"
 #include "game/table/overlays/TableOverlay.h"
+#include "game/table/overlays/UiGameCountdown.h"
 #include "game/table/overlays/UiHud.h"
 #include "game/table/overlays/UiPointTournamentManager.h"
 #include "game/table/overlays/UiRefreshTable.h"
@@ -48,9 +50,6 @@ using VantrelGames::UiItem;
 using VantrelGames::VDebug;
 
 namespace {
-
-// Card ids of the table's own two decks; the second joker faces carry display ids beyond them.
-constexpr int32_t kLastTableCardId = 105;
 
 template <class E>
 std::string EnumName(E value) {
@@ -81,7 +80,7 @@ SocketModelBase* UiTable::Session() const {
 }
 
 UiCard* UiTable::TableCard(int32_t cardId) const {
-  if (cardId < 0 || cardId > kLastTableCardId) {
+  if (!CardModel::IsTableCardId(cardId)) {
     engine::Log::Error(fmt::format("Table {0}: card id {1} is not one of the table's cards", mTableId, cardId));
     return nullptr;
   }
@@ -541,6 +540,12 @@ void UiTable::UpdateCanvases(bool on) {
 // ---- hiding, quitting, closing ----
 
 void UiTable::OnSigHideLoadedTable(int64_t) { Hide(); }
+
+void UiTable::OnTipToDeclareCloseBtnClicked() {
+  if (UiRummyDialogBox* resume = mResumeGameUiDialogBox.Get(); resume && resume->gameObject()->activeSelf()) resume->Hide();
+  if (mPlaceHolder && _Panel) mPlaceHolder->gameObject()->SetParent(_Panel->gameObject());
+  SetShown(mSortBtn, false);
+}
 
 void UiTable::OnGameQuitBtnClicked(int64_t tableId) {
   VantrelGames::Audio::AudioController::StopAllMusic();

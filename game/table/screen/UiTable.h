@@ -202,6 +202,8 @@ public:
   VantrelGames::IOC::InjectSignal<SigShowDeclarationNotification> mSigShowDeclarationNotification{this};
   VantrelGames::IOC::InjectSignal<Networking::SigFinishedInitialDeclaring> mSigFinishedInitialDeclaring{this};
   VantrelGames::IOC::InjectSignal<VantrelGames::SigVibrate> mSigVibrate{this};
+  VantrelGames::IOC::InjectSignal<SigShowInvalidDeclarationMessage> mSigShowInvalidDeclarationMessage{this};
+  VantrelGames::IOC::InjectSignal<Networking::SigShowSwitchTableBtn> mSigShowSwitchTableBtn{this};
 
   // ---- life cycle ----
   void OnCreate() override;
@@ -225,7 +227,9 @@ public:
   virtual void OnDrewCardFromClosedDeck(const SM_DREW_FROM_CLOSED& record);
   virtual void OnDrewCardFromOpen(const SM_DREW_FROM_OPEN& record);
   virtual void ChangeAutoDropToggleButton(bool isOn);
-  virtual void LoadFullGameState(const SM_FULL_GAME_STATE& /*record*/) {}
+  // Rebuilds the table from the server's full state, exactly as if the game had been played here;
+  // a state that fails its checks is refused whole (UiTableResync.cpp).
+  virtual void LoadFullGameState(const SM_FULL_GAME_STATE& record);
   virtual void OnUpdatePlayerScore(const SM_UPDATE_SCORE& record);
 
   // ---- operations other parts of the table call ----
@@ -291,6 +295,9 @@ public:
   void SendLeaveTable(int64_t tableId, AnalyticEvent event, bool forced);
   void OnUpdatePlayers(const SM_UPDATE_PLAYER_COMBINED& record);
   void OnGameQuitBtnClicked(int64_t tableId);
+  // The tips to declare closed: the resume dialog hidden, the placeholder back under the panel, the
+  // sort button hidden.
+  void OnTipToDeclareCloseBtnClicked();
 
   // ---- the hand's arrangement (UiTableHand.cpp) ----
   // A tap on a card: a hand card is selected or let go (the open-deck card's tap is the turn's).
@@ -358,11 +365,10 @@ public:
   void OnPlayerLosesHand(const SM_PLAYER_LOSES_HAND& record);
   void OnCardArrangementDeclared(bool byAnotherPlayer);
   void OnPlayerWinsGame(const SM_PLAYER_WINS_GAME& record);
-  void OnFaceUpMisMatch(const SM_FACE_UP_MISMATCH& /*record*/) {}
+  void OnFaceUpMisMatch(const SM_FACE_UP_MISMATCH& record);
   void OnRefreshBtnClicked(RefreshStatus /*status*/) {}
   void OnNextGameBegins(const SM_NEXT_HAND_TIMER_BEGIN& record);
-  void OnTipToDeclareCloseBtnClicked() {}
-  void OnPlayerHandMisMatch(const SM_HAND_MISMATCH& /*record*/) {}
+  void OnPlayerHandMisMatch(const SM_HAND_MISMATCH& record);
   void OnCheckAutoDrop();
   void OnDropCheckStatus(const SM_DROP_CHECK_STATUS& record);
   void OnUpdatePlayerStatus(const SM_UPDATE_PLAYER_STATUS& record);
@@ -381,6 +387,15 @@ public:
   // The field values the "Object state" log lines show: chosen fields only, never session or
   // host data.
   std::string ObjectState() const;
+
+  // ---- the rebuild from the server's word (UiTableResync.cpp) ----
+  // The finish slot, the hand, the joker, the open deck and the running turn of a full state.
+  void SetupTable(const SM_FULL_GAME_STATE& record);
+  // The hand in the server's groups, each in ascending order id, groups by ascending id.
+  void SetUpHandCards(const std::vector<CARD_GROUP_PD>& handCards);
+  // Server records refused in a row (each refusal asks for the full state again, up to a bound).
+  int32_t RefusedServerStates() const { return mRefusedServerStates; }
+  static constexpr int32_t kMaxRefusedServerStates = 3;
 
   // The table's card of that id among its own cards 0 .. 105; none (logged) for any other id
   // (2704 and 11025 are display faces, never the server's).
@@ -448,6 +463,18 @@ private:
   void SendDropAndSwitch();
   engine::Task ReportArrangementAtEndOfFrame(bool canSendLog);
 
+  // The rebuild's own steps (UiTableResync.cpp).
+  bool AcceptServerState(const std::optional<std::string>& fault, const char* what);
+  void ApplyFullGameState(const SM_FULL_GAME_STATE& record, GameStateEnum state);
+  void AddServerGroup(const std::vector<CARD_GROUP_PD>& entries);
+  void ClearHandGroups();
+  void MarkWildCards(int32_t jokerCardId);
+  void PutOnOpenDeck(int32_t cardId);
+  void PutInFinishSlot(int32_t cardId, bool faceUp);
+  void ReplayRunningTurn(const SM_FULL_GAME_STATE& record);
+  void SetGameLogState(GameLogGameStates state);
+
+  int32_t mRefusedServerStates = 0;
   int64_t mTableId = 0;
   int32_t mTotalPlayerCount = 0;
   ExposeTableData mExposeData;
