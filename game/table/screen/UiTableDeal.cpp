@@ -28,6 +28,7 @@
 #include "game/table/decks/UiOpenDeck.h"
 #include "game/table/hand/UiGroupElements.h"
 #include "game/table/overlays/TableOverlay.h"
+#include "game/table/overlays/UiGameCountdown.h"
 #include "game/table/screen/SeatViewCalls.h"
 #include "game/table/screen/UiTable.h"
 

@@ -31,6 +31,7 @@
 #include "game/table/hand/UiGroupElements.h"
 #include "game/table/hand/UiObjectPoolGroupElement.h"
 #include "game/table/overlays/TableOverlay.h"
+#include "game/table/overlays/UiGameCountdown.h"
 #include "game/table/screen/UiTable.h"
 
 namespace PelorinGames::Rummy {

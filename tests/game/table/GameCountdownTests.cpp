@@ -90,7 +90,8 @@ TEST_F(GameCountdownTest, NothingShowsWhileTheTableTossesDealsOrRuns) {
     GameStart(10000);
     EXPECT_FALSE(Shown()) << int(state);
     EXPECT_TRUE(exits->empty()) << int(state);
-    ASSERT_EQ(logStates->size(), logs + 1) << int(state);
+    // The game start is reported by the table and again by the countdown it starts.
+    ASSERT_EQ(logStates->size(), logs + 2) << int(state);
     EXPECT_EQ(std::get<1>(logStates->back()), GameLogGameStates::GAME_START_TIMER);
   }
   Session()._GameStateEnum = GameStateEnum::INITIALIZED;
