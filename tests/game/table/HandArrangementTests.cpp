@@ -30,6 +30,7 @@
 #include "framework/core/VDebug.h"
 #include "game/cards/UiCard.h"
 #include "game/popups/DialogBoxParameters.h"
+#include "game/popups/UiRummyDialogBox.h"
 #include "game/table/UiPlayer.h"
 #include "game/table/decks/UiCloseDeck.h"
 #include "game/table/decks/UiFinishDeck.h"
@@ -295,6 +296,13 @@ TEST_F(HandArrangementTest, ADropNearTheDecksDiscardsOrAsksToFinishOnlyInTheOwnT
       EXPECT_EQ(std::get<1>(dialogs->back())->Header, "heading_Finish");
       EXPECT_EQ(std::get<1>(dialogs->back())->DialogBoxType, RummyDialogBoxType::YES_NO);
       EXPECT_EQ(Shown(), hand) << "the card is back in its group under the dialog";
+      // The box as the dialog gate hands it over; Yes finishes with the card.
+      UiRummyDialogBox* box = engine::GameObject::Create("FinishBox")->AddComponent<UiRummyDialogBox>();
+      std::get<3>(dialogs->back())(engine::Handle<UiRummyDialogBox>(box));
+      EXPECT_EQ(table->mFinishDialogBox.Get(), box);
+      auto finished = Hear<SigOnFinishCard, engine::Handle<UiCard>, int64_t>();
+      box->OnYes();
+      EXPECT_EQ(*finished, (std::vector<std::tuple<engine::Handle<UiCard>, int64_t>>{{engine::Handle<UiCard>(card), kTable}}));
     }
     if (c.outcome == Outcome::PlainMove) {
       EXPECT_EQ(Reported(reports + 1).size(), hand.size());
@@ -341,6 +349,31 @@ TEST_F(HandArrangementTest, SortingPutsPrintedJokersFirstThenClubsDiamondsSpades
     EXPECT_EQ(std::get<0>(analytics->back()), AnalyticEvent::CardSorted);
     EXPECT_EQ(std::get<2>(analytics->back()), std::optional<std::string>(c.manual ? "manual" : "auto"));
     EXPECT_EQ(analytics->size(), c.manual ? 2u : 1u);
+  }
+}
+
+TEST_F(HandArrangementTest, WithTheScoreIndicatorALoneGroupShowsNoHintAndTwoGroupsShowTheirs) {
+  games->gameStartData[kTable].isScoreIndicatorActive = true;
+  table->mLocalPlayer->mPlayerStatus(PlayerStatus::Active);
+  struct Case {
+    const char* what;
+    Groups hand;
+    bool hints, sort;
+  };
+  const Case cases[] = {
+      {"one group", {{1, 5, 9}}, false, true},
+      {"two groups", {{1, 5}, {9}}, true, false},
+  };
+  size_t reports = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    table->ResetTableData();
+    Deal(c.hand);
+    table->ValidateGroups(false);
+    Reported(++reports);
+    for (const auto& group : table->mGroupElements)
+      EXPECT_EQ(group->mTxtItem->gameObject()->activeSelf(), c.hints);
+    EXPECT_EQ(table->mSortBtn->gameObject()->activeSelf(), c.sort);
   }
 }
 
@@ -398,6 +431,14 @@ TEST_F(HandArrangementTest, TheGroupButtonGroupsTheSelectionInRankOrderUpToSixGr
   table->OnGroupBtnClicked(table->mGroupBtn.Get());
   ASSERT_EQ(dialogs->size(), 1u);
   EXPECT_EQ(std::get<1>(dialogs->back())->DialogBoxType, RummyDialogBoxType::OKAY);
+  auto analytics = Hear<SigSendAnalyticsEvent, AnalyticEvent, int64_t, std::optional<std::string>>();
+  UiRummyDialogBox* box = engine::GameObject::Create("GroupLimitBox")->AddComponent<UiRummyDialogBox>();
+  std::get<3>(dialogs->back())(engine::Handle<UiRummyDialogBox>(box));
+  EXPECT_EQ(table->mGroupUiDialogBox.Get(), box);
+  box->OnOkay();
+  EXPECT_EQ(*analytics, (std::vector<std::tuple<AnalyticEvent, int64_t, std::optional<std::string>>>{
+                            {AnalyticEvent::MaxGroupShown, kTable, std::nullopt},
+                            {AnalyticEvent::MaxGroupClosed, kTable, "pop up hide from on OKAY bttn click"}}));
   EXPECT_EQ(table->mGroupElements.size(), 6u);
   EXPECT_TRUE(table->mSelectedCards.empty());
   // A wholly selected group frees its place.
