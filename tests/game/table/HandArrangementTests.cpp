@@ -291,6 +291,11 @@ TEST_F(HandArrangementTest, ADropNearTheDecksDiscardsOrAsksToFinishOnlyInTheOwnT
     table->OnCardDropped(engine::Handle<UiCard>(card));
     RunFor(0.1);
     EXPECT_EQ(discarded->size() - discards, c.outcome == Outcome::Discard ? 1u : 0u);
+    EXPECT_EQ(table->mPlaceHolder->gameObject()->GetParent(), table->_Panel->gameObject());
+    if (c.outcome == Outcome::Discard) {
+      EXPECT_EQ(Shown(), hand) << "the card waits in its group for the server's answer";
+      EXPECT_EQ(server.Count(0, "p009"), reports) << "a discard is reported when the server has moved the card";
+    }
     EXPECT_EQ(dialogs->size() - asked, c.outcome == Outcome::AskToFinish ? 1u : 0u);
     if (c.outcome == Outcome::AskToFinish) {
       EXPECT_EQ(std::get<1>(dialogs->back())->Header, "heading_Finish");
