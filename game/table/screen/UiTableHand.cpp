@@ -235,6 +235,7 @@ void UiTable::OnCardDropped(engine::Handle<UiCard> handle) {
     }
     ValidateGroups(true);
   }
+  PlaceHolderToPanel();
   SetShown(mCreateNewCardGroupIcon, false);
 }
 
@@ -245,6 +246,9 @@ bool UiTable::DropOnDeck(UiCard* card) {
   const bool nearFinish = mFinishDeck && DistanceXY(at, PositionOf(mFinishDeck.Get())) < _MinThresholdDistanceofFinishCard;
   if (mSigSkipFTUEStep) mSigSkipFTUEStep->Dispatch(FTUEStep::Discard);
   if (nearOpen) {
+    // The card waits in its place until the server moves it to the open deck: a refused discard
+    // leaves the hand whole, and the report's order never reads a card outside its group.
+    if (mDraggableCardGroup) MoveCardToItsOriginalPlace(card);
     if (mSigOnCardDiscard) mSigOnCardDiscard->Dispatch(mTableId, engine::Handle<UiCard>(card));
     VDebug::Log(fmt::format("Card Dropped on open deck with ID {0} on table {1}", card->_ID, mTableId), Mask::Game,
                 Priority::Low);

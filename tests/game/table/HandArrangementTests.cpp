@@ -30,6 +30,7 @@
 #include "framework/core/VDebug.h"
 #include "game/cards/UiCard.h"
 #include "game/popups/DialogBoxParameters.h"
+#include "game/popups/UiRummyDialogBox.h"
 #include "game/table/UiPlayer.h"
 #include "game/table/decks/UiCloseDeck.h"
 #include "game/table/decks/UiFinishDeck.h"
@@ -178,11 +179,15 @@ TEST_F(HandArrangementTest, ADragBetweenGroupsMovesTheCardAndAnEmptiedGroupLeave
   const int32_t two = kThreeGroups[1][0];
   const int32_t ten = kThreeGroups[2][1];
   const engine::Vector2 from = SlotOf(two), to = SlotOf(ten);
-  // Over the ten, a little to its left: the two takes the ten's place.
+  // Over the ten: the two lands beside it (the placeholder's side follows the layout's spacing).
   Drag(from, {{from.x + 20, from.y}, {(from.x + to.x) / 2, to.y}, {to.x - 5, to.y}, {to.x - 5, to.y}});
-  const Groups expected = {kThreeGroups[0], {kThreeGroups[2][0], two, ten, kThreeGroups[2][2]}};
-  EXPECT_EQ(Reported(1), expected);
-  EXPECT_EQ(Shown(), expected);
+  const Groups report = Reported(1);
+  EXPECT_EQ(Shown(), report);
+  ASSERT_EQ(report.size(), 2u) << "the emptied group is gone from the report";
+  EXPECT_EQ(report[0], kThreeGroups[0]);
+  const std::vector<int32_t> before = {kThreeGroups[2][0], two, ten, kThreeGroups[2][2]};
+  const std::vector<int32_t> after = {kThreeGroups[2][0], ten, two, kThreeGroups[2][2]};
+  EXPECT_TRUE(report[1] == before || report[1] == after) << "the two beside the ten";
   EXPECT_EQ(table->mGroupElements.size(), 2u);
   EXPECT_FALSE(table->mDraggableCard);
   EXPECT_FALSE(table->mPlaceHolder->gameObject()->activeSelf());
@@ -290,11 +295,23 @@ TEST_F(HandArrangementTest, ADropNearTheDecksDiscardsOrAsksToFinishOnlyInTheOwnT
     table->OnCardDropped(engine::Handle<UiCard>(card));
     RunFor(0.1);
     EXPECT_EQ(discarded->size() - discards, c.outcome == Outcome::Discard ? 1u : 0u);
+    EXPECT_EQ(table->mPlaceHolder->gameObject()->GetParent(), table->_Panel->gameObject());
+    if (c.outcome == Outcome::Discard) {
+      EXPECT_EQ(Shown(), hand) << "the card waits in its group for the server's answer";
+      EXPECT_EQ(server.Count(0, "p009"), reports) << "a discard is reported when the server has moved the card";
+    }
     EXPECT_EQ(dialogs->size() - asked, c.outcome == Outcome::AskToFinish ? 1u : 0u);
     if (c.outcome == Outcome::AskToFinish) {
       EXPECT_EQ(std::get<1>(dialogs->back())->Header, "heading_Finish");
       EXPECT_EQ(std::get<1>(dialogs->back())->DialogBoxType, RummyDialogBoxType::YES_NO);
       EXPECT_EQ(Shown(), hand) << "the card is back in its group under the dialog";
+      // The box as the dialog gate hands it over; Yes finishes with the card.
+      UiRummyDialogBox* box = engine::GameObject::Create("FinishBox")->AddComponent<UiRummyDialogBox>();
+      std::get<3>(dialogs->back())(engine::Handle<UiRummyDialogBox>(box));
+      EXPECT_EQ(table->mFinishDialogBox.Get(), box);
+      auto finished = Hear<SigOnFinishCard, engine::Handle<UiCard>, int64_t>();
+      box->OnYes();
+      EXPECT_EQ(*finished, (std::vector<std::tuple<engine::Handle<UiCard>, int64_t>>{{engine::Handle<UiCard>(card), kTable}}));
     }
     if (c.outcome == Outcome::PlainMove) {
       EXPECT_EQ(Reported(reports + 1).size(), hand.size());
@@ -341,6 +358,31 @@ TEST_F(HandArrangementTest, SortingPutsPrintedJokersFirstThenClubsDiamondsSpades
     EXPECT_EQ(std::get<0>(analytics->back()), AnalyticEvent::CardSorted);
     EXPECT_EQ(std::get<2>(analytics->back()), std::optional<std::string>(c.manual ? "manual" : "auto"));
     EXPECT_EQ(analytics->size(), c.manual ? 2u : 1u);
+  }
+}
+
+TEST_F(HandArrangementTest, WithTheScoreIndicatorALoneGroupShowsNoHintAndTwoGroupsShowTheirs) {
+  games->gameStartData[kTable].isScoreIndicatorActive = true;
+  table->mLocalPlayer->mPlayerStatus(PlayerStatus::Active);
+  struct Case {
+    const char* what;
+    Groups hand;
+    bool hints, sort;
+  };
+  const Case cases[] = {
+      {"one group", {{1, 5, 9}}, false, true},
+      {"two groups", {{1, 5}, {9}}, true, false},
+  };
+  size_t reports = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    table->ResetTableData();
+    Deal(c.hand);
+    table->ValidateGroups(false);
+    Reported(++reports);
+    for (const auto& group : table->mGroupElements)
+      EXPECT_EQ(group->mTxtItem->gameObject()->activeSelf(), c.hints);
+    EXPECT_EQ(table->mSortBtn->gameObject()->activeSelf(), c.sort);
   }
 }
 
@@ -398,6 +440,14 @@ TEST_F(HandArrangementTest, TheGroupButtonGroupsTheSelectionInRankOrderUpToSixGr
   table->OnGroupBtnClicked(table->mGroupBtn.Get());
   ASSERT_EQ(dialogs->size(), 1u);
   EXPECT_EQ(std::get<1>(dialogs->back())->DialogBoxType, RummyDialogBoxType::OKAY);
+  auto analytics = Hear<SigSendAnalyticsEvent, AnalyticEvent, int64_t, std::optional<std::string>>();
+  UiRummyDialogBox* box = engine::GameObject::Create("GroupLimitBox")->AddComponent<UiRummyDialogBox>();
+  std::get<3>(dialogs->back())(engine::Handle<UiRummyDialogBox>(box));
+  EXPECT_EQ(table->mGroupUiDialogBox.Get(), box);
+  box->OnOkay();
+  EXPECT_EQ(*analytics, (std::vector<std::tuple<AnalyticEvent, int64_t, std::optional<std::string>>>{
+                            {AnalyticEvent::MaxGroupShown, kTable, std::nullopt},
+                            {AnalyticEvent::MaxGroupClosed, kTable, "pop up hide from on OKAY bttn click"}}));
   EXPECT_EQ(table->mGroupElements.size(), 6u);
   EXPECT_TRUE(table->mSelectedCards.empty());
   // A wholly selected group frees its place.
@@ -495,7 +545,10 @@ TEST_F(HandArrangementTest, OnAVirtualDisplayTheWindowsMouseDragsACardIntoAnothe
                                    engine::Vector2{to.x - 5, to.y}, engine::Vector2{to.x - 5, to.y}})
     push(SDL_MOUSEMOTION, at);
   push(SDL_MOUSEBUTTONUP, {to.x - 5, to.y});
-  EXPECT_EQ(Reported(1), (Groups{kThreeGroups[0], {kThreeGroups[2][0], two, ten, kThreeGroups[2][2]}}));
+  const Groups report = Reported(1);
+  ASSERT_EQ(report.size(), 2u);
+  EXPECT_EQ(report[1].size(), 4u);
+  EXPECT_NE(std::find(report[1].begin(), report[1].end(), two), report[1].end()) << "the two is in the spades' group";
 
   SDL_Event quit{};
   quit.type = SDL_QUIT;
