@@ -179,15 +179,11 @@ TEST_F(HandArrangementTest, ADragBetweenGroupsMovesTheCardAndAnEmptiedGroupLeave
   const int32_t two = kThreeGroups[1][0];
   const int32_t ten = kThreeGroups[2][1];
   const engine::Vector2 from = SlotOf(two), to = SlotOf(ten);
-  // Over the ten: the two lands beside it (the placeholder's side follows the layout's spacing).
+  // Over the ten, a little to its left: the two takes the ten's place.
   Drag(from, {{from.x + 20, from.y}, {(from.x + to.x) / 2, to.y}, {to.x - 5, to.y}, {to.x - 5, to.y}});
-  const Groups report = Reported(1);
-  EXPECT_EQ(Shown(), report);
-  ASSERT_EQ(report.size(), 2u) << "the emptied group is gone from the report";
-  EXPECT_EQ(report[0], kThreeGroups[0]);
-  const std::vector<int32_t> before = {kThreeGroups[2][0], two, ten, kThreeGroups[2][2]};
-  const std::vector<int32_t> after = {kThreeGroups[2][0], ten, two, kThreeGroups[2][2]};
-  EXPECT_TRUE(report[1] == before || report[1] == after) << "the two beside the ten";
+  const Groups expected = {kThreeGroups[0], {kThreeGroups[2][0], two, ten, kThreeGroups[2][2]}};
+  EXPECT_EQ(Reported(1), expected);
+  EXPECT_EQ(Shown(), expected);
   EXPECT_EQ(table->mGroupElements.size(), 2u);
   EXPECT_FALSE(table->mDraggableCard);
   EXPECT_FALSE(table->mPlaceHolder->gameObject()->activeSelf());
@@ -545,10 +541,7 @@ TEST_F(HandArrangementTest, OnAVirtualDisplayTheWindowsMouseDragsACardIntoAnothe
                                    engine::Vector2{to.x - 5, to.y}, engine::Vector2{to.x - 5, to.y}})
     push(SDL_MOUSEMOTION, at);
   push(SDL_MOUSEBUTTONUP, {to.x - 5, to.y});
-  const Groups report = Reported(1);
-  ASSERT_EQ(report.size(), 2u);
-  EXPECT_EQ(report[1].size(), 4u);
-  EXPECT_NE(std::find(report[1].begin(), report[1].end(), two), report[1].end()) << "the two is in the spades' group";
+  EXPECT_EQ(Reported(1), (Groups{kThreeGroups[0], {kThreeGroups[2][0], two, ten, kThreeGroups[2][2]}}));
 
   SDL_Event quit{};
   quit.type = SDL_QUIT;
