@@ -12,6 +12,7 @@ namespace engine::AsciiText {
 constexpr bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 constexpr char ToLower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+constexpr char ToUpper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
 constexpr bool SameLetterIgnoreCase(char a, char b) { return ToLower(a) == ToLower(b); }
 
@@ -25,6 +26,11 @@ constexpr bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 inline std::string ToLower(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = ToLower(c);
+  return out;
+}
+inline std::string ToUpper(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = ToUpper(c);
   return out;
 }
 

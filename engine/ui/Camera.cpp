@@ -1,6 +1,7 @@
 #include "engine/ui/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/ui/Screen.h"
@@ -27,7 +28,11 @@ Camera* Camera::main() {
   return first;
 }
 
-float Camera::PixelsPerUnit() const {
+float Camera::PixelsPerUnit(float depth) const {
+  if (!orthographic) {
+    const float halfHeight = std::max(depth, 1.0f) * std::tan(fieldOfView * 0.5f * 3.14159265358979f / 180.0f);
+    return halfHeight > 0 ? float(Screen::height()) / (2.0f * halfHeight) : 1.0f;
+  }
   return orthographicSize > 0 ? float(Screen::height()) / (2.0f * orthographicSize) : 1.0f;
 }
 
@@ -38,14 +43,14 @@ Vector3 Camera::Center() const {
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
   const Vector3 c = Center();
-  const float ppu = PixelsPerUnit();
+  const float ppu = PixelsPerUnit(world.z - c.z);
   return {(world.x - c.x) * ppu + float(Screen::width()) / 2, (world.y - c.y) * ppu + float(Screen::height()) / 2,
           world.z - c.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
   const Vector3 c = Center();
-  const float ppu = PixelsPerUnit();
+  const float ppu = PixelsPerUnit(screen.z);
   return {(screen.x - float(Screen::width()) / 2) / ppu + c.x, (screen.y - float(Screen::height()) / 2) / ppu + c.y,
           screen.z + c.z};
 }

@@ -18,7 +18,9 @@ enum class KeyCode {
   Alpha0 = 48, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
   A = 97, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   Delete = 127,
+  KeypadEnter = 271,
   UpArrow = 273, DownArrow, RightArrow, LeftArrow, Insert, Home, End, PageUp, PageDown,
+  Numlock = 300, CapsLock = 301,
   RightShift = 303, LeftShift, RightControl, LeftControl,
   Mouse0 = 323, Mouse1, Mouse2
 };

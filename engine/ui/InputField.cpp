@@ -73,7 +73,7 @@ void InputField::MoveTextEnd(bool shift) {
 }
 
 bool InputField::caretVisible() const {
-  if (!mFocused) return false;
+  if (!mFocused || mCaretHidden) return false;
   if (caretBlinkRate <= 0) return true;
   const double period = 1.0 / caretBlinkRate;
   return std::fmod(Time::unscaledTime() - mCaretSince, period) < period / 2;
@@ -86,12 +86,14 @@ std::string InputField::SelectedText() const {
 }
 
 void InputField::ActivateInputField() {
-  if (mFocused || !IsInteractable()) return;
+  if (!IsInteractable()) return;
+  mCaretHidden = false;
+  if (mFocused) return;
   mFocused = true;
   mCaretSince = Time::unscaledTime();
   mTextAtStart = mText;
-  mAnchor = 0;
   mFocus = int(Utf8::Decode(mText).size());
+  mAnchor = onFocusSelectAll ? 0 : mFocus;
 }
 
 void InputField::DeactivateInputField() { EndEdit(false); }
@@ -184,45 +186,73 @@ void InputField::Show() {
   if (Graphic* p = mPlaceholder.Get()) p->SetEnabled(mText.empty());
 }
 
-void InputField::OnUpdateSelected() {
-  if (!mFocused || readOnly) return;
-  const bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
+bool InputField::ProcessEvent(const KeyEvent& e) {
+  if (e.type == KeyEvent::Type::None || readOnly) return true;
+  const int anchorBefore = mAnchor, focusBefore = mFocus;
+  const std::string textBefore = mText;
   const int n = int(Utf8::Decode(mText).size());
   auto move = [&](int to) {
     mFocus = std::clamp(to, 0, n);
-    if (!shift) mAnchor = mFocus;
+    if (!e.shift) mAnchor = mFocus;
   };
-  if (Input::GetKeyDown(KeyCode::Escape)) {
-    EndEdit(true);
-    return;
-  }
-  if (Input::GetKeyDown(KeyCode::Return)) {
-    if (lineType == LineType::MultiLineNewline) {
+  switch (e.keyCode) {
+    case KeyCode::Escape:
+      EndEdit(restoreOriginalTextOnEscape);
+      return false;
+    case KeyCode::Return:
+    case KeyCode::KeypadEnter:
+      if (lineType != LineType::MultiLineNewline) {
+        EndEdit(false);
+        return false;
+      }
       Insert(U"\n");
-    } else {
-      EndEdit(false);
-      return;
+      break;
+    case KeyCode::Backspace:
+    case KeyCode::Delete: {
+      std::u32string text = Utf8::Decode(mText);
+      if (mAnchor != mFocus) {
+        DeleteSelection(text);
+      } else if (e.keyCode == KeyCode::Backspace && mFocus > 0) {
+        text.erase(size_t(--mFocus), 1);
+        mAnchor = mFocus;
+      } else if (e.keyCode == KeyCode::Delete && mFocus < int(text.size())) {
+        text.erase(size_t(mFocus), 1);
+      }
+      Commit(text, true);
+      break;
     }
+    case KeyCode::LeftArrow: move(mFocus - 1); break;
+    case KeyCode::RightArrow: move(mFocus + 1); break;
+    case KeyCode::Home: move(0); break;
+    case KeyCode::End: move(n); break;
+    default:
+      if (e.character != 0) Insert(std::u32string(1, e.character));
+      break;
   }
-  if (Input::GetKeyDown(KeyCode::Backspace) || Input::GetKeyDown(KeyCode::Delete)) {
-    std::u32string text = Utf8::Decode(mText);
-    if (mAnchor != mFocus) {
-      DeleteSelection(text);
-    } else if (Input::GetKeyDown(KeyCode::Backspace) && mFocus > 0) {
-      text.erase(size_t(--mFocus), 1);
-      mAnchor = mFocus;
-    } else if (Input::GetKeyDown(KeyCode::Delete) && mFocus < int(text.size())) {
-      text.erase(size_t(mFocus), 1);
-    }
-    Commit(text, true);
+  if (mAnchor != anchorBefore || mFocus != focusBefore || mText != textBefore) {
+    mCaretSince = Time::unscaledTime();
+    mCaretHidden = false;
   }
-  const int anchorBefore = mAnchor, focusBefore = mFocus;
-  if (Input::GetKeyDown(KeyCode::LeftArrow)) move(mFocus - 1);
-  if (Input::GetKeyDown(KeyCode::RightArrow)) move(mFocus + 1);
-  if (Input::GetKeyDown(KeyCode::Home)) move(0);
-  if (Input::GetKeyDown(KeyCode::End)) move(n);
-  if (!Input::inputString().empty()) Insert(Utf8::Decode(Input::inputString()));
-  if (mAnchor != anchorBefore || mFocus != focusBefore) mCaretSince = Time::unscaledTime();
+  return true;
+}
+
+void InputField::OnUpdateSelected() {
+  if (!mFocused || readOnly) return;
+  KeyEvent key;
+  key.type = KeyEvent::Type::KeyDown;
+  key.functionKey = true;
+  key.shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
+  for (KeyCode code : {KeyCode::Escape, KeyCode::Return, KeyCode::KeypadEnter, KeyCode::Backspace, KeyCode::Delete,
+                       KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::Home, KeyCode::End}) {
+    if (!Input::GetKeyDown(code)) continue;
+    key.keyCode = code;
+    key.character = code == KeyCode::Return || code == KeyCode::KeypadEnter ? U'\n' : 0;
+    if (!ProcessEvent(key)) return;
+  }
+  if (!Input::inputString().empty()) {
+    Insert(Utf8::Decode(Input::inputString()));
+    mCaretSince = Time::unscaledTime();
+  }
 }
 
 }  // namespace engine

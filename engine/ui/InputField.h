@@ -9,12 +9,14 @@
 //   Escape             ends the edit and puts back the text it started with.
 // Ending the edit (also by losing the selection) raises `onEndEdit` with the text. Positions count
 // code points. The label shows the text (a password as asterisks); the placeholder is shown while
-// the text is empty. Main thread only.
+// the text is empty. `ProcessEvent` edits by one key event exactly as a typed key would (the
+// on-screen keyboards type through it). Main thread only.
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/math/Color.h"
+#include "engine/ui/KeyEvent.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -66,14 +68,24 @@ public:
   void MoveTextEnd(bool shift);
   // Drops the selection, the caret staying where the selection's end was.
   void ReleaseSelection() { mAnchor = mFocus; }
+  // Handles one key as if typed: Escape ends the edit putting the old text back, Return (or the
+  // keypad Enter) ends it or, on MultiLineNewline fields, types a new line; Backspace, Delete and
+  // the caret keys (Shift in the event keeps the selection's anchor) as above; any other key types
+  // its character. An event of type None does nothing. False when the key ended the edit.
+  bool ProcessEvent(const KeyEvent& e);
 
   // The caret shows while the field is focused, blinking `caretBlinkRate` times a second (0: steady)
   // on the unscaled clock, counted from the last edit or caret move.
   float caretBlinkRate = 0.85f;
   bool caretVisible() const;
+  // Hides the caret (its blinking stops) until the field is activated or edited again.
+  void HideCaret() { mCaretHidden = true; }
   // Whether the label shows the text's markup, and whether the device's own keyboard stays away.
   bool richText = false;
   bool shouldHideMobileInput = false;
+  // Whether starting an edit selects the whole text, and whether Escape puts back the old text.
+  bool onFocusSelectAll = true;
+  bool restoreOriginalTextOnEscape = true;
   Color caretColor{0.2f, 0.2f, 0.2f, 1};
   Color selectionColor{0.66f, 0.81f, 1, 0.75f};
   // Byte offsets in the label's text of the caret and the selection's ends (the label shows
@@ -100,6 +112,7 @@ private:
   std::string mTextAtStart;
   int mAnchor = 0, mFocus = 0;
   bool mFocused = false;
+  bool mCaretHidden = false;
   double mCaretSince = 0;
   Handle<Text> mTextComponent;
   Handle<Graphic> mPlaceholder;

@@ -55,10 +55,35 @@
 #include "framework/ui/UiSliderItem.h"
 #include "framework/ui/UiTimer.h"
 #include "framework/ui/UiToggleItem.h"
+#include "framework/ui/GestureComponents.h"
+#include "framework/ui/PGKeyboard.h"
+#include "framework/ui/PGKeyboardKeys.h"
+#include "framework/ui/SlotMachine.h"
+#include "framework/ui/UiAssetBundleDownloader.h"
+#include "framework/ui/UiFollow.h"
+#include "framework/ui/UiInputItem.h"
+#include "framework/ui/UiOrientationMock.h"
+#include "framework/ui/UiZoomAndPan.h"
+#include "framework/ui/VKeyboard.h"
 #include "framework/ui/SpinWheel.h"
 #include "framework/ui/TutorialManager.h"
 #include "framework/ui/UiToolkitRecords.h"
 #include "framework/ui/UiSkin.h"
+
+template <>
+struct engine::RecordType<VantrelGames::KeyMap> {
+  static std::vector<FieldInfo> Fields() {
+    using K = VantrelGames::KeyMap;
+    return {Field<K>("keyCode", &K::keyCode), Field<K>("keyCharacter", &K::keyCharacter)};
+  }
+};
+template <>
+struct engine::RecordType<VantrelGames::VKeyboardMap> {
+  static std::vector<FieldInfo> Fields() {
+    using M = VantrelGames::VKeyboardMap;
+    return {Field<M>("languageCode", &M::languageCode), Field<M>("keyMap", &M::keyMap)};
+  }
+};
 
 namespace VantrelGames {
 namespace {
@@ -300,6 +325,74 @@ void RegisterArrangementWidgets(engine::ComponentRegistry& registry) {
                                                          {engine::Field("_AngleOffset", &UiRadialMenu2::_AngleOffset)}));
 }
 
+// The on-screen keyboards, input helpers, gestures, the picture viewer and the bundle downloader.
+void RegisterKeyboardsAndInputs(engine::ComponentRegistry& registry) {
+  registry.Register<VKeyboard>(
+      "VKeyboard", {engine::Field("animationTime", &VKeyboard::animationTime), engine::Field("panel", &VKeyboard::panel),
+                    engine::Field("canvasGroup", &VKeyboard::canvasGroup),
+                    engine::Field("keyboardMap", &VKeyboard::keyboardMap),
+                    engine::Field("keyboardOrientation", &VKeyboard::keyboardOrientation)});
+  registry.Register<VKeyboardKey>(
+      "VKeyboardKey", {engine::Field("keyMap", &VKeyboardKey::keyMap), engine::Field("keyText", &VKeyboardKey::keyText),
+                       engine::Field("keyObject", &VKeyboardKey::keyObject), engine::Field("capsLock", &VKeyboardKey::capsLock),
+                       engine::Field("keyButton", &VKeyboardKey::keyButton),
+                       engine::Field("keyMapIndex", &VKeyboardKey::keyMapIndex)});
+  registry.Register<VKeyboardInputField>(
+      "VKeyboardInputField", {engine::Field("assetBundlePath", &VKeyboardInputField::assetBundlePath),
+                              engine::Field("currentInputField", &VKeyboardInputField::currentInputField)});
+  registry.Register<VKeyboardFocusController>("VKeyboardFocusController",
+                                              {engine::Field("hideKeyboard", &VKeyboardFocusController::hideKeyboard)});
+  registry.Register<VInputField>("VInputField", {engine::Field("_ID", &VInputField::_ID),
+                                                 engine::Field<VInputField>("lineType", &VInputField::lineType),
+                                                 engine::Field<VInputField>("contentType", &VInputField::contentType),
+                                                 engine::Field<VInputField>("characterLimit", &VInputField::characterLimit)});
+
+  registry.Register<PGKeyboard>("PGKeyboard", Join(Join(ScreenFields(), ListFieldsOf<PGKeyboard>()),
+                                                   {engine::Field("mKeyboardPanel", &PGKeyboard::mKeyboardPanel)}));
+  registry.Register<PGInputField>("PGInputField", {engine::Field<PGInputField>("lineType", &PGInputField::lineType),
+                                                   engine::Field<PGInputField>("contentType", &PGInputField::contentType),
+                                                   engine::Field<PGInputField>("characterLimit", &PGInputField::characterLimit)});
+  registry.Register<UiPGInputFieldItem>(
+      "UiPGInputFieldItem", Join(ItemFields(), {engine::Field("_keyboardType", &UiPGInputFieldItem::_keyboardType),
+                                                engine::Field("_keyboardpos", &UiPGInputFieldItem::_keyboardpos),
+                                                engine::Field("UseDeviceKeyboard", &UiPGInputFieldItem::UseDeviceKeyboard)}));
+  registry.Register<Key>("Key", ItemFields());
+  registry.Register<MagicCharKey>("MagicCharKey", ItemFields());
+  registry.Register<SpecialKey>("SpecialKey", ItemFields());
+  registry.Register<ShiftKey>("ShiftKey", Join(ItemFields(), {engine::Field("mText", &ShiftKey::mText),
+                                                             engine::Field("mImage", &ShiftKey::mImage)}));
+  registry.Register<NumKey>("NumKey", ItemFields());
+  registry.Register<NumSpecialCharHolder>(
+      "NumSpecialCharHolder", Join(ItemFields(), {engine::Field("AlphabetContainer", &NumSpecialCharHolder::AlphabetContainer),
+                                                  engine::Field("NumContainer", &NumSpecialCharHolder::NumContainer),
+                                                  engine::Field("SpecialCharContainer",
+                                                                &NumSpecialCharHolder::SpecialCharContainer)}));
+  registry.Register<DoneKey>("DoneKey", ItemFields());
+
+  registry.Register<UiInputItem>(
+      "UiInputItem", {engine::Field("_IsRequiredField", &UiInputItem::_IsRequiredField),
+                      engine::Field("_LinkedButton", &UiInputItem::_LinkedButton),
+                      engine::Field("_MinLength", &UiInputItem::_MinLength), engine::Field("_ErrorText", &UiInputItem::_ErrorText)});
+  registry.Register<UiDragEvents>("UiDragEvents", {});
+  registry.Register<DragThresholdUtil>("DragThresholdUtil", {});
+  registry.Register<DoubleClickEvent>("DoubleClickEvent", {});
+  registry.Register<EnterKeyEvent>("EnterKeyEvent", {});
+  registry.Register<PinchZoom>(
+      "PinchZoom", {engine::Field("_PerspectiveZoomSpeedTouch", &PinchZoom::_PerspectiveZoomSpeedTouch),
+                    engine::Field("_PerspectiveZoomSpeedMouse", &PinchZoom::_PerspectiveZoomSpeedMouse),
+                    engine::Field("_OrthoZoomSpeed", &PinchZoom::_OrthoZoomSpeed), engine::Field("_Camera", &PinchZoom::_Camera)});
+  registry.Register<UiFollow>("UiFollow", {engine::Field("_Target", &UiFollow::_Target), engine::Field("_Side", &UiFollow::_Side)});
+  registry.Register<UiOrientationMock>("UiOrientationMock", {});
+  registry.Register<UiZoomAndPan>("UiZoomAndPan", Join(ScreenFields(), {engine::Field("_Image", &UiZoomAndPan::_Image),
+                                                                         engine::Field("_Url", &UiZoomAndPan::_Url)}));
+  registry.Register<UiAssetBundleDownloader>(
+      "UiAssetBundleDownloader", {engine::Field("_ProgressBar", &UiAssetBundleDownloader::_ProgressBar),
+                                  engine::Field("_TickMark", &UiAssetBundleDownloader::_TickMark),
+                                  engine::Field("_Arrow", &UiAssetBundleDownloader::_Arrow),
+                                  engine::Field("_HideDelay", &UiAssetBundleDownloader::_HideDelay),
+                                  engine::Field("_UnloadBundles", &UiAssetBundleDownloader::_UnloadBundles)});
+}
+
 void RegisterComponents() {
   auto& registry = engine::ComponentRegistry::Instance();
   if (registry.Find("UiMenu")) return;
@@ -378,6 +471,23 @@ void RegisterComponents() {
                                         {engine::Field("_RotationTime", &SpinWheelBehaviour::_RotationTime),
                                          engine::Field("_NumOfSpokes", &SpinWheelBehaviour::_NumOfSpokes)});
   registry.Register<SpinWheel::Spoke>("Spoke", {engine::Field("Amount", &SpinWheel::Spoke::Amount)});
+  using SlotMachine::UiReelBehaviour;
+  using SlotMachine::UiSlotBehaviour;
+  using SlotMachine::UiSlotMachine;
+  registry.Register<UiSlotMachine>(
+      "UiSlotMachine", Join(Join(ScreenFields(), ListFieldsOf<UiSlotMachine>()),
+                            {engine::Field("_SpinTime", &UiSlotMachine::_SpinTime),
+                             engine::Field("_TimeOffset", &UiSlotMachine::_TimeOffset),
+                             engine::Field("_SpaceBetweenTwoSymbolsInSameReel",
+                                           &UiSlotMachine::_SpaceBetweenTwoSymbolsInSameReel)}));
+  registry.Register<UiReelBehaviour>("UiReelBehaviour", Join(ScreenFields(), ListFieldsOf<UiReelBehaviour>()));
+  registry.Register<UiSlotBehaviour>(
+      "UiSlotBehaviour", Join(ItemFields(), {engine::Field("_UiReelBehaviour", &UiSlotBehaviour::_UiReelBehaviour),
+                                             engine::Field("_HasSpringEffect", &UiSlotBehaviour::_HasSpringEffect),
+                                             engine::Field("_SpringEffectDistance", &UiSlotBehaviour::_SpringEffectDistance),
+                                             engine::Field("_SpringEffectDuration", &UiSlotBehaviour::_SpringEffectDuration),
+                                             engine::Field("_SpringEffectSpeed", &UiSlotBehaviour::_SpringEffectSpeed)}));
+  RegisterKeyboardsAndInputs(registry);
   registry.Register<Tutorials::TutorialHandEvents>("TutorialHandEvents",
                                                    {engine::Field("_Manager", &Tutorials::TutorialHandEvents::_Manager)});
 

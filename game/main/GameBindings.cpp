@@ -3,6 +3,7 @@
 #include "framework/diagnostics/CmdMailLogs.h"
 #include "framework/ioc/FrameworkSignals.h"
 #include "framework/ui/NotificationController.h"
+#include "framework/ui/PGKeyboardSignals.h"
 #include "game/cards/CardModel.h"
 #include "game/cards/CmdLoadCards.h"
 #include "game/core/CmdSetPlayerAvatar.h"
@@ -113,13 +114,14 @@ void GameBindings::SetBindings() {
   BindSignal<SigShowNoNetworkMessage>();
   BindSignal<Net::SigSocketCloseAbnormal>();
   BindSignal<Net::SigPingRoundTripTime>();
-  BindSignal<SigShowKeyboard>();
-  BindSignal<SigHideKeyboard>();
-  BindSignal<SigOnShiftKeyPress>();
-  BindSignal<SigOnNumKeyPress>();
-  BindSignal<SigOnShowKeyboard>();
-  BindSignal<SigOnSpecialKeyPress>();
-  BindSignal<SigOnKeyPress>();
+  // The signal-driven on-screen keyboard's signals (the toolkit's).
+  BindSignal<VantrelGames::SigShowKeyboard>();
+  BindSignal<VantrelGames::SigHideKeyboard>();
+  BindSignal<VantrelGames::SigOnShiftKeyPress>();
+  BindSignal<VantrelGames::SigOnNumKeyPress>();
+  BindSignal<VantrelGames::SigOnShowKeyboard>();
+  BindSignal<VantrelGames::SigOnSpecialKeyPress>();
+  BindSignal<VantrelGames::SigOnKeyPress>();
   BindModel<Net::SocketDataModel>();
   BindSignal<Net::SigSocketReady>();
   BindSignal<Net::SigSocketConnection>();

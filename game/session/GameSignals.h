@@ -14,7 +14,6 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
-#include "engine/ui/TextAnchor.h"
 #include "framework/ioc/Signal.h"
 #include "framework/ui/Notification.h"
 #include "game/cards/CardSignals.h"
@@ -28,7 +27,6 @@
 
 namespace engine {
 class GameObject;
-class InputField;
 }  // namespace engine
 
 namespace VantrelGames {
@@ -61,8 +59,6 @@ using NodeCallback = engine::Delegate<void(Node)>;
 
 // State of the refresh-table button.
 enum class RefreshStatus : int32_t { None = 0, Processing = 1, Completed = 2 };
-// The key panel the on-screen keyboard opens with.
-enum class KeyboardType : int32_t { Standard = 0, Num = 1, Alphabet = 2 };
 
 // Host, lobby and start-up.
 class SigInitDone : public Signal<InitData> {};
@@ -161,15 +157,6 @@ class SigShowReportAProblem : public Signal<int64_t> {};
 class SigShowSettings : public Signal<int64_t> {};
 class SigOnToggleDCSetting : public Signal<DC_SETTINGS_ENTRY_PD, int64_t> {};
 class SigOnThemeIdUpdated : public Signal<> {};
-
-// The on-screen keyboard.
-class SigShowKeyboard : public Signal<engine::Handle<engine::InputField>, KeyboardType, engine::TextAnchor> {};
-class SigHideKeyboard : public Signal<> {};
-class SigOnShiftKeyPress : public Signal<bool> {};    // shift or caps lock on
-class SigOnNumKeyPress : public Signal<bool> {};      // number panel on
-class SigOnShowKeyboard : public Signal<> {};
-class SigOnSpecialKeyPress : public Signal<bool> {};  // special-character panel on
-class SigOnKeyPress : public Signal<> {};
 
 // Analytics and logs.
 // (event, table id, data text or none).

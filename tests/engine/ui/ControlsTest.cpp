@@ -199,6 +199,52 @@ TEST_F(Controls, InputFieldEditsByCodePointWithinItsContentType) {
   EXPECT_EQ(label->text(), "***");
 }
 
+TEST_F(Controls, KeyDescriptionsEditAFieldAsTypedKeys) {
+  using engine::KeyEvent;
+  struct Case {
+    const char* description;
+    KeyCode code;
+    char32_t character;
+    bool functionKey;
+  } descriptions[] = {
+      {"a", KeyCode::A, U'a', false},          {"Q", KeyCode::Q, U'Q', false},
+      {"@", KeyCode(64), U'@', false},         {"ಕ", KeyCode::None, U'ಕ', false},
+      {"backspace", KeyCode::Backspace, 0, true}, {"Return", KeyCode::Return, U'\n', true},
+      {"enter", KeyCode::KeypadEnter, U'\n', true}, {"#left", KeyCode::LeftArrow, 0, true},
+  };
+  for (const Case& c : descriptions) {
+    const KeyEvent e = KeyEvent::FromDescription(c.description);
+    EXPECT_EQ(e.type, KeyEvent::Type::KeyDown) << c.description;
+    EXPECT_EQ(e.keyCode, c.code) << c.description;
+    EXPECT_EQ(e.character, c.character) << c.description;
+    EXPECT_EQ(e.functionKey, c.functionKey) << c.description;
+  }
+  EXPECT_TRUE(KeyEvent::FromDescription("#left").shift);
+  EXPECT_EQ(KeyEvent::FromDescription("ab").type, KeyEvent::Type::None);
+  EXPECT_EQ(KeyEvent::FromDescription("").type, KeyEvent::Type::None);
+  EXPECT_EQ(int(KeyCode::Numlock), 300);
+  EXPECT_EQ(int(KeyCode::CapsLock), 301);
+
+  auto* field = Control<engine::InputField>("Field", {100, 100}, {300, 40});
+  const auto press = [field](const char* description) { return field->ProcessEvent(KeyEvent::FromDescription(description)); };
+  for (const char* d : {"H", "i", "!", "x", "backspace", "ab"}) EXPECT_TRUE(press(d)) << d;
+  EXPECT_EQ(field->text(), "Hi!") << "typed without the field being focused; \"ab\" types nothing";
+  Click({150, 120});
+  ASSERT_TRUE(field->isFocused());
+  field->caretBlinkRate = 0;
+  EXPECT_TRUE(field->caretVisible());
+  field->HideCaret();
+  EXPECT_FALSE(field->caretVisible());
+  EXPECT_TRUE(press("end"));
+  EXPECT_TRUE(press("?"));
+  EXPECT_TRUE(field->caretVisible()) << "an edit shows the caret again";
+  EXPECT_FALSE(press("return")) << "Return ends a single-line edit";
+  EXPECT_FALSE(field->isFocused());
+  field->lineType = engine::InputField::LineType::MultiLineNewline;
+  EXPECT_TRUE(press("enter"));
+  EXPECT_EQ(field->text(), "Hi!?\n");
+}
+
 TEST_F(Controls, ScrollViewDragsKeepsMovingAndSpringsBack) {
   // A 200 x 300 view onto a 200 x 1000 column, its top at the view's top.
   auto* view = Placed("View", RectOf(mCanvas), {100, 100}, {200, 300})->gameObject()->AddComponent<engine::ScrollRect>();

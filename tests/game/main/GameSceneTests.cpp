@@ -13,6 +13,7 @@
 #include "framework/ioc/BindingManager.h"
 #include "framework/ioc/FrameworkSignals.h"
 #include "framework/startup/FrameworkBindings.h"
+#include "framework/ui/PGKeyboardSignals.h"
 #include "game/core/AnalyticEvent.h"
 #include "game/core/FirstScene.h"
 #include "game/core/SessionModels.h"
@@ -113,7 +114,7 @@ TEST_F(GameSceneTest, TheGameBindsItsOwnTypesBesideTheFrameworksAndSharesTheFram
             std::static_pointer_cast<SigOnFlutterMessage>(framework->_Bindings()->at(typeid(SigOnFlutterMessage))));
   EXPECT_NE(Bound<Net::SocketDataModel>(), nullptr);
   EXPECT_NE(Bound<Net::ObfuscationModel>(), nullptr);
-  EXPECT_NE(Bound<SigShowKeyboard>(), nullptr);
+  EXPECT_NE(Bound<VantrelGames::SigShowKeyboard>(), nullptr);
   EXPECT_NE(Bound<Net::SigResetTable>(), nullptr);
   // The game manager filled the message names once.
   EXPECT_EQ(Bound<Net::ObfuscationModel>()->obfuscatedPair.size(), 265u);

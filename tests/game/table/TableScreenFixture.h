@@ -78,7 +78,8 @@ protected:
   // Opens a table of the variant (0 points, 1 pool, 2 deals) on the server and waits for its join.
   UiTable* Open(int64_t tableId, testsupport::FakeGameServer& server, int variant = 0, bool background = false) {
     const std::string url = server.Url();
-    // Counted before the start: the client may connect on its own thread before Host returns.
+    // Counted before the host's message: a table whose content is already loaded connects at once,
+    // and the server may accept it before this line would run after the message.
     const size_t connection = server.ConnectionCount();
     Host("GameStart", R"({"tableInstanceId":)" + std::to_string(tableId) +
                           R"(,"tableConfigId":7,"serverURL":"ws://","gameIP":")" + url.substr(5) +
