@@ -121,6 +121,22 @@ TEST_F(Controls, TogglesInAGroupAreExclusive) {
   EXPECT_EQ(changes, (std::vector<std::string>{"A off", "B off", "A on", "A off"}));
 }
 
+TEST_F(Controls, AToggleMarkColouredAfterTheStateFollowsItOnceEnabled) {
+  // As a template loads (or a row is copied): the state and mark first, the mark's colour after.
+  engine::RectTransform* rowRect = Placed("Row", RectOf(mCanvas), {0, 0}, {50, 50});
+  GameObject* row = rowRect->gameObject();
+  row->SetActive(false);
+  auto* toggle = row->AddComponent<engine::Toggle>();
+  auto* check = Placed("Check", rowRect, {}, {10, 10})->gameObject()->AddComponent<engine::Image>();
+  toggle->SetIsOnWithoutNotify(false);
+  toggle->SetGraphic(check);
+  check->SetColor({0.2f, 0.7f, 0.3f, 1});
+  row->SetActive(true);
+  EXPECT_EQ(check->color().a, 0);
+  toggle->SetIsOnWithoutNotify(true);
+  EXPECT_EQ(check->color().a, 1);
+}
+
 TEST_F(Controls, SliderTakesItsValueFromThePointer) {
   auto* slider = Control<engine::Slider>("Slider", {100, 100}, {200, 20});
   auto* fill = Node("Fill", RectOf(slider));
