@@ -3,6 +3,7 @@
 #include "app/HostInput.h"
 #include "engine/platform/AndroidBridge.h"
 #include "framework/hostbridge/HostMessageManager.h"
+#include "framework/diagnostics/DiagnosticsContent.h"
 #include "framework/localisation/UILocalize.h"
 #include "framework/ui/UiToast.h"
 #include "framework/ui/UiToolkitContent.h"
@@ -29,6 +30,7 @@ Client::Client(engine::EngineConfig config, std::shared_ptr<engine::HostTranspor
   VantrelGames::Locale::RegisterLocalisationComponents();
   VantrelGames::RegisterOverlayComponents();
   VantrelGames::RegisterUiToolkitContent();
+  VantrelGames::Debugging::RegisterDiagnosticsComponents();
   PelorinGames::Rummy::RegisterSeatComponents();
   PelorinGames::Rummy::RegisterDialogBoxComponents();
   PelorinGames::Rummy::RegisterTableScreens();

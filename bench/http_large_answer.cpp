@@ -1,12 +1,15 @@
 // Memory of a large chunked answer (no length header): the most heap held at once from sending the
 // request until the caller has read the body as text, for an answer just under the client's cap,
-// beside the cap itself. The counters are in MB; `peak/cap` is the figure to watch (goal: about
-// 1.5, the last doubling of the growing body; 2 or more means the body was copied again).
+// beside the cap itself. The counters are in MB; `peak/cap` is the figure to watch (goal: near 1,
+// the cap and the small buffer it replaced; 1.5 means the body grew by doubling to the end, 2 or
+// more that it was copied again). `resident/cap` is the same for the memory the system made
+// resident (the room reserved but never written costs none).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <boost/asio.hpp>
 #include <cstddef>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +26,18 @@ using tcp = asio::ip::tcp;
 
 constexpr std::size_t kMB = 1024 * 1024;
 constexpr std::size_t kCap = 64 * kMB;
+
+// A figure of /proc/self/status ("VmRSS", "VmHWM") in bytes; 0 when unreadable.
+int64_t StatusBytes(const std::string& key) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.starts_with(key + ":")) return std::stoll(line.substr(key.size() + 1)) * 1024;
+  return 0;
+}
+
+// Starts the resident high-water mark again from what is resident now.
+void ResetResidentPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // Answers each connection with `bytes` of body in 64 KB chunks, then closes it.
 class ChunkedServer {
@@ -79,9 +94,12 @@ void BM_ChunkedAnswerNearTheCap(benchmark::State& state) {
   options.maxResponseBytes = kCap;
   engine::HttpClient client(options);
   int64_t peak = 0;
+  int64_t residentPeak = 0;
   for (auto _ : state) {
     benchsupport::ResetHeapPeak();
+    ResetResidentPeak();
     const int64_t before = benchsupport::HeapBytesInUse();
+    const int64_t residentBefore = StatusBytes("VmRSS");
     auto request = engine::HttpRequest::Create(engine::HttpMethod::Get, server.Url());
     client.Send(request);
     while (!request->isDone()) {
@@ -93,10 +111,12 @@ void BM_ChunkedAnswerNearTheCap(benchmark::State& state) {
     if (text.size() != bytes) state.SkipWithError("the answer was not read whole");
     benchmark::DoNotOptimize(text.data());
     peak = std::max(peak, benchsupport::HeapPeakBytes() - before);
+    residentPeak = std::max(residentPeak, StatusBytes("VmHWM") - residentBefore);
   }
   state.counters["peak_MB"] = double(peak) / kMB;
   state.counters["cap_MB"] = double(kCap) / kMB;
   state.counters["peak/cap"] = double(peak) / double(kCap);
+  state.counters["resident/cap"] = double(residentPeak) / double(kCap);
 }
 BENCHMARK(BM_ChunkedAnswerNearTheCap)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -2,7 +2,8 @@
 // A registry of the live objects that hold memory (textures, meshes, audio clips, materials,
 // animation clips), for the memory report. An object is tracked through a weak reference with a
 // description of itself (name, info, size in bytes); an object that has gone drops out of the list
-// by itself. Kinds an engine type does not track yet list nothing. Main thread only.
+// by itself, and an object tracked again while it lives is listed once (a texture shared by many
+// sprites). Kinds an engine type does not track yet list nothing. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,7 +26,7 @@ public:
   template <class T>
   static void Track(LiveKind kind, const std::shared_ptr<T>& object, std::function<LiveObjectInfo(const T&)> describe) {
     std::weak_ptr<T> weak = object;
-    Add(kind, [weak, describe = std::move(describe)]() -> std::optional<LiveObjectInfo> {
+    Add(kind, object.get(), [weak, describe = std::move(describe)]() -> std::optional<LiveObjectInfo> {
       if (auto live = weak.lock()) return describe(*live);
       return std::nullopt;
     });
@@ -36,7 +37,7 @@ public:
   static void Clear();
 
 private:
-  static void Add(LiveKind kind, std::function<std::optional<LiveObjectInfo>()> entry);
+  static void Add(LiveKind kind, const void* object, std::function<std::optional<LiveObjectInfo>()> describe);
 };
 
 }  // namespace engine

@@ -231,6 +231,19 @@ std::optional<std::uint64_t> DeclaredLength(const std::optional<std::string>& va
   return n;
 }
 
+// The room for a body of unknown length that needs `needed` bytes now, under the cap `limit`.
+// Growing a buffer holds the old one and the new one at once, so plain doubling would peak at 1.5
+// times the cap for an answer near it. The body doubles while it is small; once the next step
+// would pass a sixteenth of the cap it takes the cap at once, so the most held is the cap and a
+// sixteenth. Pages of the room that are never written are not made resident by the system.
+// A cap too large to take at once (over 1 GiB) keeps plain doubling.
+std::size_t NextBodyCapacity(std::size_t capacity, std::size_t needed, std::size_t limit) {
+  constexpr std::size_t kLargestWholeCap = std::size_t{1} << 30;
+  const std::size_t doubled = std::min(limit, std::max(needed, capacity * 2));
+  if (limit <= kLargestWholeCap && doubled > limit / 16) return limit;
+  return doubled;
+}
+
 }  // namespace
 
 // One running transfer: the libcurl handle and what it points into.
@@ -269,9 +282,7 @@ struct HttpTransfer {
       t->tooLarge = true;
       return 0;  // ends the transfer with a write error
     }
-    // Grow by doubling, but never past the cap: an answer near the cap costs the cap, not twice it.
-    if (body.size() + n > body.capacity())
-      body.reserve(std::min(t->limit, std::max(body.size() + n, body.capacity() * 2)));
+    if (body.size() + n > body.capacity()) body.reserve(NextBodyCapacity(body.capacity(), body.size() + n, t->limit));
     body.insert(body.end(), reinterpret_cast<const std::uint8_t*>(data),
                 reinterpret_cast<const std::uint8_t*>(data) + n);
     r.mDownloadedBytes = body.size();

@@ -145,7 +145,11 @@ public:
   // Case-insensitive; a header that came several times gives its values joined by ", ".
   std::optional<std::string> GetResponseHeader(std::string_view name) const;
   const std::vector<std::uint8_t>& data() const { return mResponse; }
-  std::string text() const { return std::string(mResponse.begin(), mResponse.end()); }
+  // The body as text, without a copy: valid while the request lives and is not sent again. A caller
+  // that keeps the text makes its own string.
+  std::string_view text() const {
+    return {reinterpret_cast<const char*>(mResponse.data()), mResponse.size()};
+  }
   // The address the last answer came from (differs from url() after redirects).
   const std::string& effectiveUrl() const { return mEffectiveUrl; }
 

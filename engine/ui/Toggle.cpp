@@ -42,6 +42,11 @@ void Toggle::Set(bool on, bool notify) {
   if (notify) onValueChanged.Raise(mIsOn);
 }
 
+void Toggle::OnEnable() {
+  Selectable::OnEnable();
+  ShowGraphic();
+}
+
 void Toggle::ShowGraphic() {
   if (Graphic* g = mGraphic.Get()) g->SetAlpha(mIsOn ? 1.0f : 0.0f);
 }

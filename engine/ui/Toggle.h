@@ -28,6 +28,9 @@ public:
   Event<bool> onValueChanged;
 
   void OnPointerClick(PointerEventData& e) override;
+  // Shows or hides the mark by the state again: a mark whose colour was set after the toggle's
+  // state (a later part of a template, a copied row) still follows it.
+  void OnEnable() override;
 
 private:
   friend class ToggleGroup;

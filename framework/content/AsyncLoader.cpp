@@ -116,7 +116,7 @@ engine::Task AsyncLoader::ManifestTask(std::string address) {
   ResourceManager::OnManifestLoaded(manifest);
 }
 
-std::optional<std::map<std::string, AssetData>> AsyncLoader::ParseVersionList(const std::string& text,
+std::optional<std::map<std::string, AssetData>> AsyncLoader::ParseVersionList(std::string_view text,
                                                                             std::string& error) {
   std::map<std::string, AssetData> read;
   try {
@@ -179,7 +179,7 @@ engine::Task AsyncLoader::VersionListTask(std::string address, VersionListCallba
     co_return;
   }
   VDebug::Log("VersionList loaded successfully", Mask::Resources);
-  if (VDebug::CanLog(Mask::Resources, Priority::Low)) VDebug::Log("Version List \n" + request->text(), Mask::Resources);
+  if (VDebug::CanLog(Mask::Resources, Priority::Low)) VDebug::Log("Version List \n" + std::string(request->text()), Mask::Resources);
   std::string error;
   auto versions = ParseVersionList(request->text(), error);
   if (versions) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Component.h"
@@ -43,7 +44,7 @@ public:
   static void LoadVersionList(VersionListCallback callback, bool forceLocal);
   // The version list in a text; none (logged) when it does not parse. Names that are not safe
   // content names are dropped with a log line.
-  static std::optional<std::map<std::string, AssetData>> ParseVersionList(const std::string& text,
+  static std::optional<std::map<std::string, AssetData>> ParseVersionList(std::string_view text,
                                                                         std::string& error);
 
   void OnCreate() override;

@@ -105,7 +105,7 @@ void Resource::AddAsset(const std::string& bundle, const std::string& asset, std
     if (auto loaded = ResourceManager::GetResource(dependency)) ++loaded->mRefCount;
 }
 
-void Resource::DeliverText(const AssetInfo& request, const std::string& text) {
+void Resource::DeliverText(const AssetInfo& request, std::string_view text) {
   // A text goes to its callback without detaching it; a destroyed target is still skipped, since
   // calling into it would reach an object that is gone.
   if (request._Event.HasTarget() && !request._Event.IsTargetAlive()) {
@@ -115,7 +115,7 @@ void Resource::DeliverText(const AssetInfo& request, const std::string& text) {
     return;
   }
   const AssetInfo waiting = request;
-  waiting._Event(ResourceEvent::COMPLETE, waiting.Path(), std::make_shared<engine::TextAsset>(Path(), text),
+  waiting._Event(ResourceEvent::COMPLETE, waiting.Path(), std::make_shared<engine::TextAsset>(Path(), std::string(text)),
                  waiting._UserData);
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/content/ContentLoader.h"
@@ -83,7 +84,7 @@ private:
   // What a COMPLETE of this kind delivers; `fresh`: the first completion (download-only gives none).
   ContentObjectPtr Deliverable(const AssetInfo& request, bool fresh) const;
   void TakeHandlers();
-  void DeliverText(const AssetInfo& request, const std::string& text);
+  void DeliverText(const AssetInfo& request, std::string_view text);
   void HandleFailure();
   std::string mLastAddress;
 };

@@ -15,6 +15,14 @@ const std::vector<Mask>& UiDebugMask::Categories() {
   return categories;
 }
 
+void UiDebugMask::OnCreate() {
+  UiMenu::OnCreate();
+  if (engine::Button* clear = _BtnClear.Get())
+    clear->onClick.Add(engine::Event<>::Handler::Bind(this, [this] { OnClickClear(); }, "OnClickClear"));
+  if (engine::Button* save = _BtnSave.Get())
+    save->onClick.Add(engine::Event<>::Handler::Bind(this, [this] { OnClickSave(); }, "OnClickSave"));
+}
+
 void UiDebugMask::OnStart() {
   UiMenu::OnStart();
   const Mask current = VDebug::pMask();

@@ -4,9 +4,12 @@
 // and on exactly when the category is in the current mask (None is always off). A click adds or
 // removes its category; Clear empties the mask, switches every toggle off and deletes the stored
 // "DebugMask"; Save stores the mask's text as "DebugMask", which the logging gate reads at the next
-// start. The row template is `_Template`, a toggle widget. Main thread only.
+// start. The row template is `_Template`, a toggle widget; `_BtnClear` and `_BtnSave`, when set,
+// are the buttons that run Clear and Save. Main thread only.
 #include <vector>
 
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 #include "framework/core/VDebug.h"
 #include "framework/ui/UiMenu.h"
 
@@ -21,6 +24,7 @@ public:
   // The categories in the order of their toggles.
   static const std::vector<Mask>& Categories();
 
+  void OnCreate() override;
   void OnStart() override;
   void OnDestroy() override;
 
@@ -29,6 +33,9 @@ public:
   void OnClickSave();
 
   const std::vector<UiToggleItem*>& Toggles() const { return mToggles; }
+
+  engine::Handle<engine::Button> _BtnClear;
+  engine::Handle<engine::Button> _BtnSave;
 
 private:
   std::vector<UiToggleItem*> mToggles;

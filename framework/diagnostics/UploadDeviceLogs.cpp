@@ -89,7 +89,7 @@ engine::Task UploadDeviceLogs::Upload(TextTable data) {
   co_await engine::WaitFor(mRequest);
 
   bool uploaded = false;
-  const std::string text = mRequest->text();
+  const std::string_view text = mRequest->text();
   if (mRequest->result() != engine::HttpResult::Success) {
     VDebug::LogError("Failed to upload device logs, Error: " +
                          WebServices::WebLogRedaction::Redact(mRequest->error().value_or("")),

@@ -121,6 +121,17 @@ public:
   explicit operator bool() const { return mValue != nullptr; }
   const std::shared_ptr<T>& Shared() const { return mValue; }
 
+  // Adds or removes a listener, as a component does when it is enabled or disabled; does nothing
+  // while the signal is unbound.
+  template <class Listener>
+  void Listen(bool add, const Listener& listener) const {
+    if (!mValue) return;
+    if (add)
+      mValue->AddListener(listener);
+    else
+      mValue->RemoveListener(listener);
+  }
+
   void SetBinding(const std::shared_ptr<void>& instance) override {
     if (mValue.get() != instance.get()) mValue = std::static_pointer_cast<T>(instance);
   }

@@ -171,7 +171,7 @@ engine::Task ConnectivityMonitor::CheckConnection(std::string url) {
                                    request->error().value_or(""), request->responseCode()));
     CountFailure();
   } else {
-    const std::string body = request->text();
+    const std::string_view body = request->text();
     if (body == "true" || body == "true\n")
       OnConnectionVerified(true);
     else

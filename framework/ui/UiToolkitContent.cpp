@@ -254,13 +254,6 @@ Fields Join(Fields first, Fields more) {
   return first;
 }
 
-template <class List>
-Fields ListFields() {
-  return {engine::Field("_Template", &List::_Template), engine::Field("_Grid", &List::_Grid),
-          engine::Field("_BindingData", &List::_BindingData),
-          engine::Field("_AutoControlSrcolling", &List::_AutoControlSrcolling)};
-}
-
 }  // namespace
 
 // What every screen carries (UiBase).
@@ -313,22 +306,22 @@ void RegisterArrangementWidgets(engine::ComponentRegistry& registry) {
                              engine::Field("mSlidingUi", &Drawer::mSlidingUi), engine::Field("mMovePanelDelta", &Drawer::mMovePanelDelta),
                              engine::Field("mCanUseDrag", &Drawer::mCanUseDrag),
                              engine::Field("mButtonToRotate", &Drawer::mButtonToRotate)});
-  registry.Register<UiPagedMenu>("UiPagedMenu", Join(Join(ScreenFields(), ListFields<UiPagedMenu>()),
+  registry.Register<UiPagedMenu>("UiPagedMenu", Join(Join(ScreenFields(), ListFieldsOf<UiPagedMenu>()),
                                                      {engine::Field("_LeftBtn", &UiPagedMenu::_LeftBtn),
                                                       engine::Field("_RightBtn", &UiPagedMenu::_RightBtn),
                                                       engine::Field("_PageMarkerTemplate", &UiPagedMenu::_PageMarkerTemplate),
                                                       engine::Field("_PageMarkerGrid", &UiPagedMenu::_PageMarkerGrid)}));
   registry.Register<UiExpandItem>("UiExpandItem", Join(ItemFields(), {engine::Field("_ExpandBtn", &UiExpandItem::_ExpandBtn)}));
-  registry.Register<UiExpand>("UiExpand", Join(Join(ScreenFields(), ListFields<UiExpand>()),
+  registry.Register<UiExpand>("UiExpand", Join(Join(ScreenFields(), ListFieldsOf<UiExpand>()),
                                                {engine::Field("_ScrollRect", &UiExpand::_ScrollRect),
                                                 engine::Field("_AllowMultiple", &UiExpand::_AllowMultiple),
                                                 engine::Field("_ParentLayout", &UiExpand::_ParentLayout)}));
   registry.Register<TabGroupItem>("TabGroupItem", {engine::Field("_TabOrder", &TabGroupItem::_TabOrder)});
   registry.Register<TabGroup>("TabGroup", {engine::Field("_TabItems", &TabGroup::_TabItems)});
-  registry.Register<UiRadialMenu>("UiRadialMenu", Join(Join(ScreenFields(), ListFields<UiRadialMenu>()),
+  registry.Register<UiRadialMenu>("UiRadialMenu", Join(Join(ScreenFields(), ListFieldsOf<UiRadialMenu>()),
                                                        {engine::Field("_PositionOffset", &UiRadialMenu::_PositionOffset),
                                                         engine::Field("_Radius", &UiRadialMenu::_Radius)}));
-  registry.Register<UiRadialMenu2>("UiRadialMenu2", Join(Join(ScreenFields(), ListFields<UiRadialMenu2>()),
+  registry.Register<UiRadialMenu2>("UiRadialMenu2", Join(Join(ScreenFields(), ListFieldsOf<UiRadialMenu2>()),
                                                          {engine::Field("_AngleOffset", &UiRadialMenu2::_AngleOffset)}));
 }
 
@@ -405,8 +398,8 @@ void RegisterComponents() {
   if (registry.Find("UiMenu")) return;
   RegisterChoiceWidgets(registry);
   RegisterArrangementWidgets(registry);
-  registry.Register<UiMenu>("UiMenu", Join(ScreenFields(), ListFields<UiMenu>()));
-  registry.Register<UiContainer>("UiContainer", ListFields<UiContainer>());
+  registry.Register<UiMenu>("UiMenu", Join(ScreenFields(), ListFieldsOf<UiMenu>()));
+  registry.Register<UiContainer>("UiContainer", ListFieldsOf<UiContainer>());
   registry.Register<UiItem>("UiItem", ItemFields());
 
   using UI::Animations::UiAnim;

@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UiAnim.h"
 #include "framework/ui/UiBase.h"
@@ -60,6 +61,14 @@ std::vector<engine::FieldInfo> ItemFieldsOf() {
           engine::Field<T>("_Button", &UiItem::_Button),
           engine::Field<T>("_ID", &UiItem::_ID),
           engine::Field<T>("_IsEllipsis", &UiItem::_IsEllipsis)};
+}
+
+// The serialised fields every list screen (a UiList) carries, declared for the type T that has them.
+template <class T>
+std::vector<engine::FieldInfo> ListFieldsOf() {
+  return {engine::Field<T>("_Template", &T::_Template), engine::Field<T>("_Grid", &T::_Grid),
+          engine::Field<T>("_BindingData", &T::_BindingData),
+          engine::Field<T>("_AutoControlSrcolling", &T::_AutoControlSrcolling)};
 }
 
 // The serialised fields of the toolkit's bases, for the registration of components derived from

@@ -127,8 +127,7 @@ void WebRequest::OnRequestComplete() {
       std::optional<std::string> failure;
       std::string payload;
       try {
-        const std::string text = mWWWObj->text();
-        const nlohmann::json reply = nlohmann::json::parse(text);
+        const nlohmann::json reply = nlohmann::json::parse(mWWWObj->text());
         Timer::ServerTime::Init(static_cast<double>(reply.at("ts").get<int64_t>()));
         const CGWebResponse response = ExtensionMethods::FromJsonNode<CGWebResponse>(reply);
         if (response.code == 200) {

@@ -287,9 +287,9 @@ void WebRequestV2::OnRequestComplete(engine::HttpRequest& request, bool isOfflin
   dispose();
 }
 
-void WebRequestV2::ProcessResponse(const std::string& response) {
+void WebRequestV2::ProcessResponse(std::string_view response) {
   if (mSkipResponseProcessing) {
-    CallCompleteCallback(response);
+    CallCompleteCallback(std::string(response));
     return;
   }
   std::string payload;
@@ -302,7 +302,7 @@ void WebRequestV2::ProcessResponse(const std::string& response) {
       InitServerTime(static_cast<double>(ts->get<int64_t>()));
     }
     const auto data = reply.find("data");
-    payload = data != reply.end() ? PayloadOf(*data) : response;
+    payload = data != reply.end() ? PayloadOf(*data) : std::string(response);
   } catch (const std::exception& e) {
     VDebug::LogException("Failed to deserialize server response: Exception: " + std::string(e.what()) +
                          ", response: " + WebLogRedaction::Redact(response));

@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
@@ -106,7 +107,7 @@ protected:
   // Headers after the standard ones; the base adds none.
   virtual void AddHeaders(engine::HttpRequest& request);
   virtual void OnRequestComplete(engine::HttpRequest& request, bool isOffline, bool isError);
-  virtual void ProcessResponse(const std::string& response);
+  virtual void ProcessResponse(std::string_view response);
   virtual void ProcessError(engine::HttpRequest& request);
   virtual void CallCompleteCallback(const std::string& response);
   virtual void RaiseError(const std::optional<std::string>& reason);

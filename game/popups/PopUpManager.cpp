@@ -42,23 +42,21 @@ void PopUpManager::OnDestroy() {
 void PopUpManager::Listen(bool add) {
   if (add == mListening) return;
   mListening = add;
-  auto wire = [add](auto& signal, auto listener) {
-    if (!signal) return;
-    if (add)
-      signal->AddListener(listener);
-    else
-      signal->RemoveListener(listener);
-  };
-  wire(mSigLoadDialogBox, SigLoadDialogBox::Listener(this, &PopUpManager::LoadDialogBox));
-  wire(mSigShowShieldPopUp, SigShowShieldPopUp::Listener(this, &PopUpManager::ShowShieldPopUp));
-  wire(mSigHangleUiOnDisconnectOrConnect,
-       SigHangleUiOnDisconnectOrConnect::Listener(this, &PopUpManager::OnDisconnectOrConnect));
-  wire(mSigShowReportAProblem, SigShowReportAProblem::Listener(this, &PopUpManager::ShowReportAProblem));
-  wire(mSigOnLocalPlayerTurnStart, SigOnLocalPlayerTurnStart::Listener(this, &PopUpManager::OnTurnChangeForLocalPlayer));
-  wire(mSigHideUserActionPopup, SigHideUserActionPopup::Listener(this, &PopUpManager::OnHideUserActionPopUp));
-  wire(mSigHideCustomServerMessage, SigHideCustomServerMessage::Listener(this, &PopUpManager::OnHideCustomServerMessage));
-  wire(mSigShowBestGroup, SigShowBestGroup::Listener(this, &PopUpManager::OnnShowBestGroup));
-  wire(mSigShowRankPopUp, SigShowRankPopUp::Listener(this, &PopUpManager::OnShowRankPopUp));
+  mSigLoadDialogBox.Listen(add, SigLoadDialogBox::Listener(this, &PopUpManager::LoadDialogBox));
+  mSigShowShieldPopUp.Listen(add,
+      SigShowShieldPopUp::Listener(this, &PopUpManager::ShowShieldPopUp));
+  mSigHangleUiOnDisconnectOrConnect.Listen(add,
+      SigHangleUiOnDisconnectOrConnect::Listener(this, &PopUpManager::OnDisconnectOrConnect));
+  mSigShowReportAProblem.Listen(add,
+      SigShowReportAProblem::Listener(this, &PopUpManager::ShowReportAProblem));
+  mSigOnLocalPlayerTurnStart.Listen(add,
+      SigOnLocalPlayerTurnStart::Listener(this, &PopUpManager::OnTurnChangeForLocalPlayer));
+  mSigHideUserActionPopup.Listen(add,
+      SigHideUserActionPopup::Listener(this, &PopUpManager::OnHideUserActionPopUp));
+  mSigHideCustomServerMessage.Listen(add,
+      SigHideCustomServerMessage::Listener(this, &PopUpManager::OnHideCustomServerMessage));
+  mSigShowBestGroup.Listen(add, SigShowBestGroup::Listener(this, &PopUpManager::OnnShowBestGroup));
+  mSigShowRankPopUp.Listen(add, SigShowRankPopUp::Listener(this, &PopUpManager::OnShowRankPopUp));
 }
 
 const Networking::SocketModelBase* PopUpManager::Session() const {

@@ -1,5 +1,6 @@
 #include "game/session/ServerAddress.h"
 
+#include "engine/net/WebSocket.h"
 #include "framework/core/AsciiText.h"
 
 namespace PelorinGames::Networking {
@@ -35,8 +36,9 @@ bool ServerAddress::IsAllowed(std::string_view url, std::string& why) {
   }
   if (scheme == "wss") return true;
   if (scheme == "ws") {
-    const std::string h = Lower(host);
-    if (h == "127.0.0.1" || h == "::1" || h == "localhost") return true;
+    // The same loopback rule as the engine's socket, so that both sides agree on what "this
+    // machine" is.
+    if (engine::IsLoopbackHost(host)) return true;
     why = "a plain-text (ws) address is allowed only to this machine";
     return false;
   }

@@ -2,8 +2,8 @@
 // The checks a game-server address passes before a table connects to it.
 //
 // A table's address is the start data's server URL followed by its game address. Its scheme decides
-// the transport: "wss" (in any case) is TLS; plain "ws" is accepted only to this machine (127.0.0.1,
-// ::1, "localhost"), for tests and development, and the engine refuses it anyway in a product
+// the transport: "wss" (in any case) is TLS; plain "ws" is accepted only to this machine (127.0.0.0/8,
+// ::1, "localhost", as `engine::IsLoopbackHost` decides), for tests and development, and the engine refuses it anyway in a product
 // build. Any other scheme is refused.
 //
 // The address a server switch hands over replaces only the game address, so it must be a bare

@@ -55,19 +55,14 @@ void UiLocalPlayer::OnDestroy() {
 void UiLocalPlayer::ListenLocal(bool add) {
   if (add == mListeningLocal) return;
   mListeningLocal = add;
-  auto wire = [add](auto& signal, auto listener) {
-    if (!signal) return;
-    if (add)
-      signal->AddListener(listener);
-    else
-      signal->RemoveListener(listener);
-  };
-  wire(mSigOnDiscardCard, SigOnCardDiscard::Listener(this, &UiLocalPlayer::OnCardDiscarded));
-  wire(mSigSwitchTab, SigSwitchTab::Listener(this, &UiLocalPlayer::OnSwitchTab));
-  wire(mSigHangleUiOnDisconnectOrConnect,
-       SigHangleUiOnDisconnectOrConnect::Listener(this, &UiLocalPlayer::OnDisconnectOrConnect));
-  wire(mSigSetLocalPlayerStatus, SigSetLocalPlayerStatus::Listener(this, &UiLocalPlayer::OnSetLocalPlayerStatus));
-  wire(mSigUpdateAvatar, Networking::SigUpdateAvatar::Listener(this, &UiLocalPlayer::OnLocalAvatarUpdate));
+  mSigOnDiscardCard.Listen(add, SigOnCardDiscard::Listener(this, &UiLocalPlayer::OnCardDiscarded));
+  mSigSwitchTab.Listen(add, SigSwitchTab::Listener(this, &UiLocalPlayer::OnSwitchTab));
+  mSigHangleUiOnDisconnectOrConnect.Listen(add,
+      SigHangleUiOnDisconnectOrConnect::Listener(this, &UiLocalPlayer::OnDisconnectOrConnect));
+  mSigSetLocalPlayerStatus.Listen(add,
+      SigSetLocalPlayerStatus::Listener(this, &UiLocalPlayer::OnSetLocalPlayerStatus));
+  mSigUpdateAvatar.Listen(add,
+      Networking::SigUpdateAvatar::Listener(this, &UiLocalPlayer::OnLocalAvatarUpdate));
   if (VantrelGames::UiItem* button = mBtnProfile.Get()) {
     const VantrelGames::CGClickEvent::Handler handler{this, &UiLocalPlayer::OnProfileClicked};
     button->_OnClick.Remove(handler);

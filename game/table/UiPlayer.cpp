@@ -99,24 +99,23 @@ void UiPlayer::OnDestroy() {
 void UiPlayer::Listen(bool add) {
   if (add == mListening) return;
   mListening = add;
-  auto wire = [add](auto& signal, auto listener) {
-    if (!signal) return;
-    if (add)
-      signal->AddListener(listener);
-    else
-      signal->RemoveListener(listener);
-  };
   using namespace Networking;
-  wire(mSigFinishedInitialDeclaring, SigFinishedInitialDeclaring::Listener(this, &UiPlayer::OnFinishedInitialDeclaring));
-  wire(mSigPlayerAway, SigPlayerAway::Listener(this, &UiPlayer::OnPlayerAwayRecord));
-  wire(mSigUpdatePlayerStatus, SigUpdatePlayerStatus::Listener(this, &UiPlayer::OnUpdatePlayerStatusRecord));
-  wire(mSigPlayerDisconnected, SigPlayerDisconnected::Listener(this, &UiPlayer::OnPlayerDisconnectedStatus));
-  wire(mSigPlayerDropped, SigPlayerDropped::Listener(this, &UiPlayer::OnPlayerDropped));
-  wire(mSigPlayerLoseHand, SigPlayerLoseHand::Listener(this, &UiPlayer::OnPlayerLosesHand));
-  wire(mSigNextHandTimerBegin, SigNextHandTimerBegin::Listener(this, &UiPlayer::OnNextPlayerHandBegin));
-  wire(mSigUpdateAvatar, SigUpdateAvatar::Listener(this, &UiPlayer::OnUpdateAvatar));
-  wire(mSigAvatarDataLoaded, SigAvatarDataLoaded::Listener(this, &UiPlayer::OnAvatarDataLoaded));
-  wire(mSigUpdateTournamentRanks, SigUpdateTournamentRanks::Listener(this, &UiPlayer::OnTournamentRanksUpdate));
+  mSigFinishedInitialDeclaring.Listen(add,
+      SigFinishedInitialDeclaring::Listener(this, &UiPlayer::OnFinishedInitialDeclaring));
+  mSigPlayerAway.Listen(add, SigPlayerAway::Listener(this, &UiPlayer::OnPlayerAwayRecord));
+  mSigUpdatePlayerStatus.Listen(add,
+      SigUpdatePlayerStatus::Listener(this, &UiPlayer::OnUpdatePlayerStatusRecord));
+  mSigPlayerDisconnected.Listen(add,
+      SigPlayerDisconnected::Listener(this, &UiPlayer::OnPlayerDisconnectedStatus));
+  mSigPlayerDropped.Listen(add, SigPlayerDropped::Listener(this, &UiPlayer::OnPlayerDropped));
+  mSigPlayerLoseHand.Listen(add, SigPlayerLoseHand::Listener(this, &UiPlayer::OnPlayerLosesHand));
+  mSigNextHandTimerBegin.Listen(add,
+      SigNextHandTimerBegin::Listener(this, &UiPlayer::OnNextPlayerHandBegin));
+  mSigUpdateAvatar.Listen(add, SigUpdateAvatar::Listener(this, &UiPlayer::OnUpdateAvatar));
+  mSigAvatarDataLoaded.Listen(add,
+      SigAvatarDataLoaded::Listener(this, &UiPlayer::OnAvatarDataLoaded));
+  mSigUpdateTournamentRanks.Listen(add,
+      SigUpdateTournamentRanks::Listener(this, &UiPlayer::OnTournamentRanksUpdate));
 }
 
 Networking::SocketModelBase* UiPlayer::Session() const {

@@ -1,4 +1,4 @@
-// content-pack CONTENT_DIR OUT_DIR PLATFORM [GENERATED_DIR]
+// content-pack CONTENT_DIR OUT_DIR PLATFORM [EXTRA_DIR...]
 //
 // Packs the content sources into the shipped folder:
 //   CONTENT_DIR/bundles/<bundle>/...   -> OUT_DIR/Data/<bundle>            (one zip per folder;
@@ -9,8 +9,9 @@
 //   CONTENT_DIR/builtin/*              -> OUT_DIR/Resources                (the built-in store, with
 //                                         "BundledAssets-<PLATFORM>": {bundle: hash} of what ships)
 //   CONTENT_DIR/settings/*             -> OUT_DIR/settings/*
-//   GENERATED_DIR/<bundle>/...         -> added to the bundle of that name (content the build made,
-//                                         such as the drawn card atlas)
+//   EXTRA_DIR/<bundle>/...             -> added to the bundle of that name, or a bundle of its own
+//                                         (content the build made, such as the drawn card atlas;
+//                                         bundles only development builds ship)
 // Exits 1 with a message on the first failure.
 #include <filesystem>
 #include <fstream>
@@ -68,8 +69,8 @@ std::vector<uint8_t> Pack(const std::map<std::string, std::vector<uint8_t>>& ent
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4 && argc != 5) {
-    std::cerr << "usage: content-pack CONTENT_DIR OUT_DIR PLATFORM [GENERATED_DIR]\n";
+  if (argc < 4) {
+    std::cerr << "usage: content-pack CONTENT_DIR OUT_DIR PLATFORM [EXTRA_DIR...]\n";
     return 2;
   }
   const fs::path content = argv[1];
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
                                        {"dependencies", nlohmann::ordered_json::object()}};
     std::map<std::string, std::vector<fs::path>> bundles;
     std::vector<fs::path> roots{content / "bundles"};
-    if (argc == 5) roots.emplace_back(argv[4]);
+    for (int i = 4; i < argc; ++i) roots.emplace_back(argv[i]);
     for (const fs::path& root : roots)
       if (fs::is_directory(root))
         for (const auto& item : fs::directory_iterator(root))

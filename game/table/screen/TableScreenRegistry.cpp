@@ -148,7 +148,8 @@ void RegisterTableScreens() {
       "UiObjectPoolGroupElement", {engine::Field("mPoolCount", &UiObjectPoolGroupElement::mPoolCount),
                                    engine::Field("mGroupLayoutTemplate", &UiObjectPoolGroupElement::mGroupLayoutTemplate)});
   RegisterOnce<UiHud>("UiHud", VantrelGames::ScreenFieldsOf<UiHud>());
-  RegisterOnce<UiRefreshTable>("UiRefreshTable", VantrelGames::ScreenFieldsOf<UiRefreshTable>());
+  RegisterOnce<UiRefreshTable>("UiRefreshTable", Join(VantrelGames::ScreenFieldsOf<UiRefreshTable>(),
+                                                      {engine::Field("mRefreshBtn", &UiRefreshTable::mRefreshBtn)}));
   RegisterOnce<UiSquareCard>("UiSquareCard", VantrelGames::ScreenFieldsOf<UiSquareCard>());
   RegisterOnce<UiPointTournamentManager>("UiPointTournamentManager", VantrelGames::ScreenFieldsOf<UiPointTournamentManager>());
   RegisterOnce<UiWaitingScreen>("UiWaitingScreen", VantrelGames::ScreenFieldsOf<UiWaitingScreen>());

@@ -581,19 +581,9 @@ void UiTable::ChangeAutoDropToggleButton(bool /*isOn*/) {}
 void UiTable::OnUpdate() {
   UiMenu::OnUpdate();
   if (mHandCards.empty() || Session() == nullptr) return;
-  // The visuals are drawn left to right in the order of their slots.
-  std::stable_sort(mHandCards.begin(), mHandCards.end(), [](const engine::Handle<UiCard>& a, const engine::Handle<UiCard>& b) {
-    const float ax = a && a->GetHandCardRect() ? a->GetHandCardRect()->position().x : 0.0f;
-    const float bx = b && b->GetHandCardRect() ? b->GetHandCardRect()->position().x : 0.0f;
-    return ax < bx;
-  });
-  const float delta = engine::Time::deltaTime();
-  for (size_t i = 0; i < mHandCards.size(); ++i) {
-    UiCard* card = mHandCards[i].Get();
-    if (card == nullptr) continue;
-    if (engine::RectTransform* visual = card->GetCardRect()) visual->gameObject()->SetSiblingIndex(int(i));
-    card->UpdateCardPosition(delta);
-  }
+  UpdateHandOrder();
+  TrackDropPlace();
+  GuardHandSize();
 }
 
 // ---- destruction ----

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Task.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ioc/FrameworkSignals.h"
 #include "framework/ioc/Injectable.h"
@@ -253,16 +254,51 @@ public:
   void OnUpdatePlayers(const SM_UPDATE_PLAYER_COMBINED& record);
   void OnGameQuitBtnClicked(int64_t tableId);
 
+  // ---- the hand's arrangement (UiTableHand.cpp) ----
+  // A tap on a card: a hand card is selected or let go (the open-deck card's tap is the turn's).
+  void OnCardSelected(engine::Handle<UiCard> card);
+  // A hand card's drag begins: it leaves its group's layout (still in the group's list) and the
+  // placeholder shows where it will land.
+  void OnCardDragging(engine::Handle<UiCard> card);
+  // The drag ends: onto the new-group icon, the open deck (discard), the finish slot (asks first),
+  // or into the placeholder's place.
+  void OnCardDropped(engine::Handle<UiCard> card);
+  void OnGroupBtnClicked(VantrelGames::UiItem* item);
+  // Sorts the hand: printed jokers stay in their group, then Clubs, Diamonds, Spades, Hearts, each
+  // Two to Ace. A null item is an automatic sort.
+  void OnSortBtnClicked(engine::Handle<VantrelGames::UiItem> item);
+  // Makes a group of the cards (each leaves its old group) and appends it to mGroupElements.
+  UiGroupElements* CreateNewGroup(const std::vector<UiCard*>& cards, bool validateCards);
+  // Fewer than mMaxCardGroups groups, or some group has all its cards selected.
+  bool CanCreateNewGroup() const;
+  // The one way to report the arrangement: at the end of this frame, after the layout pass, empty
+  // groups are dropped, each group's hint is refreshed, mCardGroupList is rebuilt (groups 0..n-1 in
+  // list order, cards 0..k-1 left to right) and sent as CM_ASSIGN_CARDS_TO_GROUP. Every change of
+  // the hand (drop, group, sort, deal, draw, discard, finish, rebuild) asks for it; canSendLog adds
+  // the GroupCards analytics event.
+  void ValidateGroups(bool canSendLog);
+  void DeHighlightSelectedCards();
+  void RemoveCardFromGroup(UiCard* card);
+  void RemoveCardFromDraggableCardGroup(UiCard* card);
+  void MoveCardToPlaceHolder(UiCard* card);
+  void MoveCardToItsOriginalPlace(UiCard* card);
+  void OnMaxGroupReachedDialogBoxLoaded(engine::Handle<UiRummyDialogBox> dialog);
+  // The hand-size guard's action: asks once for the full game state through the refresh overlay.
+  void ViolatedHandCards();
+  VantrelGames::IOC::InjectSignal<SigOnCardDiscard> mSigOnCardDiscard{this};
+  VantrelGames::IOC::InjectSignal<SigOnFinishCard> mSigOnFinishCard{this};
+  VantrelGames::IOC::InjectSignal<SigLoadDialogBox> mSigLoadDialogBox{this};
+  VantrelGames::IOC::InjectSignal<SigPlayStep> mSigPlayStep{this};
+  VantrelGames::IOC::InjectSignal<SigSkipFTUEStep> mSigSkipFTUEStep{this};
+
   // Handlers whose flows come with the play, hand-arrangement, declaration, resynchronisation and
   // coaching work of the table; bound now so that each already ignores other tables.
-  void OnCardDragging(engine::Handle<UiCard> /*card*/) {}
-  void OnCardDropped(engine::Handle<UiCard> /*card*/) {}
-  void OnCardSelected(engine::Handle<UiCard> /*card*/) {}
   void OnFinishGame(engine::Handle<UiCard> /*card*/) {}
+  // A tap on the open deck's top card (a draw in the own turn).
+  void OnOpenDeckCardTapped(engine::Handle<UiCard> /*card*/) {}
   void OnSetFaceUpCard(const SM_SET_FACE_UP& /*record*/) {}
   void OnTossShowMessage(const SM_SHOW_TOSS_IN_PROGRESS& /*record*/) {}
   void OnGameStart(const SM_GAME_START& /*record*/) {}
-  void OnSortBtnClicked(engine::Handle<VantrelGames::UiItem> /*item*/) {}
   void OnSortClick(VantrelGames::UiItem* item) { OnSortBtnClicked(engine::Handle<VantrelGames::UiItem>(item)); }
   void OnAddCardResponse(const SM_ADD_CARD& /*record*/) {}
   void OnFinishSlotSet(const SM_SET_FINISH_SLOT& /*record*/) {}
@@ -270,7 +306,6 @@ public:
   void OnResultScreenLoaded() {}
   void ShuffleTheCards() {}
   void OnSnGTimerConfigReceived(const SM_SPIN_AND_GO_TIMERS_CONFIG& /*record*/) {}
-  void OnGroupBtnClicked(VantrelGames::UiItem* /*item*/) {}
   void OnDiscardBtnClicked(VantrelGames::UiItem* /*item*/) {}
   void OnAutoDropBtnClicked(bool /*isOn*/) {}
   void OnDropBtnClicked(VantrelGames::UiItem* /*item*/) {}
@@ -326,6 +361,26 @@ private:
   void LoadOverlay(const char* name);
   void OnOverlayLoaded(const std::string& name, engine::GameObject* node);
   void StopTableTasks();
+  // Per-frame steps of the hand: the visuals in slot order, the drag's drop place, the size guard.
+  void UpdateHandOrder();
+  void TrackDropPlace();
+  void GuardHandSize();
+  engine::Task ValidateGroupsAtEndOfFrame(bool canSendLog);
+  void ReportGroups(bool canSendLog);
+  bool IsLocalTurn() const;
+  void SetHandButtons();
+  // A drop on the open deck (discard) or the finish slot (asks first) in the own turn with 14 cards;
+  // false when the drop is none of these.
+  bool DropOnDeck(UiCard* card);
+  // The group the placeholder sits in; none while it rests under the panel.
+  UiGroupElements* PlaceHolderGroup() const;
+  void PlaceHolderToPanel();
+  bool ScoreIndicatorActive() const;
+  // While the full game state is asked for, the hand takes no taps and no new drags: it is about to
+  // be rebuilt from the answer.
+  bool HandBlocked() const;
+  // The hand as plain pointers for the shared card rules; reused so a frame allocates nothing.
+  std::vector<UiCard*> mHandCardViews;
 
   int64_t mTableId = 0;
   int32_t mTotalPlayerCount = 0;

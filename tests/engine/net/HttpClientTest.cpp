@@ -600,7 +600,7 @@ TEST_F(HttpClientTest, CallbackMaySendAndPoll) {
   auto first = HttpRequest::Create(HttpMethod::Get, mServer.Url("/a"));
   first->SetCompletionCallback([&](HttpRequest& r) {
     mClient.Poll();  // polling again from a callback is harmless
-    followUp = HttpRequest::Create(HttpMethod::Get, mServer.Url("/") + r.text() + "b");
+    followUp = HttpRequest::Create(HttpMethod::Get, mServer.Url("/") + std::string(r.text()) + "b");
     followUp->SetRequestHeader("X-After", r.text());
     mClient.Send(followUp);
   });

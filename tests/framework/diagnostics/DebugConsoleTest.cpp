@@ -6,17 +6,22 @@
 #include <filesystem>
 #include <utility>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
 #include "framework/content/ResourceManager.h"
 #include "framework/core/VDebug.h"
 #include "framework/diagnostics/LogConsole.h"
 #include "framework/diagnostics/UiDebugInfo.h"
+#include "framework/services/Utilities.h"
 #include "framework/ui/UiItem.h"
 #include "support/ChildProcess.h"
 #include "support/EngineFixture.h"
@@ -86,15 +91,27 @@ TEST_F(DebugConsoleTest, OnlyDeviceInfoIsMatchedIgnoringCase) {
 }
 
 TEST_F(DebugConsoleTest, MemdumpWritesTheReportUnderTheSceneNameAndRefusesPaths) {
+  // A live texture, shared by two sprites, is listed once with its size.
+  auto texture = std::make_shared<engine::Texture2D>(64, 32);
+  texture->name = "memdump-probe";
+  const auto first = engine::Sprite::Create(texture);
+  const auto second = engine::Sprite::Create(texture);
   Run({"memdump"});
   const auto folder = engine::Application::PersistentDataPath();
   const auto report = folder / ("MemDump_" + VantrelGames::AssetLoading::ResourceManager::pCurrentScene() + ".txt");
   ASSERT_TRUE(std::filesystem::exists(report)) << report;
   std::ifstream in(report);
-  std::string first;
-  std::getline(in, first);
-  EXPECT_EQ(first, "Platform : " + engine::Application::Platform());
+  std::string firstLine;
+  std::getline(in, firstLine);
+  EXPECT_EQ(firstLine, "Platform : " + engine::Application::Platform());
   EXPECT_TRUE(mLogs.Contains("Memory usage dumped to : " + report.string()));
+  std::vector<std::string> probeRows;
+  for (std::string line; std::getline(in, line);)
+    if (line.starts_with("memdump-probe")) probeRows.push_back(line);
+  ASSERT_EQ(probeRows.size(), 1u);
+  EXPECT_NE(probeRows[0].find("64x32"), std::string::npos) << probeRows[0];
+  EXPECT_NE(probeRows[0].find(VantrelGames::Utilities::FormatBytes(texture->MemorySize())), std::string::npos)
+      << probeRows[0];
 
   const size_t files = std::distance(std::filesystem::directory_iterator(folder), {});
   EXPECT_NE(Run({"memdump", "../x"}).find("Memory dump refused"), std::string::npos);

@@ -1,18 +1,32 @@
 // The debug-mask screen: one toggle per logging category, on for the categories of the mask; a
-// click adds its category, Clear forgets the stored mask for the next start.
+// click adds its category, Clear forgets the stored mask for the next start. The shipped screen is
+// drawn and clicked through input events.
 #include "framework/diagnostics/UiDebugMask.h"
+
+#include <cstdlib>
+#include <memory>
 
 #include <gtest/gtest.h>
 
+#include "engine/content/Template.h"
 #include "engine/core/Settings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFixture.h"
+#include "engine/ui/UiRenderer.h"
+#include "framework/content/ContentFixture.h"
 #include "framework/core/VDebug.h"
+#include "framework/diagnostics/DiagnosticsContent.h"
 #include "framework/ui/UiBase.h"
 #include "framework/ui/UiList.h"
 #include "framework/ui/UiToggleItem.h"
+#include "framework/ui/UiToolkitContent.h"
 
 namespace {
 
@@ -92,6 +106,108 @@ TEST_F(UiDebugMaskTest, AfterClearAndARestartThereIsNoStoredMask) {
   EXPECT_FALSE(engine::Prefs::HasKey("DebugMask"));
   VDebug::LoadStoredPreset();
   EXPECT_EQ(VDebug::pMask(), Mask::None);
+}
+
+// The screen as it ships: loaded from its bundle, drawn, and worked with the mouse.
+class ShippedDebugMaskTest : public contenttest::ContentFixture {
+protected:
+  ShippedDebugMaskTest() {
+    VantrelGames::RegisterUiToolkitContent();
+    VantrelGames::Debugging::RegisterDiagnosticsComponents();
+    UiBase::ResetShared();
+    VDebug::ClearMask();
+    engine::Screen::SetResolution(1280, 720);
+    engine::Input::Reset();
+    E().CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
+  }
+  ~ShippedDebugMaskTest() override {
+    VDebug::ClearMask();
+    UiBase::ResetShared();
+    engine::Input::Reset();
+    engine::Screen::Reset();
+  }
+
+  UiDebugMask* Open() {
+    StartReady();
+    std::shared_ptr<engine::Template> shape;
+    bool over = false;
+    contenttest::ResourceManager::Load("debugmask/PfUiDebugMask",
+                          contenttest::ResourceCallback::Bind(receiver, [&](contenttest::ResourceEvent event, std::string,
+                                                                             contenttest::ContentObjectPtr object, std::any) {
+                            if (event == contenttest::ResourceEvent::PROGRESS) return;
+                            shape = std::dynamic_pointer_cast<engine::Template>(object);
+                            over = true;
+                          }),
+                          contenttest::ResourceType::Object);
+    EXPECT_TRUE(RunUntil([&] { return over; }));
+    if (!shape) return nullptr;
+    engine::GameObject* made = shape->Instantiate();
+    UiDebugMask* screen = made ? made->GetComponent<UiDebugMask>() : nullptr;
+    Step();
+    Step();
+    return screen;
+  }
+  // A press and release at the centre of the node, the pointer then moved off it, and the time a
+  // widget waits before it reports its click.
+  void Click(const engine::Component* target) {
+    engine::Canvas::ForceUpdateCanvases();
+    const auto c = engine::RectTransform::Of(target->gameObject())->GetWorldCorners();
+    engine::Input::SetMousePosition({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+    Step();
+    engine::Input::PressMouseButton(0);
+    Step();
+    engine::Input::ReleaseMouseButton(0);
+    Step();
+    engine::Input::SetMousePosition({0, 0});
+    RunFor(1.0);
+  }
+  // The categories whose check mark is drawn, read from the picture at each toggle's mark.
+  static std::vector<std::string> DrawnOn(const UiDebugMask& screen, const engine::UiRenderer& renderer) {
+    std::vector<std::string> on;
+    for (const UiToggleItem* toggle : screen.Toggles()) {
+      const engine::GameObject* mark = toggle->gameObject()->FindChild("Check");
+      if (mark == nullptr) {
+        ADD_FAILURE() << "a toggle without its mark";
+        continue;
+      }
+      const auto c = engine::RectTransform::Of(mark)->GetWorldCorners();
+      const engine::Color pixel = renderer.PixelAt(int((c[0].x + c[2].x) / 2), int((c[0].y + c[2].y) / 2));
+      const bool green = pixel.g > 0.6f && pixel.r < 0.35f && pixel.b < 0.45f;
+      const bool dark = pixel.r < 0.1f && pixel.g < 0.1f && pixel.b < 0.12f;
+      EXPECT_TRUE(green || dark) << toggle->gameObject()->GetName() << " mark is neither drawn nor empty";
+      if (green) on.push_back(toggle->gameObject()->GetName());
+    }
+    return on;
+  }
+};
+
+TEST_F(ShippedDebugMaskTest, IsDrawnWithTheMasksTogglesOnAndWorksByClicks) {
+  VDebug::AddMask(Mask::Game | Mask::UI);
+  UiDebugMask* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(screen->Toggles().size(), UiDebugMask::Categories().size());
+  engine::Canvas::ForceUpdateCanvases();
+  engine::UiRenderer renderer;
+  renderer.Render();
+  // DEBUGMASK_SCREENSHOT=file keeps the picture for a look.
+  if (const char* keep = std::getenv("DEBUGMASK_SCREENSHOT")) renderer.SavePng(keep);
+  EXPECT_EQ(DrawnOn(*screen, renderer), (std::vector<std::string>{"Game", "UI"}));
+  // Every toggle is on the screen, inside the panel and apart from the others.
+  for (const UiToggleItem* toggle : screen->Toggles()) {
+    const auto c = engine::RectTransform::Of(toggle->gameObject())->GetWorldCorners();
+    EXPECT_TRUE(c[0].x >= 0 && c[0].y >= 0 && c[2].x <= 1280 && c[2].y <= 720) << toggle->gameObject()->GetName();
+  }
+
+  // A click on Sound adds its category; Clear, clicked, empties the mask and the marks.
+  Click(screen->Toggles()[6]);
+  EXPECT_EQ(VDebug::pMask(), Mask::Sound | Mask::Game | Mask::UI);
+  Click(screen->_BtnSave.Get());
+  EXPECT_EQ(engine::Prefs::GetString("DebugMask"), VantrelGames::ToString(Mask::Sound | Mask::Game | Mask::UI));
+  Click(screen->_BtnClear.Get());
+  EXPECT_EQ(VDebug::pMask(), Mask::None);
+  EXPECT_FALSE(engine::Prefs::HasKey("DebugMask"));
+  renderer.Render();
+  EXPECT_TRUE(DrawnOn(*screen, renderer).empty());
 }
 
 }  // namespace

@@ -76,7 +76,9 @@ TEST_F(RummyDialogBoxTest, StylesThemesAndTheButtonBackdropByType) {
     box->SetStyle(c.style);
     EXPECT_EQ(box->mBtnParentBg->activeSelf(), c.backdrop) << int(c.type);
     EXPECT_EQ(box->mHeaderParent->gameObject()->activeSelf(), c.header) << int(c.style);
-    if (c.header) EXPECT_EQ(box->mBGContainer->_Image->color(), (engine::Color{0.1f, 0.2f, 0.3f, 1}));
+    if (c.header) {
+      EXPECT_EQ(box->mBGContainer->_Image->color(), (engine::Color{0.1f, 0.2f, 0.3f, 1}));
+    }
   }
   // Layered leaves the back button as it was; Default shows it.
   UiRummyDialogBox* box = UiRummyDialogBox::Show("m", "h", RummyDialogBoxType::OKAY, DialogBoxStyle::Default);

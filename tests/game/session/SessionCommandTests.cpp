@@ -265,7 +265,12 @@ TEST(ServerAddressTest, TheSchemeDecidesAndPlainTextOnlyToThisMachine) {
                         {"ws://[::1]:5/x", true},            {"ws://games.example.org/wss", false},
                         {"ws://127.0.0.1.evil.org/", false}, {"http://wss.example.org", false},
                         {"games.example.org", false},        {"wss:///path", false},
-                        {"ws://user@127.0.0.1", true},       {"ws://127.0.0.1@evil.org", false}};
+                        {"ws://user@127.0.0.1", true},       {"ws://127.0.0.1@evil.org", false},
+                        {"ws://127.0.0.2:9000/t", true},     {"ws://127.255.255.254", true},
+                        {"ws://LocalHost:80", true},         {"ws://[::2]:5/x", false},
+                        {"ws://128.0.0.1", false},           {"ws://0.0.0.0:9000", false},
+                        {"ws://[::ffff:10.0.0.1]", false},   {"ws://10.0.0.1", false},
+                        {"ws://127.0.0.256", false},         {"ws://localhost.example.org", false}};
   for (const Case& c : cases) {
     std::string why;
     EXPECT_EQ(ServerAddress::IsAllowed(c.url, why), c.allowed) << c.url << " " << why;

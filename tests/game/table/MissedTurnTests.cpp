@@ -49,7 +49,7 @@ TEST_F(MissedTurnTest, TheDialogFollowsTheCountTheLimitTheAnswerTimeAndWhetherTh
     Away(user, c.missed, c.limit);
     EXPECT_EQ(OpenDialog(), c.dialog) << c.what;
     EXPECT_EQ(seat->mPlayerStatus(), PlayerStatus::Away) << c.what;
-    if (c.missed == 0 && c.answerTime > 0) EXPECT_TRUE(seat->mIsPartialTurnMiss) << c.what;
+    if (c.missed == 0 && c.answerTime > 0) { EXPECT_TRUE(seat->mIsPartialTurnMiss) << c.what; }
     seat->RemoveFromTable();
   }
 }

@@ -91,7 +91,7 @@ TEST_F(SeatTimerTest, BonusAndDeclarationTimersCallTheEndCallbackWhenTheyRunOut)
       Step(0.05);
       colours.insert(seat->ExposeData().timerColor);
     }
-    if (c.bonus) EXPECT_EQ(colours, std::set<std::string>{"RED"}) << "a bonus stays red";
+    if (c.bonus) { EXPECT_EQ(colours, std::set<std::string>{"RED"}) << "a bonus stays red"; }
     EXPECT_TRUE(ended.empty()) << c.what;
     RunFor(1.5, 0.05);
     EXPECT_EQ(ended, std::vector<UiPlayer*>{seat}) << c.what;

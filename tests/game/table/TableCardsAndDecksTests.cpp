@@ -228,7 +228,7 @@ TEST_F(TableCardsTest, GroupLabelsNameTheKindAndPoints) {
     EXPECT_EQ(group->_GroupType, c.kind);
     EXPECT_EQ(group->mTxtItem->gameObject()->activeSelf(), c.labelShown);
     EXPECT_EQ(group->mGroupTypeImage->gameObject()->activeSelf(), c.iconShown);
-    if (!c.label.empty()) EXPECT_EQ(group->mTxtItem->GetText(), c.label);
+    if (!c.label.empty()) { EXPECT_EQ(group->mTxtItem->GetText(), c.label); }
     EXPECT_LE(group->pScore(), 80);
     group->DestroyGroup();
     EXPECT_FALSE(group->gameObject()->activeSelf());

@@ -78,12 +78,14 @@ protected:
   // Opens a table of the variant (0 points, 1 pool, 2 deals) on the server and waits for its join.
   UiTable* Open(int64_t tableId, testsupport::FakeGameServer& server, int variant = 0, bool background = false) {
     const std::string url = server.Url();
+    // Counted before the host's message: a table whose content is already loaded connects at once,
+    // and the server may accept it before this line would run after the message.
+    const size_t connection = server.ConnectionCount();
     Host("GameStart", R"({"tableInstanceId":)" + std::to_string(tableId) +
                           R"(,"tableConfigId":7,"serverURL":"ws://","gameIP":")" + url.substr(5) +
                           R"(","numPlayers":6,"gameVariant":)" + std::to_string(variant) +
                           R"(,"isCashGame":false,"isTournament":false,"isBackgroundTable":)" +
                           (background ? "true" : "false") + "}");
-    const size_t connection = server.ConnectionCount();
     if (!Await([&] { return server.ConnectionCount() > connection && server.Count(connection, "p194") >= 1; }))
       return nullptr;
     Await([&] { const auto* s = sockets->_socketValue.Find(tableId); return s && s->_isLoggedIn; });

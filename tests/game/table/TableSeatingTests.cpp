@@ -141,7 +141,9 @@ TEST_F(TableSeatingTest, PlayersWhoLeaveFreeTheirViewsForThoseWhoCome) {
   // A list without the opponents takes every one of them off; the local player stays.
   ASSERT_TRUE(Server(server, {Combined({Entry(kLocalPlayer, 0)})}, [&] { return Seated(table) == 1; }));
   for (const auto& view : table->mUiPlayers)
-    if (view.Get() != table->mLocalPlayer.Get()) EXPECT_EQ(view->mPlayerStatus(), PlayerStatus::Removed);
+    if (view.Get() != table->mLocalPlayer.Get()) {
+      EXPECT_EQ(view->mPlayerStatus(), PlayerStatus::Removed);
+    }
   EXPECT_EQ(table->mActivePlayers.front().Get(), table->mLocalPlayer.Get());
 }
 
