@@ -347,7 +347,7 @@ void RegisterKeyboardsAndInputs(engine::ComponentRegistry& registry) {
                                                  engine::Field<VInputField>("contentType", &VInputField::contentType),
                                                  engine::Field<VInputField>("characterLimit", &VInputField::characterLimit)});
 
-  registry.Register<PGKeyboard>("PGKeyboard", Join(Join(ScreenFields(), ListFields<PGKeyboard>()),
+  registry.Register<PGKeyboard>("PGKeyboard", Join(Join(ScreenFields(), ListFieldsOf<PGKeyboard>()),
                                                    {engine::Field("mKeyboardPanel", &PGKeyboard::mKeyboardPanel)}));
   registry.Register<PGInputField>("PGInputField", {engine::Field<PGInputField>("lineType", &PGInputField::lineType),
                                                    engine::Field<PGInputField>("contentType", &PGInputField::contentType),
@@ -475,12 +475,12 @@ void RegisterComponents() {
   using SlotMachine::UiSlotBehaviour;
   using SlotMachine::UiSlotMachine;
   registry.Register<UiSlotMachine>(
-      "UiSlotMachine", Join(Join(ScreenFields(), ListFields<UiSlotMachine>()),
+      "UiSlotMachine", Join(Join(ScreenFields(), ListFieldsOf<UiSlotMachine>()),
                             {engine::Field("_SpinTime", &UiSlotMachine::_SpinTime),
                              engine::Field("_TimeOffset", &UiSlotMachine::_TimeOffset),
                              engine::Field("_SpaceBetweenTwoSymbolsInSameReel",
                                            &UiSlotMachine::_SpaceBetweenTwoSymbolsInSameReel)}));
-  registry.Register<UiReelBehaviour>("UiReelBehaviour", Join(ScreenFields(), ListFields<UiReelBehaviour>()));
+  registry.Register<UiReelBehaviour>("UiReelBehaviour", Join(ScreenFields(), ListFieldsOf<UiReelBehaviour>()));
   registry.Register<UiSlotBehaviour>(
       "UiSlotBehaviour", Join(ItemFields(), {engine::Field("_UiReelBehaviour", &UiSlotBehaviour::_UiReelBehaviour),
                                              engine::Field("_HasSpringEffect", &UiSlotBehaviour::_HasSpringEffect),
