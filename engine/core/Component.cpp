@@ -6,6 +6,11 @@
 
 namespace engine {
 
+uint32_t detail::NewComponentClassId() {
+  static uint32_t last = 0;
+  return ++last;
+}
+
 Component::~Component() {
   // Tasks stop with their owner; the engine stops them when it destroys a component, this covers
   // a component freed some other way.

@@ -49,6 +49,23 @@ template <class T>
 constexpr uint8_t FrameHooksOf() {
   return uint8_t((KeepsUpdate<T> ? 0 : kUpdateHook) | (KeepsLateUpdate<T> ? 0 : kLateUpdateHook));
 }
+
+// A number for each component class, given when the first one is added (0: none yet).
+uint32_t NewComponentClassId();
+template <class T>
+uint32_t ComponentClassId() {
+  static const uint32_t id = NewComponentClassId();
+  return id;
+}
+
+// For a target class, the offset from a component to that class within it, by component class
+// number: worked out with dynamic_cast the first time a class is met, then read.
+inline constexpr int32_t kCastUnknown = INT32_MIN;
+inline constexpr int32_t kCastNone = INT32_MIN + 1;
+template <class T>
+inline std::vector<int32_t> gCastOffsets;
+template <class T>
+int32_t FirstCastOffset(Component* c, uint32_t classId);
 }  // namespace detail
 
 class Component : public Object {
@@ -110,6 +127,8 @@ private:
   friend class GameObject;
   friend class Engine;
   friend class TaskScheduler;
+  template <class T>
+  friend T* ComponentCast(Component* c);
   struct Operation {
     std::string name;
     std::variant<std::function<void()>, std::function<void(const std::string&)>> fn;
@@ -122,6 +141,8 @@ private:
   bool mDestroying = false;
   bool mDestroyRequested = false;  // going at the end of the frame: no more start or updates
   uint8_t mHooks = 0;              // detail::FrameHook bits
+  // The number of the class the component was made as (0 while it is being made or destroyed).
+  uint32_t mClassId = 0;
   size_t mLiveIndex = static_cast<size_t>(-1);
   // Positions in the engine's update and late-update walks (-1: not in it), and the order in which
   // the component was added, which those walks follow.
@@ -134,6 +155,33 @@ private:
   uint32_t mInvokes = 0;
   std::vector<Operation> mOperations;
 };
+
+// `c` as a T (a component class or an interface a component may implement), or null: what
+// dynamic_cast gives, without walking the class tree again on each call. Components are cast on
+// every frame's walks (drawing, hit-testing, layout), so this is the one way to do it there.
+template <class T>
+T* ComponentCast(Component* c) {
+  using Target = std::remove_cv_t<T>;
+  if (!c) return nullptr;
+  // While it is being made or destroyed a component is only part of its class: ask the class tree.
+  const uint32_t id = c->mClassId;
+  if (id == 0) return dynamic_cast<T*>(c);
+  const std::vector<int32_t>& offsets = detail::gCastOffsets<Target>;
+  const int32_t offset = id < offsets.size() && offsets[id] != detail::kCastUnknown ? offsets[id]
+                                                                                   : detail::FirstCastOffset<Target>(c, id);
+  return offset == detail::kCastNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+}
+template <class T>
+int32_t detail::FirstCastOffset(Component* c, uint32_t classId) {
+  std::vector<int32_t>& offsets = gCastOffsets<T>;
+  if (classId >= offsets.size()) offsets.resize(size_t(classId) + 1, kCastUnknown);
+  T* t = dynamic_cast<T*>(c);
+  return offsets[classId] = t ? int32_t(reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c)) : kCastNone;
+}
+template <class T>
+const T* ComponentCast(const Component* c) {
+  return ComponentCast<const T>(const_cast<Component*>(c));
+}
 
 }  // namespace engine
 

@@ -368,6 +368,7 @@ void Engine::DestroyComponent(Component* c, bool detach) {
   CancelInvokes(c, nullptr);
   UnregisterLive(c);
   c->MarkDestroyed();
+  c->mClassId = 0;
   if (detach) c->mGameObject->mComponents.Drop(c);
 }
 

@@ -117,11 +117,12 @@ void GameObject::UpdateHierarchyActive() {
       child->UpdateHierarchyActive();
 }
 
-Component* GameObject::Attach(std::unique_ptr<Component> component, uint8_t hooks) {
+Component* GameObject::Attach(std::unique_ptr<Component> component, uint8_t hooks, uint32_t classId) {
   RUMMY_MAIN_THREAD_ONLY("GameObject::AddComponent");
   Component* c = component.get();
   c->mGameObject = this;
   c->mHooks = hooks;
+  c->mClassId = classId;
   Engine& engine = Engine::Current();
   // Held while its hooks run: they may destroy it at once.
   OwnedList<Component>::Walk walk(mComponents, this);

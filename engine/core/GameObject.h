@@ -71,7 +71,7 @@ public:
 private:
   friend class Engine;
   explicit GameObject(std::string name);
-  Component* Attach(std::unique_ptr<Component> component, uint8_t hooks);
+  Component* Attach(std::unique_ptr<Component> component, uint8_t hooks, uint32_t classId);
   void UpdateHierarchyActive();
 
   GameObject* mParent = nullptr;
@@ -88,7 +88,7 @@ template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
   T* raw = component.get();
-  Attach(std::move(component), detail::FrameHooksOf<T>());
+  Attach(std::move(component), detail::FrameHooksOf<T>(), detail::ComponentClassId<T>());
   return raw;
 }
 
@@ -96,7 +96,7 @@ template <class T>
 T* GameObject::GetComponent() const {
   for (size_t i = 0; i < mComponents.Extent(); ++i) {
     Component* c = mComponents.Slot(i);
-    if (auto* t = dynamic_cast<T*>(c); t && c->IsAlive()) return t;
+    if (auto* t = ComponentCast<T>(c); t && c->IsAlive()) return t;
   }
   return nullptr;
 }
@@ -144,7 +144,7 @@ std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (size_t i = 0; i < mComponents.Extent(); ++i) {
     Component* c = mComponents.Slot(i);
-    if (auto* t = dynamic_cast<T*>(c); t && c->IsAlive()) out.push_back(t);
+    if (auto* t = ComponentCast<T>(c); t && c->IsAlive()) out.push_back(t);
   }
   return out;
 }

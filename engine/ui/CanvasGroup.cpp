@@ -8,7 +8,7 @@ template <class Visit>
 void EachGroup(const GameObject* node, Visit visit) {
   for (; node; node = node->GetParent()) {
     for (const auto& c : node->Components()) {
-      const auto* group = dynamic_cast<const CanvasGroup*>(c);
+      const auto* group = ComponentCast<const CanvasGroup>(c);
       if (!group || !group->IsAlive() || !group->enabled()) continue;
       if (!visit(*group) || group->ignoreParentGroups) return;
     }

@@ -78,7 +78,7 @@ template <class T>
 bool Handles(const GameObject* node) {
   if (!node || !node->activeInHierarchy()) return false;
   for (const auto& c : node->Components())
-    if (dynamic_cast<T*>(c) && c->IsAlive() && c->enabled()) return true;
+    if (ComponentCast<T>(c) && c->IsAlive() && c->enabled()) return true;
   return false;
 }
 
@@ -96,7 +96,7 @@ bool Execute(GameObject* node, Fn fn) {
   // By index: a handler may add components to its node.
   for (size_t i = 0; alive && i < node->Components().size(); ++i) {
     Component* c = node->Components()[i];
-    T* handler = dynamic_cast<T*>(c);
+    T* handler = ComponentCast<T>(c);
     if (!handler || !c->IsAlive() || !c->enabled()) continue;
     if (Engine* e = Engine::TryCurrent())
       e->CallHook(c, "event handler", [&] { fn(*handler); });

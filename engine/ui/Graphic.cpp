@@ -3,7 +3,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
 
@@ -14,15 +13,14 @@ Canvas* Graphic::canvas() const {
   return go ? go->GetComponentInParent<Canvas>() : nullptr;
 }
 
-Color Graphic::DrawColor() const {
+Color Graphic::DrawColor() const { return DrawColor(CanvasGroup::AlphaAt(gameObject())); }
+
+Color Graphic::DrawColor(float groupAlpha) const {
   Color c = mColor * mTint;
-  c.a *= CanvasGroup::AlphaAt(gameObject());
+  c.a *= groupAlpha;
   return c;
 }
 
-bool Graphic::Raycast(Vector2 screen, const Camera* camera) const {
-  const RectTransform* rect = rectTransform();
-  return rect && RectTransformUtility::RectangleContainsScreenPoint(*rect, screen, camera);
-}
+bool Graphic::Raycast(Vector2 local, const Rect& rect) const { return rect.Contains(local); }
 
 }  // namespace engine

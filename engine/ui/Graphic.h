@@ -4,11 +4,11 @@
 // enclosing canvas groups applied. Main thread only.
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
 
-class Camera;
 class Canvas;
 class RectTransform;
 
@@ -29,8 +29,11 @@ public:
   Canvas* canvas() const;
   // Colour as drawn: colour x tint, alpha x canvas-group alpha.
   Color DrawColor() const;
-  // True when a pointer at `screen` lands on this graphic (its rectangle; controls may narrow it).
-  virtual bool Raycast(Vector2 screen, const Camera* camera) const;
+  // The same where the canvas-group alpha at this node is known (CanvasGroup::AlphaAt).
+  Color DrawColor(float groupAlpha) const;
+  // True when a pointer at `local` (a point in this node's space) lands on this graphic, whose node
+  // has the rectangle `rect` (the rectangle; controls may narrow it).
+  virtual bool Raycast(Vector2 local, const Rect& rect) const;
 
 private:
   Color mColor = Color::White();

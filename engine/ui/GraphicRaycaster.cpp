@@ -9,26 +9,48 @@
 
 namespace engine {
 namespace {
-// Later siblings draw over earlier ones, so the last hit in drawing order is the topmost.
-void Visit(const GameObject& node, const Canvas& layer, Vector2 screen, const Camera* camera, Graphic*& top) {
+// Later siblings draw over earlier ones, so the last hit in drawing order is the topmost. Each node's
+// place is worked out from its parent's on the way down.
+void Visit(const GameObject& node, const Canvas& layer, Vector2 world, const RectTransform::Placement* parent,
+           Graphic*& top) {
   if (!node.activeInHierarchy()) return;
-  // A nested canvas that sorts on its own is hit as its own layer; a disabled one shows nothing to hit.
-  if (const Canvas* own = node.GetComponent<Canvas>(); own && own != &layer && (own->overrideSorting() || !own->enabled()))
-    return;
+  // One pass over the node's components finds what the hit test needs of them (the first of each).
+  const Canvas* own = nullptr;
+  const RectTransform* rect = nullptr;
+  bool masked = false;
+  bool graphics = false;
   for (const auto& c : node.Components()) {
-    if (const auto* group = dynamic_cast<const CanvasGroup*>(c);
-        group && group->IsAlive() && group->enabled() && !group->blocksRaycasts)
+    if (!own) own = ComponentCast<const Canvas>(c);
+    if (!rect) rect = ComponentCast<const RectTransform>(c);
+    masked = masked || ComponentCast<const RectMask2D>(c);
+    graphics = graphics || ComponentCast<const Graphic>(c);
+    // A group that lets hits through hides its whole subtree from them.
+    if (const auto* group = ComponentCast<const CanvasGroup>(c); group && group->enabled() && !group->blocksRaycasts)
       return;
   }
-  if (const RectTransform* rect = RectTransform::Of(&node); rect && node.GetComponent<RectMask2D>() &&
-                                                           !RectTransformUtility::RectangleContainsScreenPoint(*rect, screen, camera))
-    return;  // a masked subtree outside its mask takes no hit
-  for (const auto& c : node.Components()) {
-    auto* graphic = dynamic_cast<Graphic*>(c);
-    if (graphic && graphic->IsAlive() && graphic->enabled() && graphic->raycastTarget() && graphic->Raycast(screen, camera))
-      top = graphic;
+  // A nested canvas that sorts on its own is hit as its own layer; a disabled one shows nothing to hit.
+  if (own && own != &layer && (own->overrideSorting() || !own->enabled())) return;
+  RectTransform::Placement place;
+  bool inside = false;  // whether the point lies in the node's rectangle
+  Vector2 local;
+  bool mapped = false;  // whether the point has a place in the node's space
+  if (rect) {
+    place = rect->PlacementUnder(parent);
+    const Affine2& m = place.world;
+    if (m.a * m.d - m.b * m.c != 0.0f) {
+      local = m.Inverse().Apply(world);
+      mapped = true;
+      inside = place.rect.Contains(local);
+    }
+    if (!inside && masked) return;  // a masked subtree outside its mask takes no hit
   }
-  for (size_t i = 0; i < node.ChildCount(); ++i) Visit(*node.GetChild(i), layer, screen, camera, top);
+  if (mapped && graphics) {
+    for (const auto& c : node.Components()) {
+      auto* graphic = ComponentCast<Graphic>(c);
+      if (graphic && graphic->enabled() && graphic->raycastTarget() && graphic->Raycast(local, place.rect)) top = graphic;
+    }
+  }
+  for (size_t i = 0; i < node.ChildCount(); ++i) Visit(*node.GetChild(i), layer, world, rect ? &place : nullptr, top);
 }
 }  // namespace
 
@@ -36,7 +58,8 @@ Graphic* GraphicRaycaster::Raycast(const Canvas& canvas, Vector2 screen) {
   const GameObject* root = canvas.gameObject();
   if (!root) return nullptr;
   Graphic* top = nullptr;
-  Visit(*root, canvas, screen, canvas.EventCamera(), top);
+  const Vector3 world = RectTransformUtility::ScreenToWorldPoint(canvas.EventCamera(), screen);
+  Visit(*root, canvas, {world.x, world.y}, nullptr, top);
   return top;
 }
 

@@ -27,29 +27,58 @@ void LayoutElement::SetFlexibleHeight(float v) { Set(mFlexible[1], v); }
 
 namespace LayoutUtility {
 namespace {
-template <class Read>
-float Combine(const RectTransform& rect, Read read) {
-  const GameObject* go = rect.gameObject();
-  if (!go) return 0;
-  float best = 0;
-  int bestPriority = INT_MIN;
-  for (const auto& c : go->Components()) {
-    if (!c->IsAlive() || !c->enabled()) continue;
-    const auto* element = dynamic_cast<const ILayoutElement*>(c);
-    if (!element) continue;
-    const float value = read(*element);
-    if (value < 0) continue;
-    const int priority = element->layoutPriority();
-    if (priority > bestPriority) {
-      best = value;
-      bestPriority = priority;
-    } else if (priority == bestPriority) {
-      best = std::max(best, value);
+// Of the values with an opinion (not negative), the one of highest priority, and among equals the
+// largest.
+struct Best {
+  float value = 0;
+  int priority = INT_MIN;
+  void Offer(float v, int p) {
+    if (v < 0) return;
+    if (p > priority) {
+      value = v;
+      priority = p;
+    } else if (p == priority) {
+      value = std::max(value, v);
     }
   }
-  return best;
+};
+
+// Calls `visit` for each live, enabled layout element on the node.
+template <class Visit>
+void EachElement(const RectTransform& rect, Visit visit) {
+  const GameObject* go = rect.gameObject();
+  if (!go) return;
+  for (const auto& c : go->Components()) {
+    if (!c->IsAlive() || !c->enabled()) continue;
+    if (const auto* element = ComponentCast<const ILayoutElement>(c)) visit(*element);
+  }
+}
+
+template <class Read>
+float Combine(const RectTransform& rect, Read read) {
+  Best best;
+  EachElement(rect, [&](const ILayoutElement& e) {
+    const float value = read(e);
+    if (value >= 0) best.Offer(value, e.layoutPriority());
+  });
+  return best.value;
 }
 }  // namespace
+
+Sizes GetSizes(const RectTransform& rect, int axis) {
+  Best min, preferred, flexible;
+  EachElement(rect, [&](const ILayoutElement& e) {
+    const float m = axis == 0 ? e.minWidth() : e.minHeight();
+    const float p = axis == 0 ? e.preferredWidth() : e.preferredHeight();
+    const float f = axis == 0 ? e.flexibleWidth() : e.flexibleHeight();
+    if (m < 0 && p < 0 && f < 0) return;
+    const int priority = e.layoutPriority();
+    min.Offer(m, priority);
+    preferred.Offer(p, priority);
+    flexible.Offer(f, priority);
+  });
+  return {min.value, std::max(preferred.value, min.value), flexible.value};
+}
 
 float GetMinSize(const RectTransform& rect, int axis) {
   return axis == 0 ? Combine(rect, [](const ILayoutElement& e) { return e.minWidth(); })
@@ -74,7 +103,7 @@ bool IgnoresLayout(const RectTransform& rect) {
   const GameObject* go = rect.gameObject();
   if (!go) return false;
   for (const auto& c : go->Components())
-    if (const auto* e = dynamic_cast<const LayoutElement*>(c); e && c->IsAlive() && e->enabled() && e->ignoreLayout())
+    if (const auto* e = ComponentCast<const LayoutElement>(c); e && c->IsAlive() && e->enabled() && e->ignoreLayout())
       return true;
   return false;
 }

@@ -71,6 +71,11 @@ namespace LayoutUtility {
 float GetMinSize(const RectTransform& rect, int axis);
 float GetPreferredSize(const RectTransform& rect, int axis);
 float GetFlexibleSize(const RectTransform& rect, int axis);
+// The three sizes along `axis` in one pass over the node's elements.
+struct Sizes {
+  float min = 0, preferred = 0, flexible = 0;
+};
+Sizes GetSizes(const RectTransform& rect, int axis);
 float GetPreferredWidth(const RectTransform& rect);
 float GetPreferredHeight(const RectTransform& rect);
 // True when a layout element on the node asks to be left out of its parent's layout.

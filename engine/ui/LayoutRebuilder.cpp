@@ -17,7 +17,7 @@ void CalculateInput(GameObject& node, int axis) {
   for (size_t i = 0; i < node.ChildCount(); ++i) CalculateInput(*node.GetChild(i), axis);
   for (const auto& c : node.Components()) {
     if (!Usable(*c)) continue;
-    if (auto* e = dynamic_cast<ILayoutElement*>(c)) {
+    if (auto* e = ComponentCast<ILayoutElement>(c)) {
       if (axis == 0)
         e->CalculateLayoutInputHorizontal();
       else
@@ -31,7 +31,7 @@ void SetLayout(GameObject& node, int axis) {
   for (int ownFirst = 1; ownFirst >= 0; --ownFirst) {
     for (const auto& c : node.Components()) {
       if (!Usable(*c)) continue;
-      auto* controller = dynamic_cast<ILayoutController*>(c);
+      auto* controller = ComponentCast<ILayoutController>(c);
       if (!controller || controller->ControlsOwnSize() != bool(ownFirst)) continue;
       if (axis == 0)
         controller->SetLayoutHorizontal();

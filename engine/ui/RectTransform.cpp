@@ -89,15 +89,21 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
   Change(mAnchoredPosition, at, false);
 }
 
-Rect RectTransform::rect() const {
-  Vector2 size;
-  if (PlacedByCanvas()) {
-    size = mCanvas->CanvasSize();
-  } else {
-    const Rect parent = ParentRect();
-    size = Vector2::Scale(parent.size(), mAnchorMax - mAnchorMin) + mSizeDelta;
-  }
+Rect RectTransform::RectIn(const Rect& parent) const {
+  const Vector2 size =
+      PlacedByCanvas() ? mCanvas->CanvasSize() : Vector2::Scale(parent.size(), mAnchorMax - mAnchorMin) + mSizeDelta;
   return {-mPivot.x * size.x, -mPivot.y * size.y, size.x, size.y};
+}
+
+Rect RectTransform::rect() const { return RectIn(PlacedByCanvas() ? Rect{} : ParentRect()); }
+
+RectTransform::Placement RectTransform::PlacementUnder(const Placement* parent) const {
+  if (!parent) return {LocalToWorld(), rect()};
+  if (PlacedByCanvas()) return {parent->world * LocalToParent(), RectIn(parent->rect)};
+  // LocalToParent with the parent's rectangle at hand.
+  const Vector2 p = AnchorReference(parent->rect) + mAnchoredPosition;
+  const Affine2 local = Affine2::TRS({p.x, p.y}, mLocalEuler.z, {mLocalScale.x, mLocalScale.y});
+  return {parent->world * local, RectIn(parent->rect)};
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {

@@ -50,6 +50,16 @@ public:
 
   // The rectangle in local space (pivot at the origin).
   Rect rect() const;
+
+  // Where a node is, for walks down the tree that know where its parent is: the map from its local
+  // space to the world (LocalToWorld) and its rectangle (rect), as those compute them.
+  struct Placement {
+    Affine2 world;
+    Rect rect;
+  };
+  // `parent`: the placement of the parent node's rectangle, or null when the parent has none (the
+  // values are then followed up the tree).
+  Placement PlacementUnder(const Placement* parent) const;
   // World corners: bottom-left, top-left, top-right, bottom-right.
   std::array<Vector3, 4> GetWorldCorners() const;
   void GetWorldCorners(Vector3 (&corners)[4]) const;
@@ -74,6 +84,8 @@ private:
   // True for the node of a root canvas that the screen sizes and places.
   bool PlacedByCanvas() const;
   Rect ParentRect() const;
+  // The rectangle inside a parent rectangle.
+  Rect RectIn(const Rect& parent) const;
   Vector2 AnchorReference(const Rect& parent) const;
 
   Vector2 mAnchorMin{0.5f, 0.5f};

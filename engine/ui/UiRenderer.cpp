@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
@@ -347,7 +349,7 @@ void UiRenderer::Render(Color background) {
   std::swap(mList, mLastList);
   mList->Clear();
   for (const Canvas* layer : Canvas::SortedLayers())
-    if (const GameObject* root = layer->gameObject()) ListNode(*root, *layer, ScreenFromWorld(*layer), nullptr, -1);
+    if (const GameObject* root = layer->gameObject()) ListNode(*root, *layer, ScreenFromWorld(*layer), nullptr, CanvasGroup::AlphaAt(root->GetParent()), -1);
   mDamage.Reset(mWidth, mHeight);
   if (mWhole)
     mDamage.AddWhole();
@@ -361,31 +363,41 @@ void UiRenderer::Render(Color background) {
 }
 
 void UiRenderer::ListNode(const GameObject& node, const Canvas& layer, const Affine2& screenFromWorld,
-                          const Affine2* parentWorld, int clip) {
+                          const RectTransform::Placement* parent, float groupAlpha, int clip) {
   if (!node.activeInHierarchy()) return;
-  if (const Canvas* own = node.GetComponent<Canvas>(); own && own != &layer && (own->overrideSorting() || !own->enabled()))
-    return;  // drawn as a layer of its own, or not at all
-  const RectTransform* rect = RectTransform::Of(&node);
-  // The node's world map from its parent's, as LocalToWorld composes it, without walking up again.
-  const Affine2 world = !rect ? Affine2{} : parentWorld ? *parentWorld * rect->LocalToParent() : rect->LocalToWorld();
-  const Affine2 screenFromLocal = rect ? screenFromWorld * world : Affine2{};
-  const Rect r = rect ? rect->rect() : Rect{};
-  const auto* mask = node.GetComponent<RectMask2D>();
+  // One pass over the node's components finds what the listing needs of them (the first of each).
+  const Canvas* own = nullptr;
+  const RectTransform* rect = nullptr;
+  const RectMask2D* mask = nullptr;
+  bool grouped = false;
+  for (const auto& component : node.Components()) {
+    if (!own) own = ComponentCast<const Canvas>(component);
+    if (!rect) rect = ComponentCast<const RectTransform>(component);
+    if (!mask) mask = ComponentCast<const RectMask2D>(component);
+    if (const auto* group = ComponentCast<const CanvasGroup>(component); group && group->enabled()) grouped = true;
+  }
+  if (own && own != &layer && (own->overrideSorting() || !own->enabled())) return;  // drawn as a layer of its own, or not at all
+  // The node's world map and rectangle from its parent's, without walking up again.
+  const RectTransform::Placement place = rect ? rect->PlacementUnder(parent) : RectTransform::Placement{};
+  const Affine2 screenFromLocal = rect ? screenFromWorld * place.world : Affine2{};
+  const Rect& r = place.rect;
+  // The canvas-group alpha here: a node without a group has its nearest group's.
+  if (grouped) groupAlpha = CanvasGroup::AlphaAt(&node);
   const bool masking = mask && mask->enabled() && rect;
-  const auto* maskGraphic = dynamic_cast<const Mask*>(mask);
+  const auto* maskGraphic = ComponentCast<const Mask>(mask);
   const bool hideOwnGraphic = masking && maskGraphic && !maskGraphic->showMaskGraphic;
   const PixelRect inside = clip >= 0 ? mList->clips[size_t(clip)].box : PixelRect{0, 0, mWidth, mHeight};
   const uint64_t clipLook = clip >= 0 ? mList->clips[size_t(clip)].look : 0;
 
   for (const auto& component : node.Components()) {
     if (!rect || hideOwnGraphic || !component->IsAlive() || !component->enabled()) continue;
-    const auto* c = dynamic_cast<const Graphic*>(component);
+    const auto* c = ComponentCast<const Graphic>(component);
     if (!c) continue;
     DisplayList::Item item{c, DisplayList::Kind::Image, clip, screenFromLocal, r, {}, 0, {}, nullptr};
     LookHash look;
     look.Add(screenFromLocal).Add(r).Add(clipLook);
-    if (const auto* image = dynamic_cast<const Image*>(c)) {
-      item.color = image->DrawColor();
+    if (const auto* image = ComponentCast<const Image>(c)) {
+      item.color = image->DrawColor(groupAlpha);
       if (item.color.a <= 0) continue;
       const Sprite* sprite = image->sprite().get();
       look.Add(uint64_t(1)).Add(item.color).Add(uint64_t(image->type())).Add(sprite);
@@ -399,16 +411,16 @@ void UiRenderer::ListNode(const GameObject& node, const Canvas& layer, const Aff
         look.Add(uint64_t(sprite->texture()->height()));
       }
       item.box = Covered(screenFromLocal, r, mHeight);
-    } else if (const auto* raw = dynamic_cast<const RawImage*>(c)) {
+    } else if (const auto* raw = ComponentCast<const RawImage>(c)) {
       item.kind = DisplayList::Kind::RawImage;
-      item.color = raw->DrawColor();
+      item.color = raw->DrawColor(groupAlpha);
       if (item.color.a <= 0) continue;
       look.Add(uint64_t(2)).Add(item.color).Add(raw->texture.get()).Add(raw->uvRect);
       if (raw->texture) look.Add(raw->texture->revision()).Add(uint64_t(raw->texture->width())).Add(uint64_t(raw->texture->height()));
       item.box = Covered(screenFromLocal, r, mHeight);
-    } else if (const auto* text = dynamic_cast<const Text*>(c)) {
+    } else if (const auto* text = ComponentCast<const Text>(c)) {
       item.kind = DisplayList::Kind::Text;
-      item.color = text->DrawColor();
+      item.color = text->DrawColor(groupAlpha);
       if (item.color.a <= 0 || text->text().empty()) continue;
       CachedText& entry = mCache->Label(*text);
       item.text = &entry;
@@ -455,7 +467,7 @@ void UiRenderer::ListNode(const GameObject& node, const Canvas& layer, const Aff
     clip = int(mList->clips.size()) - 1;
   }
   for (size_t i = 0; i < node.ChildCount(); ++i)
-    ListNode(*node.GetChild(i), layer, screenFromWorld, rect ? &world : nullptr, clip);
+    ListNode(*node.GetChild(i), layer, screenFromWorld, rect ? &place : nullptr, groupAlpha, clip);
 }
 
 void UiRenderer::MarkChanges() {
@@ -625,10 +637,11 @@ void UiRenderer::ReadPixels(std::vector<uint8_t>& out, const PixelRect& region) 
       const uint32_t p = row[x];
       const uint32_t a = p >> 24;
       if (a == 255) {
-        o[0] = uint8_t(p >> 16);
-        o[1] = uint8_t(p >> 8);
-        o[2] = uint8_t(p);
-        o[3] = 255;
+        // Opaque (most of a picture): the bytes R, G, B, A in one store.
+        const uint32_t r = (p >> 16) & 0xFFu, g = (p >> 8) & 0xFFu, b = p & 0xFFu;
+        const uint32_t bytes = std::endian::native == std::endian::little ? r | g << 8 | b << 16 | 0xFF000000u
+                                                                          : r << 24 | g << 16 | b << 8 | 0xFFu;
+        std::memcpy(o, &bytes, sizeof bytes);
       } else if (a == 0) {
         o[0] = o[1] = o[2] = o[3] = 0;
       } else {

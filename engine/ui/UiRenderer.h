@@ -20,6 +20,7 @@
 #include "engine/math/Affine2.h"
 #include "engine/math/Color.h"
 #include "engine/ui/DamageRegion.h"
+#include "engine/ui/RectTransform.h"
 
 struct _cairo;
 struct _cairo_surface;
@@ -67,8 +68,10 @@ private:
   struct DisplayList;
   bool EnsureSurface();
   void DropSurface();
-  void ListNode(const GameObject& node, const Canvas& layer, const Affine2& screenFromWorld, const Affine2* parentWorld,
-                int clip);
+  // Lists the graphics under `node`: `parent` is where its parent's rectangle is (null when it has
+  // none), `groupAlpha` the canvas-group alpha at the parent.
+  void ListNode(const GameObject& node, const Canvas& layer, const Affine2& screenFromWorld,
+                const RectTransform::Placement* parent, float groupAlpha, int clip);
   void MarkChanges();
   void DrawDamage();
   // Draws the background and every listed graphic that reaches `area` (picture pixels) into `cr`.

@@ -13,6 +13,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -149,7 +150,9 @@ Fields LayoutFields() {
           Property<C, bool>("childForceExpandWidth", [](const C& c) { return c.childForceExpandWidth(); },
                             [](C& c, bool v) { c.SetChildForceExpandWidth(v); }),
           Property<C, bool>("childForceExpandHeight", [](const C& c) { return c.childForceExpandHeight(); },
-                            [](C& c, bool v) { c.SetChildForceExpandHeight(v); })};
+                            [](C& c, bool v) { c.SetChildForceExpandHeight(v); }),
+          EnumProperty<engine::LayoutGroup>("childAlignment", &engine::LayoutGroup::childAlignment,
+                                            &engine::LayoutGroup::SetChildAlignment)};
 }
 
 // Toggles, drop-downs, the grid their lists and calendars are laid out in, and scroll views.
@@ -303,6 +306,15 @@ void RegisterEngineUiComponents() {
   registry.Register<engine::VerticalLayoutGroup>("VerticalLayoutGroup", LayoutFields<engine::VerticalLayoutGroup>());
   registry.Register<engine::HorizontalLayoutGroup>("HorizontalLayoutGroup",
                                                    LayoutFields<engine::HorizontalLayoutGroup>());
+  registry.Register<engine::LayoutElement>(
+      "LayoutElement",
+      {Property<engine::LayoutElement, bool>("ignoreLayout", [](const engine::LayoutElement& c) { return c.ignoreLayout(); },
+                                             [](engine::LayoutElement& c, bool v) { c.SetIgnoreLayout(v); }),
+       Property<engine::LayoutElement, float>("preferredWidth", [](const engine::LayoutElement& c) { return c.preferredWidth(); },
+                                              [](engine::LayoutElement& c, float v) { c.SetPreferredWidth(v); }),
+       Property<engine::LayoutElement, float>("preferredHeight",
+                                              [](const engine::LayoutElement& c) { return c.preferredHeight(); },
+                                              [](engine::LayoutElement& c, float v) { c.SetPreferredHeight(v); })});
   RegisterChoiceControls(registry);
 }
 

@@ -21,9 +21,4 @@ void UiNotEnoughCash::Init(const SM_NOT_ENOUGH_FUNDS& record) {
   Show();
 }
 
-void UiPlayerInfo::Init(const SM_PLAYER_PROFILE& record) {
-  mProfile = record;
-  Show();
-}
-
 }  // namespace PelorinGames::Rummy

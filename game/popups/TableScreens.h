@@ -12,6 +12,8 @@
 #include "game/protocol/records/ConnectionRecords.h"
 #include "game/protocol/records/PlayerRecords.h"
 #include "game/protocol/records/SocialRecords.h"
+// The player profile has a file of its own.
+#include "game/popups/UiPlayerInfo.h"
 
 namespace PelorinGames::Rummy {
 
@@ -40,13 +42,6 @@ public:
   static constexpr const char* kAssetId = "notenoughcash";
   void Init(const SM_NOT_ENOUGH_FUNDS& record);
   std::optional<SM_NOT_ENOUGH_FUNDS> mRecord;
-};
-
-class UiPlayerInfo : public VantrelGames::UiBase {
-public:
-  static constexpr const char* kAssetId = "playerinfo";
-  void Init(const SM_PLAYER_PROFILE& record);
-  std::optional<SM_PLAYER_PROFILE> mProfile;
 };
 
 class UILoadingHUD : public VantrelGames::UiBase {

@@ -1,33 +1,19 @@
 #include "game/table/screen/SeatViewCalls.h"
 
-#include "engine/core/GameObject.h"
 #include "game/table/UiPlayer.h"
 
 namespace PelorinGames::Rummy::SeatViewCalls {
 
-void SetTableId(UiPlayer&, int64_t) {}
+void SetTableId(UiPlayer& seat, int64_t tableId) { seat.SetTableId(tableId); }
 
-void Init(UiPlayer& seat, const SM_UPDATE_PLAYER& record) {
-  UpdatePlayerData(seat, record);
-  seat.mPlayerStatus(PlayerStatus::Active);
-  seat.mExposePlayerData.Isplaying = record.isPlaying;
-}
+void Init(UiPlayer& seat, const SM_UPDATE_PLAYER& record) { seat.Init(record); }
 
-void UpdatePlayerData(UiPlayer& seat, const SM_UPDATE_PLAYER& record) {
-  seat.UserId(record.userId);
-  seat.SeatId(record.seat);
-  seat.mPlayerName = record.name.value_or("");
-}
+void UpdatePlayerData(UiPlayer& seat, const SM_UPDATE_PLAYER& record) { seat.UpdatePlayerData(record); }
 
-void ResetData(UiPlayer&) {}
+void ResetData(UiPlayer& seat) { seat.ResetData(); }
 
-void RemoveFromTable(UiPlayer& seat) {
-  ResetData(seat);
-  RemoveDealer(seat);
-  seat.mPlayerStatus(PlayerStatus::Removed);
-  seat.gameObject()->SetActive(false);
-}
+void RemoveFromTable(UiPlayer& seat) { seat.RemoveFromTable(); }
 
-void RemoveDealer(UiPlayer& seat) { seat.IsDealer = false; }
+void RemoveDealer(UiPlayer& seat) { seat.RemoveDealer(); }
 
 }  // namespace PelorinGames::Rummy::SeatViewCalls

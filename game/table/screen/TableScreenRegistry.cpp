@@ -14,10 +14,15 @@
 #include "game/cards/UiCard.h"
 #include "game/popups/PopUpManager.h"
 #include "game/popups/RummyNotificationController.h"
+#include "game/popups/UiPlayerInfo.h"
+#include "game/popups/UiRummyDialogBox.h"
 #include "game/session/RummyServerConnectionMonitor.h"
 #include "game/session/TableLifecycleCommands.h"
+#include "game/table/UiLocalPlayer.h"
+#include "game/table/UiNetworkStrength.h"
 #include "game/table/UiOpponentPlayerSeat.h"
 #include "game/table/UiPlayer.h"
+#include "game/table/UiPlayerDiscardedCards.h"
 #include "game/table/decks/UiCloseDeck.h"
 #include "game/table/decks/UiFinishDeck.h"
 #include "game/table/decks/UiOpenDeck.h"
@@ -73,6 +78,7 @@ Fields TableFields() {
                engine::Field<T>("mShowBestGroupBtn", &UiTable::mShowBestGroupBtn),
                engine::Field<T>("mBtnUiDiscarded", &UiTable::mBtnUiDiscarded),
                engine::Field<T>("mToggleAutoDropBtn", &UiTable::mToggleAutoDropBtn),
+               engine::Field<T>("mUiPlayerDiscardedCards", &UiTable::mUiPlayerDiscardedCards),
                engine::Field<T>("mResultScreenManager", &UiTable::mResultScreenManager),
                engine::Field<T>("mRummyNotificationController", &UiTable::mRummyNotificationController),
                engine::Field<T>("mPopUpManager", &UiTable::mPopUpManager),
@@ -159,11 +165,12 @@ void RegisterTableScreens() {
   RegisterOnce<PopUpManager>("PopUpManager", {});
   RegisterOnce<RummyNotificationController>("RummyNotificationController", {});
   RegisterOnce<Networking::RummyServerConnectionMonitor>("RummyServerConnectionMonitor", {});
-  // The seat views, as far as the table's template needs them.
-  RegisterOnce<UiPlayer>("UiPlayer", Join(VantrelGames::ScreenFieldsOf<UiPlayer>(),
-                                          {engine::Field("mIsLocalPlayer", &UiPlayer::mIsLocalPlayer)}));
-  RegisterOnce<UiOpponentPlayerSeat>("UiOpponentPlayerSeat",
-                                     {engine::Field("seatSequenceId", &UiOpponentPlayerSeat::seatSequenceId)});
+  // The seat views, the discarded-cards history and the game's dialog box the table's content holds.
+  RegisterSeatComponents();
+  RegisterLocalPlayerComponent();
+  RegisterDialogBoxComponents();
+  RegisterPlayerInfoComponent();
+  RegisterNetworkStrengthComponent();
   Networking::TableScreens::Install(&BuildTableScreen, Networking::TableScreens::GetShowSwitchOffer());
 }
 

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +23,7 @@
 #include "game/protocol/records/ClientRequests.h"
 #include "game/session/RummyServerConnectionMonitor.h"
 #include "game/table/UiOpponentPlayerSeat.h"
+#include "game/table/UiPlayerDiscardedCards.h"
 #include "game/table/UiPlayer.h"
 #include "game/table/decks/UiCloseDeck.h"
 #include "game/table/decks/UiFinishDeck.h"
@@ -187,7 +189,14 @@ void UiTable::Bindings() {
   ListenClick(mGroupBtn, &UiTable::OnGroupBtnClicked, "OnGroupBtnClicked");
   ListenClick(mSortBtn, &UiTable::OnSortClick, "OnSortBtnClicked");
   ListenClick(mDiscardBtn, &UiTable::OnDiscardBtnClicked, "OnDiscardBtnClicked");
-  // The auto-drop toggle's own event joins here once the toggle widget stands (24).
+  if (mToggleAutoDropBtn) {
+    const VantrelGames::VGToggleEvent::Handler toggle(this, &UiTable::OnAutoDropBtnClicked, "OnAutoDropBtnClicked");
+    mToggleAutoDropBtn->_OnToggleClick.Add(toggle);
+    engine::Handle<VantrelGames::UiToggleItem> target = mToggleAutoDropBtn;
+    mRemovers.push_back([target, toggle] {
+      if (target) target->_OnToggleClick.Remove(toggle);
+    });
+  }
   ListenClick(mDropBtn, &UiTable::OnDropBtnClicked, "OnDropBtnClicked");
   ListenClick(mFinishBtn, &UiTable::OnFinishBtnClicked, "OnFinishBtnClicked");
   ListenClick(mBtnUiDiscarded, &UiTable::OnDiscardUiBtnClick, "OnDiscardUiBtnClick");
@@ -279,6 +288,7 @@ void UiTable::Init(int64_t tableId, int32_t totalPlayers, const std::vector<UiCa
     if (_UiHud) _UiHud->Init(tableId);
     if (mPopUpManager) mPopUpManager->Init(tableId);
     if (mUiRefreshTable) mUiRefreshTable->SetTableId(tableId);
+    if (mUiPlayerDiscardedCards) mUiPlayerDiscardedCards->SetTableIdIndex(tableId);
     if (mUiPointTournamentManager) mUiPointTournamentManager->SetTableId(tableId);
     if (mClosedDeck) {
       mClosedDeck->mTableID(tableId);

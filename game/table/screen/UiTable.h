@@ -34,6 +34,7 @@
 #include "framework/ui/UiItem.h"
 #include "framework/ui/UiMenu.h"
 #include "framework/ui/UiProgressBar.h"
+#include "framework/ui/UiToggleItem.h"
 #include "game/cards/CardModel.h"
 #include "game/core/SessionModels.h"
 #include "game/core/AnalyticEvent.h"
@@ -67,6 +68,7 @@ class ResultScreenManager;
 class RummyNotificationController;
 class PopUpManager;
 class UiRummyDialogBox;
+class UiPlayerDiscardedCards;
 
 class UiTable : public VantrelGames::UiMenu {
 public:
@@ -100,7 +102,9 @@ public:
       mShowBestGroupBtn;
   engine::Handle<VantrelGames::UiItem> mBtnUiDiscarded;
   // The auto-drop toggle.
-  engine::Handle<VantrelGames::UiItem> mToggleAutoDropBtn;
+  engine::Handle<VantrelGames::UiToggleItem> mToggleAutoDropBtn;
+  // The discarded-cards history.
+  engine::Handle<UiPlayerDiscardedCards> mUiPlayerDiscardedCards;
   engine::Handle<ResultScreenManager> mResultScreenManager;
   engine::Handle<RummyNotificationController> mRummyNotificationController;
   engine::Handle<PopUpManager> mPopUpManager;
@@ -338,7 +342,7 @@ public:
   void OnAutoGroupClicked(const std::vector<CARD_GROUP_PD>& /*groups*/) {}
   void OnBestGroupSwitch() {}
 
-  // The listeners the screen holds (64 signals and the controls' clicks), for tests and tools.
+  // The listeners the screen holds (64 signals, the buttons' clicks and the toggle's), for tests and tools.
   size_t ListenerCount() const { return mRemovers.size(); }
   // The field values the "Object state" log lines show: chosen fields only, never session or
   // host data.

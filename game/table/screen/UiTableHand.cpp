@@ -507,7 +507,8 @@ void UiTable::UpdateHandOrder() {
   for (size_t i = 0; i < mHandCards.size(); ++i) {
     UiCard* card = mHandCards[i].Get();
     if (card == nullptr) continue;
-    if (engine::RectTransform* visual = card->GetCardRect()) visual->gameObject()->SetSiblingIndex(int(i));
+    if (engine::RectTransform* visual = card->GetCardRect())
+      if (visual->gameObject()->GetSiblingIndex() != int(i)) visual->gameObject()->SetSiblingIndex(int(i));
     card->UpdateCardPosition(delta);
   }
 }

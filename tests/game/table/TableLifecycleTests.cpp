@@ -73,8 +73,8 @@ TEST_F(TableLifecycleTest, EachVariantsGameStartBuildsItsScreenFromItsTemplateAn
     EXPECT_EQ(table->mTotalCards.front()->gameObject()->Path().rfind(table->gameObject()->GetName() + "/Panel/", 0), 0u)
         << table->mTotalCards.front()->gameObject()->Path();
     EXPECT_EQ(table->mTotalCards.back()->mCardsParent->gameObject(), table->mTotalCards.front()->gameObject()->GetParent());
-    // 64 signals and the eight buttons of the screen.
-    EXPECT_EQ(table->ListenerCount(), 64u + 8u);
+    // 64 signals, the eight buttons of the screen and the auto-drop toggle: the 73 bindings.
+    EXPECT_EQ(table->ListenerCount(), 64u + 8u + 1u);
     EXPECT_FALSE(table->MiddlePanel->activeSelf());
     EXPECT_FALSE(table->mSwitchBtn->gameObject()->activeSelf());
     EXPECT_EQ(sockets->_tableCount, int32_t(i + 1));
