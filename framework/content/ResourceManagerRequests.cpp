@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/content/BuiltinResources.h"
+#include "engine/content/ContentNames.h"
 #include "engine/core/Settings.h"
 #include "framework/content/AssetConfigData.h"
 #include "framework/content/ResourceManager.h"
@@ -39,6 +40,12 @@ void ResourceManager::Load(const std::optional<std::string>& path, ResourceCallb
   if (!path || path->empty()) {
     VDebug::LogError("Error! Trying to load an asset from an empty path.", Mask::Resources);
     if (callback) callback(ResourceEvent::ERROR, path.value_or(""), nullptr, userData);
+    return;
+  }
+  // A path from content (a tutorial step, a screen's field) names a bundle and an asset in it, never a
+  // place outside the content folders.
+  if (!engine::IsSafeContentName(*path, "asset path")) {
+    if (callback) callback(ResourceEvent::ERROR, *path, nullptr, userData);
     return;
   }
   auto [bundlePart, assetPart] = SplitAssetName(path);

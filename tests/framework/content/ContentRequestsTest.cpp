@@ -205,3 +205,18 @@ TEST_F(ContentRequestsTest, AnImmortalRecordWaitingForARetrySurvivesTheSweepOfAS
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ContentRequestsTest, PathsThatLeaveTheContentFoldersAreRefusedAtOnce) {
+  for (const char* path : {"../settings/ProductSettings.json", "/etc/hosts", "tutorials/../../x", "file:card.hd",
+                           "card.hd\\..\\x", "./tutorials"}) {
+    receiver->got.clear();
+    ResourceManager::Load(std::string(path), receiver->Callback(), ResourceType::Object);
+    ASSERT_EQ(receiver->got.size(), 1u) << path;
+    EXPECT_EQ(receiver->got[0].event, ResourceEvent::ERROR) << path;
+    EXPECT_TRUE(ResourceManager::pResourcesLoadingList().empty()) << path;
+  }
+}
+
+}  // namespace

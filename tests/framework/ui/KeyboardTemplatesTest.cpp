@@ -1,6 +1,7 @@
 // The shipped key-map keyboard: loaded from its bundle through the framework's bindings on the
 // first press on a field, then typed into by clicking its keys as a player would, and drawn open.
 #include <cstdlib>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "framework/ui/UiAnimLibrary.h"
 #include "framework/ui/UiBase.h"
 #include "framework/ui/UiToolkitContent.h"
+#include "framework/ui/PGKeyboard.h"
+#include "framework/ui/PGKeyboardKeys.h"
 #include "framework/ui/VKeyboard.h"
 
 namespace {
@@ -29,6 +32,21 @@ using engine::Input;
 using engine::Vector2;
 using namespace VantrelGames;
 
+// The framework's bindings with the keyboard signals the game's bindings add.
+class BindingsWithKeyboard : public IOC::FrameworkBindings {
+protected:
+  void SetBindings() override {
+    IOC::FrameworkBindings::SetBindings();
+    BindSignal<SigShowKeyboard>();
+    BindSignal<SigHideKeyboard>();
+    BindSignal<SigOnShiftKeyPress>();
+    BindSignal<SigOnNumKeyPress>();
+    BindSignal<SigOnShowKeyboard>();
+    BindSignal<SigOnSpecialKeyPress>();
+    BindSignal<SigOnKeyPress>();
+  }
+};
+
 class KeyboardTemplates : public contenttest::ContentFixture {
 protected:
   KeyboardTemplates() {
@@ -37,7 +55,7 @@ protected:
     UiBase::ResetShared();
     engine::Screen::SetResolution(1280, 720);
     Input::Reset();
-    E().CreateObject("FrameworkBindings")->AddComponent<IOC::FrameworkBindings>();
+    E().CreateObject("FrameworkBindings")->AddComponent<BindingsWithKeyboard>();
     E().CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
     StartReady();
   }
@@ -50,7 +68,8 @@ protected:
   }
 
   // A form with one name field near the top of the screen.
-  VInputField* MakeForm() {
+  template <class Field = VInputField>
+  Field* MakeForm() {
     GameObject* root = GameObject::Create("Form");
     auto* rect = root->AddComponent<engine::RectTransform>();
     rect->SetSizeDelta({1280, 720});
@@ -65,7 +84,7 @@ protected:
     at->SetAnchoredPosition({440, 560});
     at->SetSizeDelta({400, 60});
     node->AddComponent<engine::Image>()->SetColor({1, 1, 1, 1});
-    auto* field = node->AddComponent<VInputField>();
+    auto* field = node->AddComponent<Field>();
     GameObject* label = GameObject::Create("Text", node);
     auto* labelRect = label->AddComponent<engine::RectTransform>();
     labelRect->SetSizeDelta({380, 60});
@@ -73,7 +92,10 @@ protected:
     text->SetFontSize(30);
     text->SetColor({0.1f, 0.1f, 0.1f, 1});
     field->SetTextComponent(text);
-    node->AddComponent<VKeyboardInputField>();
+    if constexpr (std::is_same_v<Field, VInputField>)
+      node->AddComponent<VKeyboardInputField>();
+    else
+      node->AddComponent<UiPGInputFieldItem>();
     Step();
     return field;
   }
@@ -84,11 +106,12 @@ protected:
     Input::ReleaseMouseButton(0);
     Step();
   }
-  // Clicks the centre of the keyboard's key whose node is named `name`.
-  void ClickKey(const std::string& name) {
-    VKeyboard* keyboard = VKeyboard::instace();
+  // Clicks the centre of the active key whose node is named `name` under `keyboard`.
+  template <class KeyType = VKeyboardKey>
+  void ClickKey(const std::string& name, GameObject* keyboard = nullptr) {
+    if (!keyboard && VKeyboard::instace()) keyboard = VKeyboard::instace()->gameObject();
     ASSERT_NE(keyboard, nullptr);
-    for (VKeyboardKey* key : keyboard->gameObject()->GetComponentsInChildren<VKeyboardKey>())
+    for (KeyType* key : keyboard->GetComponentsInChildren<KeyType>())
       if (key->gameObject()->GetName() == name) {
         const auto corners = engine::RectTransform::Of(key->gameObject())->GetWorldCorners();
         ClickAt({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
@@ -123,6 +146,40 @@ TEST_F(KeyboardTemplates, TheShippedKeyboardLoadsOnTheFirstPressAndTypesWhatIsCl
   ClickKey("↵");
   RunFor(0.5);
   EXPECT_FALSE(keyboard->gameObject()->activeSelf()) << "Return on a single-line field hides the keyboard";
+}
+
+TEST_F(KeyboardTemplates, TheShippedSignalDrivenKeyboardTypesWhatIsClicked) {
+  auto load = contenttest::Bound<SigLoadAssetFromBundle>();
+  GameObject* made = nullptr;
+  load->Dispatch("pgkeyboard/PfUiPGKeyboard", engine::Handle<GameObject>(), false, 0,
+                 engine::Delegate<void(GameObject*)>::Bind(receiver, [&made](GameObject* g) { made = g; }));
+  ASSERT_TRUE(RunUntil([&] { return made != nullptr; }));
+  ASSERT_NE(PGKeyboard::pInstance(), nullptr);
+  Step();
+  EXPECT_FALSE(PGKeyboard::_IsKeyboardOpen());
+  EXPECT_FALSE(mLogs.Contains("Unknown component"));
+  PGInputField* field = MakeForm<PGInputField>();
+  ClickAt({600, 590});
+  ASSERT_TRUE(PGKeyboard::_IsKeyboardOpen());
+  for (const char* key : {"h", "i"}) {
+    ClickKey<KeyBase>(key, made);
+    Step();
+  }
+  ClickKey<KeyBase>("space", made);
+  Step();
+  EXPECT_EQ(field->text(), "Hi ");
+  ClickKey<NumKey>("NumKey", made);
+  ClickKey<KeyBase>("7", made);
+  Step();
+  EXPECT_EQ(field->text(), "Hi 7");
+
+  engine::UiRenderer renderer;
+  renderer.Render({0.2f, 0.2f, 0.25f, 1});
+  EXPECT_TRUE(renderer.SavePng(mDir.Path() / "pgkeyboard.png"));
+  if (const char* keep = std::getenv("PGKEYBOARD_SCREENSHOT")) renderer.SavePng(keep);
+
+  ClickKey<DoneKey>("Done", made);
+  EXPECT_FALSE(PGKeyboard::_IsKeyboardOpen());
 }
 
 }  // namespace

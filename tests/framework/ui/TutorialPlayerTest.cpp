@@ -27,6 +27,7 @@
 #include "engine/ui/UiRenderer.h"
 #include "framework/content/ContentFixture.h"
 #include "framework/content/Resource.h"
+#include "framework/content/UiLoadingScreen.h"
 #include "framework/ioc/FrameworkSignals.h"
 #include "framework/startup/FrameworkBindings.h"
 #include "framework/time/TimerService.h"
@@ -364,6 +365,24 @@ TEST_F(TutorialPlayerTest, TheHandTapsAndTheVideoStepWaitsForItsEnd) {
   EXPECT_EQ(player->CurrentStepIndex(), 1) << "a video step waits";
   player->OnVideoEnd("intro", true);
   EXPECT_FALSE(player->CurrentTutorial());
+}
+
+TEST_F(TutorialPlayerTest, LoadAssetStepsMoveOnWhenTheirLoadAnswersAndUnsafePathsLoadNothing) {
+  ASSERT_TRUE(player);
+  AddTutorial("loads", R"({"_Steps": [
+    {"_StepName": "keyboard", "_StepType": 4, "_TargetPath": "vkeyboard/VKeybaord", "_ShowLoadingGear": true},
+    {"_StepName": "outside", "_StepType": 4, "_TargetPath": "../settings/ProductSettings.json"},
+    {"_StepName": "unknown", "_StepType": 4, "_TargetPath": "nosuchbundle/Thing"}]})");
+  Play("loads");
+  ASSERT_TRUE(RunUntil([&] { return !player->CurrentTutorial(); }));
+  const std::vector<std::string> seen = Take();
+  for (const char* step : {"enter keyboard", "exit keyboard", "enter outside", "exit outside", "enter unknown"})
+    EXPECT_NE(std::find(seen.begin(), seen.end(), step), seen.end()) << step;
+  EXPECT_EQ(seen.back(), "complete loads null");
+  EXPECT_NE(E().FindObject("VKeybaord"), nullptr) << "the loaded asset is made at the top level";
+  EXPECT_EQ(E().FindObject("ProductSettings.json"), nullptr);
+  EXPECT_TRUE(mLogs.Contains("Refused content name (asset path): \"../settings/ProductSettings.json\""));
+  EXPECT_EQ(VantrelGames::AssetLoading::UiLoadingCursor::ShowCount(), 0) << "every cursor shown is hidden";
 }
 
 TEST_F(TutorialPlayerTest, APrefabStepMakesItsCopyLiftsAndLocksWidgetsAndUndoesThemOnLeaving) {
