@@ -162,7 +162,8 @@ TEST_F(TablePlayTest, AWholePointsGameIsPlayedAndTheNextOneDealt) {
   const auto groups = Groups(LastText(server, "p009"));
   ASSERT_FALSE(groups.empty());
   EXPECT_EQ(groups.back(), std::vector<int32_t>{game.closedDeck[0]});
-  EXPECT_EQ(table->turnCount, 1);
+  // The draw's own report (p112) may come a frame after the card.
+  EXPECT_TRUE(Await([&] { return table->turnCount == 1; })) << table->turnCount;
 
   // The discard goes out; the server's report takes the card out of the hand, then the opponent
   // plays and the local turn comes back.
