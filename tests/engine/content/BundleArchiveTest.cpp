@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "engine/content/BundleArchive.h"
 
 #include <filesystem>

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestPaths.h"
 #include "engine/content/BuiltinResources.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Engine.h"

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "TestPaths.h"
 #include "engine/content/BundleArchive.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Canvas.h"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestPaths.h"
 #include "engine/core/Application.h"
 #include "framework/data/ExtensionMethods.h"
 #include "framework/services/PlatformUtilities.h"

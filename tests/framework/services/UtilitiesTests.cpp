@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "TestPaths.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"

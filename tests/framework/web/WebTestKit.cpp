@@ -1,4 +1,5 @@
 #include "framework/web/WebTestKit.h"
+#include "TestPaths.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestPaths.h"
 #include "engine/ui/Texture.h"
 #include "support/ChildProcess.h"
 #include "support/FakeGameServer.h"

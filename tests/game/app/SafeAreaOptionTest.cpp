@@ -1,6 +1,7 @@
 // The --safe-area option: its text, the screen it sets, and the program taking it.
 #include <gtest/gtest.h>
 
+#include "TestPaths.h"
 #include "app/SafeAreaOption.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestPaths.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestPaths.h"
 #include "engine/core/GameObject.h"
 #include "framework/data/ExtensionMethods.h"
 #include "framework/diagnostics/LogConsole.h"
