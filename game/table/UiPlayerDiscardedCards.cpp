@@ -31,7 +31,8 @@ bool Active(const UiToggleItem* tab) { return tab && tab->gameObject()->activeSe
 
 void UiPlayerDiscardedCards::OnCreate() {
   UiBase::OnCreate();
-  mTabUsers.assign(mUiToggleItems.size(), std::nullopt);
+  // Players the table seated before the panel was first opened keep their tabs.
+  mTabUsers.resize(mUiToggleItems.size());
   if (!mUiToggleItems.empty()) OnButtonClicked(mUiToggleItems.front().Get());
   const GameStartData* start = StartData();
   if (start && (start->gameVariant == GameVariant::Deal_SnG || start->gameVariant == GameVariant::KNOCK_OUT))

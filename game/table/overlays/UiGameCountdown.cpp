@@ -45,20 +45,6 @@ void SetShown(UiItem* item, bool shown) {
 
 }  // namespace
 
-template <class S, class F>
-void UiGameCountdown::Listen(F handler) {
-  const VantrelGames::IOC::BindingTable* bindings = VantrelGames::IOC::InjectBindings::CurrentBindings();
-  const auto bound = bindings != nullptr ? bindings->find(typeid(S)) : decltype(bindings->end()){};
-  if (bindings == nullptr || bound == bindings->end()) return;
-  std::shared_ptr<S> signal = std::static_pointer_cast<S>(bound->second);
-  const auto listener = S::Listener::Bind(this, std::move(handler));
-  signal->AddListener(listener);
-  std::weak_ptr<S> weak = signal;
-  mRemovers.push_back([weak, listener] {
-    if (std::shared_ptr<S> alive = weak.lock()) alive->RemoveListener(listener);
-  });
-}
-
 void UiGameCountdown::Init(int64_t tableId) {
   TableOverlay::Init(tableId);
   canvas = GetComponent<engine::Canvas>();
@@ -104,8 +90,7 @@ void UiGameCountdown::OnStart() {
 }
 
 void UiGameCountdown::OnDestroy() {
-  for (const auto& remove : mRemovers) remove();
-  mRemovers.clear();
+  mSubscriptions.RemoveAll();
   TableOverlay::OnDestroy();
 }
 

@@ -18,6 +18,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ioc/Injectable.h"
+#include "framework/ioc/SignalSubscriptions.h"
 #include "framework/ui/UiItem.h"
 #include "framework/ui/UiProgressBar.h"
 #include "game/core/SessionModels.h"
@@ -87,7 +88,9 @@ public:
 
 private:
   template <class S, class F>
-  void Listen(F handler);
+  void Listen(F handler) {
+    mSubscriptions.Listen<S>(this, std::move(handler));
+  }
   void OnGameStart(const SM_GAME_START& record);
   void OnViewResultsTimeRemaining(const SM_VIEW_RESULTS_TIME_REMAINING& record);
   void OnNextHandTimerBegin(const SM_NEXT_HAND_TIMER_BEGIN& record);
@@ -106,7 +109,7 @@ private:
   void SetBarText(const std::string& text);
 
   engine::Handle<engine::Canvas> canvas;
-  std::vector<std::function<void()>> mRemovers;
+  VantrelGames::IOC::SignalSubscriptions mSubscriptions;
   // The whole second whose texts are shown; -1 before the first frame of a countdown.
   int32_t mShownSecond = -1;
 };

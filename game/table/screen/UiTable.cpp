@@ -1,3 +1,4 @@
+#include "game/table/screen/ShownItem.h"
 #include "game/table/screen/UiTable.h"
 
 #include <fmt/format.h>
@@ -56,10 +57,6 @@ std::string EnumName(E value) {
   for (const auto& [v, name] : JsonEnumNames(value))
     if (v == value) return std::string(name);
   return std::to_string(static_cast<int32_t>(value));
-}
-
-void SetShown(const engine::Handle<UiItem>& item, bool visible) {
-  if (item) item->SetVisibility(visible);
 }
 
 // The table id a listener's values carry: a record's stamp, or the id given with the signal.
@@ -132,26 +129,12 @@ void UiTable::OnCreate() {
   SetShown(mSwitchBtn, false);
 }
 
-template <class S, class F>
-void UiTable::Listen(F handler) {
-  const VantrelGames::IOC::BindingTable* bindings = VantrelGames::IOC::InjectBindings::CurrentBindings();
-  const auto bound = bindings != nullptr ? bindings->find(typeid(S)) : decltype(bindings->end()){};
-  if (bindings == nullptr || bound == bindings->end()) return;
-  std::shared_ptr<S> signal = std::static_pointer_cast<S>(bound->second);
-  const auto listener = S::Listener::Bind(this, std::move(handler));
-  signal->AddListener(listener);
-  std::weak_ptr<S> weak = signal;
-  mRemovers.push_back([weak, listener] {
-    if (std::shared_ptr<S> alive = weak.lock()) alive->RemoveListener(listener);
-  });
-}
-
 void UiTable::ListenClick(const engine::Handle<UiItem>& item, void (UiTable::*handler)(UiItem*), const char* name) {
   if (!item) return;
   const VantrelGames::CGClickEvent::Handler click(this, handler, name);
   item->_OnClick.Add(click);
   engine::Handle<UiItem> target = item;
-  mRemovers.push_back([target, click] {
+  mSubscriptions.Add([target, click] {
     if (target) target->_OnClick.Remove(click);
   });
 }
@@ -192,7 +175,7 @@ void UiTable::Bindings() {
     const VantrelGames::VGToggleEvent::Handler toggle(this, &UiTable::OnAutoDropBtnClicked, "OnAutoDropBtnClicked");
     mToggleAutoDropBtn->_OnToggleClick.Add(toggle);
     engine::Handle<VantrelGames::UiToggleItem> target = mToggleAutoDropBtn;
-    mRemovers.push_back([target, toggle] {
+    mSubscriptions.Add([target, toggle] {
       if (target) target->_OnToggleClick.Remove(toggle);
     });
   }
@@ -438,6 +421,7 @@ void UiTable::ResetTableData() {
     SetShown(mCreateNewCardGroupIcon, false);
     SetShown(mToggleAutoDropBtn, false);
     SetShown(mDropBtn, false);
+    HideHistory();
     if (mClosedDeck) {
       mClosedDeck->DisableButtonTouch();
       mClosedDeck->DeHighLightCloseDeck();
@@ -466,6 +450,7 @@ void UiTable::OnResetTable(int64_t) {
       kept.push_back(player);
       continue;
     }
+    RemoveFromHistory(player->UserId());
     SeatViewCalls::RemoveFromTable(*player);
   }
   mActivePlayers = std::move(kept);
@@ -603,8 +588,7 @@ void UiTable::OnUpdate() {
 // ---- destruction ----
 
 void UiTable::OnDestroy() {
-  for (const auto& remove : mRemovers) remove();
-  mRemovers.clear();
+  mSubscriptions.RemoveAll();
   // Only this table's own timers: another table's running timers go on.
   UnregisterTableTimers();
   SocketModelBase* session = Session();

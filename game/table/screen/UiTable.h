@@ -31,6 +31,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/ioc/FrameworkSignals.h"
 #include "framework/ioc/Injectable.h"
+#include "framework/ioc/SignalSubscriptions.h"
 #include "framework/ui/UiItem.h"
 #include "framework/ui/UiMenu.h"
 #include "framework/ui/UiProgressBar.h"
@@ -355,12 +356,12 @@ public:
   void OnAutoDropBtnClicked(bool isOn);
   void OnDropBtnClicked(VantrelGames::UiItem* item);
   void OnFinishBtnClicked(VantrelGames::UiItem* item);
-  void OnDiscardUiBtnClick(VantrelGames::UiItem* /*item*/) {}
+  void OnDiscardUiBtnClick(VantrelGames::UiItem* item);
   void OnCardDiscardedToOpenDeckByUser(engine::Handle<UiCard> card);
   void OnBestGroupShowClick(VantrelGames::UiItem* /*item*/) {}
   void OnCloseDeckBtnClicked();
   void OnLocalPlayerInitialCards(const SM_PLAYER_HAND_CARDS& record);
-  void OnDiscardCardsList(const SM_DISCARDED_CARDS& /*record*/) {}
+  void OnDiscardCardsList(const SM_DISCARDED_CARDS& record);
   void OnPlayerFirstTurnOver(const SM_PLAYER_FIRST_TURN_OVER& record);
   void OnPlayerLosesHand(const SM_PLAYER_LOSES_HAND& record);
   void OnCardArrangementDeclared(bool byAnotherPlayer);
@@ -383,7 +384,7 @@ public:
   void OnBestGroupSwitch() {}
 
   // The listeners the screen holds (64 signals, the buttons' clicks and the toggle's), for tests and tools.
-  size_t ListenerCount() const { return mRemovers.size(); }
+  size_t ListenerCount() const { return mSubscriptions.Count(); }
   // The field values the "Object state" log lines show: chosen fields only, never session or
   // host data.
   std::string ObjectState() const;
@@ -408,7 +409,9 @@ private:
   void Bindings();
   // Listens to S for as long as the screen lives.
   template <class S, class F>
-  void Listen(F handler);
+  void Listen(F handler) {
+    mSubscriptions.Listen<S>(this, std::move(handler));
+  }
   void ListenClick(const engine::Handle<VantrelGames::UiItem>& item, void (UiTable::*handler)(VantrelGames::UiItem*),
                    const char* name);
   void LoadOverlay(const char* name);
@@ -463,6 +466,11 @@ private:
   void SendDropAndSwitch();
   engine::Task ReportArrangementAtEndOfFrame(bool canSendLog);
 
+  // The discarded-cards history's players, kept in step with the seats (UiTableHistory.cpp).
+  void AddToHistory(const UiPlayer* player);
+  void RemoveFromHistory(int64_t userId);
+  void HideHistory();
+
   // The rebuild's own steps (UiTableResync.cpp).
   bool AcceptServerState(const std::optional<std::string>& fault, const char* what);
   void ApplyFullGameState(const SM_FULL_GAME_STATE& record, GameStateEnum state);
@@ -478,7 +486,7 @@ private:
   int64_t mTableId = 0;
   int32_t mTotalPlayerCount = 0;
   ExposeTableData mExposeData;
-  std::vector<std::function<void()>> mRemovers;
+  VantrelGames::IOC::SignalSubscriptions mSubscriptions;
   std::vector<VantrelGames::Timer::TimerHandler> mTableTimers;
   bool mSocketInitHandled = false;
 };

@@ -30,6 +30,7 @@
 #include "game/table/overlays/TableOverlay.h"
 #include "game/table/overlays/UiGameCountdown.h"
 #include "game/table/screen/SeatViewCalls.h"
+#include "game/table/screen/ShownItem.h"
 #include "game/table/screen/UiTable.h"
 
 namespace PelorinGames::Rummy {
@@ -45,10 +46,6 @@ constexpr int32_t kPrintedJokerFace = 2704;
 // The fixed pause before the first dealt card (not the distribution delay).
 constexpr float kDealStartPause = 0.1f;
 constexpr float kAutoSortPause = 0.5f;
-
-void SetShown(const engine::Handle<VantrelGames::UiItem>& item, bool visible) {
-  if (item) item->SetVisibility(visible);
-}
 
 bool IsPrintedJokerId(int32_t id) { return id == 52 || id == 105; }
 
@@ -170,6 +167,7 @@ void UiTable::OnBeginNewGame(const SM_BEGIN_NEW_GAME& record) {
     player->SetNewSeatID(entry.newSeatId);
     player->SetGameID(record.gameId);
     player->TossCardID = entry.tossCard;
+    AddToHistory(player);
   }
   ArrangeSeats();
 

@@ -32,6 +32,7 @@
 #include "game/table/hand/UiObjectPoolGroupElement.h"
 #include "game/table/overlays/TableOverlay.h"
 #include "game/table/overlays/UiGameCountdown.h"
+#include "game/table/screen/ShownItem.h"
 #include "game/table/screen/UiTable.h"
 
 namespace PelorinGames::Rummy {
@@ -52,10 +53,6 @@ constexpr const char* kDropCheckReply = "p114";
 constexpr const char* kFinishSlotReply = "p157";
 constexpr int32_t kSwitchAfterDrop = 0;
 constexpr float kCheckAutoDropDelay = 0.5f;
-
-void SetShown(const engine::Handle<VantrelGames::UiItem>& item, bool visible) {
-  if (item) item->SetVisibility(visible);
-}
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -462,6 +459,7 @@ void UiTable::OnGameOver(int64_t tableID) {
   if (mSigChangeGameState) mSigChangeGameState->Dispatch(mTableId, GameStateEnum::GAME_OVER);
   if (SocketModelBase* session = Session()) session->_HandId = 0;
   OnDealOver(tableID);
+  if (mUiPlayerDiscardedCards) mUiPlayerDiscardedCards->OnGameOver();
   for (const auto& player : mActivePlayers)
     if (player) player->OnGameOver();
 }
@@ -472,6 +470,8 @@ void UiTable::OnDealOver(int64_t) {
   for (const auto& player : mActivePlayers)
     if (player) player->OnDealOver();
   SetShown(mClosedDeckCards, false);
+  if (mUiPlayerDiscardedCards) mUiPlayerDiscardedCards->ResetCards();
+  HideHistory();
   if (MiddlePanel) MiddlePanel->SetActive(false);
   ResetTableData();
 }
@@ -548,6 +548,7 @@ void UiTable::AnimateCardsClosing() {
 void UiTable::OnResultScreenLoaded() {
   if (mPlaceHolder && _Panel) mPlaceHolder->gameObject()->SetParent(_Panel->gameObject());
   SetShown(mClosedDeckCards, false);
+  if (mUiPlayerDiscardedCards) mUiPlayerDiscardedCards->ResetCards();
   for (const auto& card : mHandCards)
     if (card) card->ResetCard();
   for (const auto& card : mTotalCards)

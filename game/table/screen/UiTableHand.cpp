@@ -28,6 +28,7 @@
 #include "game/table/hand/UiGroupElements.h"
 #include "game/table/hand/UiObjectPoolGroupElement.h"
 #include "game/table/overlays/UiRefreshTable.h"
+#include "game/table/screen/ShownItem.h"
 #include "game/table/screen/UiTable.h"
 
 namespace PelorinGames::Rummy {
@@ -44,10 +45,6 @@ namespace {
 // The hand's size while the player holds a drawn card (13 between turns).
 constexpr size_t kHandSizeWithDraw = 14;
 constexpr int32_t kHandDialogPriority = 5;
-
-void SetShown(const engine::Handle<UiItem>& item, bool visible) {
-  if (item) item->SetVisibility(visible);
-}
 
 // The group layout a card's node sits in, or none.
 UiGroupElements* GroupOf(const UiCard* card) {

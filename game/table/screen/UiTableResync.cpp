@@ -6,6 +6,7 @@
 // The running turn is replayed through the table's own turn handlers, with the full 64-bit id of
 // the player whose turn it is. Groups of a full state follow their distinct ids in ascending order,
 // so no card of the hand is left out of every group.
+#include "game/table/screen/ShownItem.h"
 #include "game/table/screen/UiTable.h"
 
 #include <algorithm>
@@ -50,10 +51,6 @@ GameStateEnum ParseState(const std::optional<std::string>& name) {
   for (const auto& [value, text] : JsonEnumNames(GameStateEnum{}))
     if (text == *name) return value;
   return GameStateEnum::NONE;
-}
-
-void SetShown(VantrelGames::UiItem* item, bool shown) {
-  if (item != nullptr) item->SetVisibility(shown);
 }
 
 std::vector<UiPlayer*> Seats(const std::vector<engine::Handle<UiPlayer>>& handles) {
@@ -102,7 +99,7 @@ void UiTable::ApplyFullGameState(const SM_FULL_GAME_STATE& record, GameStateEnum
   if (session != nullptr) session->_isSwitchOnDropEnabled = record.switchOnDropEnabled;
 
   HideSwitchButton();
-  SetShown(mClosedDeckCards.Get(), false);
+  SetShown(mClosedDeckCards, false);
   for (UiPlayer* seat : Seats(mActivePlayers)) seat->OnTurnEnd(mTableId);
   if (_TossCardSpawnPoint) _TossCardSpawnPoint->gameObject()->SetActive(false);
 
@@ -133,12 +130,12 @@ void UiTable::ApplyFullGameState(const SM_FULL_GAME_STATE& record, GameStateEnum
       if (MiddlePanel) MiddlePanel->SetActive(true);
       if (local == PlayerStatus::WrongShow) {
         if (mSigShowInvalidDeclarationMessage) mSigShowInvalidDeclarationMessage->Dispatch(mTableId);
-        SetShown(mClosedDeckCards.Get(), true);
+        SetShown(mClosedDeckCards, true);
       } else if (local == PlayerStatus::Dropped) {
-        SetShown(mClosedDeckCards.Get(), true);
+        SetShown(mClosedDeckCards, true);
         DisplayNotification("msg_fordroppedplayer", 2);
       } else {
-        SetShown(mClosedDeckCards.Get(), false);
+        SetShown(mClosedDeckCards, false);
       }
       OnCheckAutoDrop();
       if (mBtnUiDiscarded) mBtnUiDiscarded->SetInteractive(true);
@@ -167,7 +164,7 @@ void UiTable::ApplyFullGameState(const SM_FULL_GAME_STATE& record, GameStateEnum
     case GameStateEnum::GAME_END_RESULT_SCREEN:
     case GameStateEnum::DEAL_END_RESULT_SCREEN:
       for (UiPlayer* seat : Seats(mActivePlayers)) seat->OnDealOver();
-      SetShown(mClosedDeckCards.Get(), false);
+      SetShown(mClosedDeckCards, false);
       if (MiddlePanel) MiddlePanel->SetActive(false);
       if (localSeat != nullptr) localSeat->OnTurnEnd(mTableId);
       if (local == PlayerStatus::Active || local == PlayerStatus::WrongShow || local == PlayerStatus::Dropped)
@@ -183,7 +180,7 @@ void UiTable::ApplyFullGameState(const SM_FULL_GAME_STATE& record, GameStateEnum
   if (state == GameStateEnum::GAME_OVER) SetGameLogState(GameLogGameStates::RESULT_SCREEN);
   SendPlayerJoinedTableLog();
   // The best-group button is forced off after a rebuild.
-  SetShown(mShowBestGroupBtn.Get(), false);
+  SetShown(mShowBestGroupBtn, false);
 }
 
 void UiTable::SetupTable(const SM_FULL_GAME_STATE& record) {
@@ -287,7 +284,7 @@ void UiTable::OnPlayerHandMisMatch(const SM_HAND_MISMATCH& record) {
   for (const auto& group : ServerHandGroups::ByFirstAppearance(hand)) AddServerGroup(group);
   if (UiCard* top = mUiOpenDeckCard.Get()) PutOnOpenDeck(top->mCardId);
   ValidateGroups(false);
-  SetShown(mCreateNewCardGroupIcon.Get(), false);
+  SetShown(mCreateNewCardGroupIcon, false);
   MarkWildCards(mJokerCardId);
   if (hand.size() == 14 && mFinishDialogBox) {
     mFinishDialogBox->Hide();
@@ -355,7 +352,7 @@ void UiTable::PutInFinishSlot(int32_t cardId, bool faceUp) {
     card->FaceOpen();
   else
     card->FaceClose();
-  SetShown(mToggleAutoDropBtn.Get(), false);
+  SetShown(mToggleAutoDropBtn, false);
   mFinishCard = card;
 }
 

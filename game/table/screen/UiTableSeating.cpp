@@ -69,7 +69,10 @@ void UiTable::OnAddPlayerIntoTheTable(const SM_UPDATE_PLAYER& record) {
     }
     ArrangeSeats();
   }
-  if (view != nullptr && view->mPlayerStatus() != PlayerStatus::Waiting) ArrangeSeats();
+  if (view != nullptr && view->mPlayerStatus() != PlayerStatus::Waiting) {
+    AddToHistory(view);
+    ArrangeSeats();
+  }
 
   if (!isLocal) return;
   if (record.seat < 0) {
@@ -120,10 +123,17 @@ void UiTable::OnUpdatePlayers(const SM_UPDATE_PLAYER_COMBINED& record) {
     if (!player) continue;
     const bool listed = std::any_of(entries.begin(), entries.end(),
                                     [&player](const SM_UPDATE_PLAYER& e) { return e.userId == player->UserId(); });
-    if (listed || player.Get() == mLocalPlayer.Get()) {
+    if (listed) {
       kept.push_back(player);
       continue;
     }
+    if (player.Get() == mLocalPlayer.Get()) {
+      // The local player stays seated; while waiting it only leaves the history.
+      if (player->mPlayerStatus() == PlayerStatus::Waiting) RemoveFromHistory(player->UserId());
+      kept.push_back(player);
+      continue;
+    }
+    RemoveFromHistory(player->UserId());
     SeatViewCalls::RemoveFromTable(*player);
   }
   const bool changed = kept.size() != mActivePlayers.size();
@@ -146,6 +156,7 @@ void UiTable::OnRemovePlayerFromTheTable(const SM_REMOVE_PLAYER& record) {
       std::erase_if(mActivePlayers, [player](const engine::Handle<UiPlayer>& p) { return p.Get() == player; });
       SeatViewCalls::RemoveFromTable(*player);
     }
+    RemoveFromHistory(record.userId);
   }
   ArrangeSeats();
 }
@@ -155,6 +166,7 @@ void UiTable::OnPlayerAway(const SM_PLAYER_AWAY& record) {
   SocketModelBase* session = Session();
   if (session != nullptr) session->isPlayerAway = record.isAway;
   if (record.isAway) {
+    HideHistory();
     if (UiCard* dragged = mDraggableCard.Get()) {
       engine::PointerEventData ended;
       dragged->OnEndDrag(ended);

@@ -27,6 +27,7 @@
 #include "game/table/decks/UiOpenDeck.h"
 #include "game/table/hand/UiGroupElements.h"
 #include "game/table/overlays/UiRefreshTable.h"
+#include "game/table/screen/ShownItem.h"
 #include "game/table/screen/UiTable.h"
 
 namespace PelorinGames::Rummy {
@@ -45,10 +46,6 @@ constexpr const char* kDiscardReply = "p111";
 constexpr float kDeckMessageOffsetX = 160.0f;
 constexpr size_t kHandBetweenTurns = 13;
 constexpr size_t kHandWithDraw = 14;
-
-void SetShown(const engine::Handle<VantrelGames::UiItem>& item, bool visible) {
-  if (item) item->SetVisibility(visible);
-}
 
 bool ActiveOrAway(PlayerStatus status) { return status == PlayerStatus::Active || status == PlayerStatus::Away; }
 

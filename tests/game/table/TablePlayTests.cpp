@@ -25,6 +25,7 @@
 #include "game/popups/DialogBoxParameters.h"
 #include "game/popups/UiRummyDialogBox.h"
 #include "game/table/UiPlayer.h"
+#include "game/table/UiPlayerDiscardedCards.h"
 #include "game/table/decks/UiCloseDeck.h"
 #include "game/table/decks/UiFinishDeck.h"
 #include "game/table/decks/UiOpenDeck.h"
@@ -210,6 +211,46 @@ TEST_F(TablePlayTest, AWholePointsGameIsPlayedAndTheNextOneDealt) {
   EXPECT_EQ(hand, game.nextHand);
   EXPECT_FALSE(table->mDeclaringCards);
   EXPECT_FALSE(table->mFinishCard && table->mFinishCard->State == CardState::FinishDeck);
+}
+
+// The discarded-cards history follows the server's lists and the seats: the toss seats the
+// opponent in it, a list of hers fills her row (a card the table does not know is left out), the
+// button opens the panel while the game runs (the players seated before it first opened keep their
+// tabs), and a permanent leave takes her out.
+TEST_F(TablePlayTest, TheDiscardHistoryFollowsTheServersListsAndTheSeats) {
+  FakeGameServer server;
+  FakePointsGame game;
+  UiTable* table = OpenGame(game, server);
+  ASSERT_NE(table, nullptr);
+  UiPlayerDiscardedCards* history = table->mUiPlayerDiscardedCards.Get();
+  ASSERT_NE(history, nullptr);
+  ASSERT_NE(history->TabOf(game.opponentId), nullptr) << "the toss seats the opponent in the history";
+  EXPECT_NE(history->TabOf(kLocal), nullptr);
+
+  const std::string opponent = std::to_string(game.opponentId);
+  server.Send(0, {FakeGameServer::Frame("p110", R"("f1":)" + opponent +
+                                                    R"(,"f2":[{"f1":5,"f2":false},{"f1":999,"f2":false},{"f1":7,"f2":true}])")});
+  ASSERT_TRUE(Await([&] {
+    const auto* row = history->mPlayers.Find(game.opponentId);
+    return row != nullptr && row->cards.size() == 2;
+  }));
+  const auto& cards = history->mPlayers.Find(game.opponentId)->cards;
+  EXPECT_FALSE(cards[0].highlightCard);
+  EXPECT_TRUE(cards[1].highlightCard) << "a card the next player picked up is marked";
+  // A list without cards changes nothing.
+  server.Send(0, {FakeGameServer::Frame("p110", R"("f1":)" + opponent)});
+  RunFor(0.2);
+  EXPECT_EQ(history->mPlayers.Find(game.opponentId)->cards.size(), 2u);
+
+  ASSERT_FALSE(history->gameObject()->activeSelf());
+  Click(ScreenOf(engine::Transform::Of(table->mBtnUiDiscarded->gameObject())));
+  RunFor(0.6);  // a button raises its click after its press animation
+  EXPECT_TRUE(history->gameObject()->activeSelf()) << "the button opens the history while the game runs";
+
+  ASSERT_NE(history->TabOf(game.opponentId), nullptr);
+  server.Send(0, {FakeGameServer::Frame("p149", R"("f1":)" + opponent + R"(,"f2":true)")});
+  ASSERT_TRUE(Await([&] { return history->TabOf(game.opponentId) == nullptr; }));
+  EXPECT_EQ(history->mPlayers.Find(game.opponentId), nullptr);
 }
 
 // ---- the deal ----
