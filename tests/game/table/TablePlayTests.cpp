@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
 #include "framework/localisation/Localization.h"
+#include "framework/ui/AudioController.h"
 #include "framework/time/TimerService.h"
 #include "framework/text/PlaceholderText.h"
 #include "game/cards/UiCard.h"
@@ -251,6 +254,51 @@ TEST_F(TablePlayTest, TheDiscardHistoryFollowsTheServersListsAndTheSeats) {
   server.Send(0, {FakeGameServer::Frame("p149", R"("f1":)" + opponent + R"(,"f2":true)")});
   ASSERT_TRUE(Await([&] { return history->TabOf(game.opponentId) == nullptr; }));
   EXPECT_EQ(history->mPlayers.Find(game.opponentId), nullptr);
+}
+
+// The turn alert sounds when the local turn starts with its whole time on the shown table only:
+// 30 of 30 s plays it, 29.4 of 30 s (29 against 30) does not, and a table in the background never.
+TEST_F(TablePlayTest, TheTurnAlertSoundsForAFullLocalTurnOnTheShownTableOnly) {
+  using VantrelGames::Audio::AudioController;
+  auto clip = engine::AudioClip::Create("YourTurnAlert", 44100 * 20, 1, 44100);
+  AudioController::SetBundleLoader([clip](const std::string&, std::function<void(AudioController::ClipLookup)> done) {
+    done([clip](const std::string& name) { return name == "YourTurnAlert" ? clip : nullptr; });
+  });
+  auto mixer = engine::AudioMixer::Create("Main");
+  auto* controller = engine::GameObject::Create("AudioController")->AddComponent<AudioController>();
+  controller->sounds = mixer->AddGroup("SFX");
+  AudioController::Init();
+  const auto alerts = [&] {
+    size_t playing = 0;
+    for (size_t i = 0; i < controller->gameObject()->ChildCount(); ++i) {
+      engine::GameObject* child = controller->gameObject()->GetChild(i);
+      playing += child->activeSelf() && child->GetName() == "Audio: YourTurnAlert";
+    }
+    return playing;
+  };
+
+  FakeGameServer server;
+  FakePointsGame game;
+  UiTable* table = OpenGame(game, server);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(alerts(), 1u) << "the first turn starts with its whole time";
+
+  const auto turns = Hear<Net::SigPlayerTurnBegin, SM_PLAYER_TURN_BEGIN>();
+  const auto turn = [&](int32_t timeLeft) {
+    const size_t before = turns->size();
+    server.Send(0, {FakeGameServer::Frame("p143", R"("userId":)" + std::to_string(kLocal) + R"(,"timeLeft":)" +
+                                                      std::to_string(timeLeft) + R"(,"canDrawFromOpen":true)")});
+    return Await([&] { return turns->size() > before; });
+  };
+  ASSERT_TRUE(turn(29400));
+  EXPECT_EQ(alerts(), 1u) << "29 s of 30 is no fresh turn";
+  SessionOf(kTable)->_isActiveTable = false;
+  ASSERT_TRUE(turn(30000));
+  EXPECT_EQ(alerts(), 1u) << "a table in the background stays silent";
+  SessionOf(kTable)->_isActiveTable = true;
+  ASSERT_TRUE(turn(30000));
+  EXPECT_EQ(alerts(), 2u);
+  AudioController::SetBundleLoader(nullptr);
 }
 
 // ---- the deal ----
