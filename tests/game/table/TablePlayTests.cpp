@@ -20,6 +20,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/UiRenderer.h"
 #include "framework/localisation/Localization.h"
 #include "framework/ui/AudioController.h"
 #include "framework/time/TimerService.h"
@@ -299,6 +300,40 @@ TEST_F(TablePlayTest, TheTurnAlertSoundsForAFullLocalTurnOnTheShownTableOnly) {
   ASSERT_TRUE(turn(30000));
   EXPECT_EQ(alerts(), 2u);
   AudioController::SetBundleLoader(nullptr);
+}
+
+// A card being dragged is drawn over the whole table: held over the felt above the hand, it is
+// what the picture shows under the pointer.
+TEST_F(TablePlayTest, ADraggedCardIsDrawnOverTheTable) {
+  FakeGameServer server;
+  FakePointsGame game;
+  UiTable* table = OpenGame(game, server);
+  ASSERT_NE(table, nullptr);
+  RunFor(2.5);  // the deal has dealt every card out and the hand takes drags
+  UiCard* card = table->mHandCards[5].Get();
+  const engine::Vector2 from = ScreenOf(engine::Transform::Of(card->GetHandCardRect()->gameObject()));
+  const engine::Vector2 held{from.x, from.y + 200};
+  engine::UiRenderer before;
+  before.Render();
+  const engine::Color felt = before.PixelAt(int(held.x), int(held.y));
+
+  Input::SetMousePosition(from);
+  Step();
+  Input::PressMouseButton(0);
+  Step();
+  for (int i = 1; i <= 10; ++i) {
+    Input::SetMousePosition({from.x, from.y + 20.0f * float(i)});
+    Step();
+  }
+  ASSERT_EQ(table->mDraggableCard.Get(), card);
+  engine::Canvas::ForceUpdateCanvases();
+  engine::UiRenderer during;
+  during.Render();
+  const engine::Color shown = during.PixelAt(int(held.x), int(held.y));
+  EXPECT_GT(std::abs(shown.r - felt.r) + std::abs(shown.g - felt.g) + std::abs(shown.b - felt.b), 0.3f)
+      << "the dragged card is hidden under the table";
+  Input::ReleaseMouseButton(0);
+  Step();
 }
 
 // ---- the deal ----
