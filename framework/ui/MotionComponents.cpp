@@ -105,6 +105,9 @@ void ObRotate::OnCreate() {
   RegisterOperation("OnBecameInvisible", [this] { OnBecameInvisible(); });
 }
 
+void ObRotate::OnEnable() { engine::VisibilityNotices::Watch(*this, *this); }
+void ObRotate::OnDisable() { engine::VisibilityNotices::Unwatch(*this); }
+
 void ObRotate::OnUpdate() {
   if (!mIsVisible || !mTransform) return;
   mTransform->SetLocalEulerAngles(mTransform->localEulerAngles() + _Speed * engine::Time::deltaTime());

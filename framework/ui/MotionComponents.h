@@ -13,6 +13,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/EventData.h"
+#include "engine/ui/VisibilityNotices.h"
 #include "framework/data/ValueRange.h"
 
 namespace engine {
@@ -56,15 +57,18 @@ public:
   void OnUpdate() override;
 };
 
-class ObRotate : public engine::Component {
+// Spins while its node is on the screen (the engine tells when it comes and goes).
+class ObRotate : public engine::Component, public engine::IVisibilityHandler {
 public:
   engine::Vector3 _Speed;
 
   bool IsVisible() const { return mIsVisible; }
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnUpdate() override;
-  void OnBecameVisible() { mIsVisible = true; }
-  void OnBecameInvisible() { mIsVisible = false; }
+  void OnBecameVisible() override { mIsVisible = true; }
+  void OnBecameInvisible() override { mIsVisible = false; }
 
 private:
   bool mIsVisible = true;

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Material.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/Transform.h"
@@ -125,6 +126,44 @@ TEST_F(Motion, SpinnersAndLockedNodesTurnAsTheyShould) {
   spin->OnBecameVisible();
   Step(0.25);
   EXPECT_FLOAT_EQ(Euler(spin).z, 67.5f);
+}
+
+// The engine tells a spinner when its node leaves the screen and comes back; where it starts is
+// no news. A node half over the edge still meets the screen.
+TEST_F(Motion, ASpinnerRestsWhileItsNodeIsOffTheScreen) {
+  engine::RectTransform* wheel = Node("Wheel", canvas, {100, 100});
+  auto* spin = wheel->gameObject()->AddComponent<ObRotate>();
+  spin->_Speed = {0, 0, 90};
+  RunFor(0.5, 0.25);
+  EXPECT_TRUE(spin->IsVisible());
+  EXPECT_FLOAT_EQ(Euler(spin).z, 45);
+
+  struct Case {
+    engine::Vector2 at;
+    bool seen;
+  };
+  const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
+  const Case cases[] = {
+      {{w * 2, 0}, false},           // far right
+      {{0, 0}, true},                // back in the middle
+      {{0, -h}, false},              // below
+      {{w / 2 + 40, 0}, true},       // half over the right edge
+      {{-(w / 2) - 120, 0}, false},  // off the left edge, however it is turned
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.y);
+    wheel->SetAnchoredPosition(c.at);
+    const float before = Euler(spin).z;
+    Step(0.25);  // the frame that finds it moved
+    Step(0.25);
+    EXPECT_EQ(spin->IsVisible(), c.seen);
+    EXPECT_EQ(Euler(spin).z != before, c.seen) << "spun only while seen";
+  }
+  // Disabled, it is no longer watched: moving it back tells nothing.
+  spin->SetEnabled(false);
+  wheel->SetAnchoredPosition({0, 0});
+  Step(0.25);
+  EXPECT_FALSE(spin->IsVisible());
 }
 
 TEST_F(Motion, AStepRotatorIsExactAtItsTimeAndRestartsWhenPressedMidTurn) {

@@ -1,0 +1,91 @@
+#include "engine/ui/VisibilityNotices.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Screen.h"
+
+namespace engine::VisibilityNotices {
+namespace {
+
+struct Watched {
+  Handle<Component> component;
+  IVisibilityHandler* handler = nullptr;
+  bool seen = true;
+};
+
+// Kept between frames, so a frame allocates nothing.
+std::vector<Watched> gWatched;
+// The engine whose frames check the watched nodes; the token ends the hook's work when a new
+// engine takes over.
+Engine* gEngine = nullptr;
+std::weak_ptr<int> gDrive;
+
+void EnsureDriven() {
+  Engine* engine = Engine::TryCurrent();
+  if (!engine || (engine == gEngine && !gDrive.expired())) return;
+  auto token = std::make_shared<int>(0);
+  gDrive = token;
+  gEngine = engine;
+  engine->AddFrameHook([token] { Check(); });
+}
+
+const Camera* CameraOf(const GameObject& node) {
+  const Canvas* canvas = node.GetComponentInParent<Canvas>();
+  if (canvas && canvas->renderMode() == RenderMode::ScreenSpaceOverlay) return nullptr;
+  if (canvas && canvas->worldCamera()) return canvas->worldCamera();
+  return Camera::main();
+}
+
+}  // namespace
+
+void Watch(Component& component, IVisibilityHandler& handler) {
+  EnsureDriven();
+  for (Watched& w : gWatched)
+    if (w.component.Get() == &component) return;
+  gWatched.push_back(Watched{Handle<Component>(&component), &handler, true});
+}
+
+void Unwatch(const Component& component) {
+  std::erase_if(gWatched, [&component](const Watched& w) { return w.component.Get() == &component || !w.component; });
+}
+
+bool MeetsScreen(const GameObject& node) {
+  const RectTransform* rect = RectTransform::Of(&node);
+  if (!rect) return true;
+  Vector3 world[4];
+  rect->GetWorldCorners(world);
+  const Camera* camera = CameraOf(node);
+  Vector2 low = RectTransformUtility::WorldToScreenPoint(camera, world[0]), high = low;
+  for (int i = 1; i < 4; ++i) {
+    const Vector2 p = RectTransformUtility::WorldToScreenPoint(camera, world[i]);
+    low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+  }
+  return high.x >= 0 && high.y >= 0 && low.x <= float(Screen::width()) && low.y <= float(Screen::height());
+}
+
+void Check() {
+  // A handler may watch or unwatch others: the list is walked by index and re-read each time.
+  for (size_t i = 0; i < gWatched.size(); ++i) {
+    Component* component = gWatched[i].component.Get();
+    if (!component || !component->gameObject() || !component->IsActiveAndEnabled()) continue;
+    const bool seen = MeetsScreen(*component->gameObject());
+    if (seen == gWatched[i].seen) continue;
+    gWatched[i].seen = seen;
+    IVisibilityHandler* handler = gWatched[i].handler;
+    if (seen)
+      handler->OnBecameVisible();
+    else
+      handler->OnBecameInvisible();
+  }
+}
+
+}  // namespace engine::VisibilityNotices
