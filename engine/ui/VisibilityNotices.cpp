@@ -18,6 +18,7 @@ namespace {
 struct Watched {
   Handle<Component> component;
   IVisibilityHandler* handler = nullptr;
+  Handle<RectTransform> rect;  // the node's, taken when watching starts
   bool seen = true;
 };
 
@@ -44,21 +45,7 @@ const Camera* CameraOf(const GameObject& node) {
   return Camera::main();
 }
 
-}  // namespace
-
-void Watch(Component& component, IVisibilityHandler& handler) {
-  EnsureDriven();
-  for (Watched& w : gWatched)
-    if (w.component.Get() == &component) return;
-  gWatched.push_back(Watched{Handle<Component>(&component), &handler, true});
-}
-
-void Unwatch(const Component& component) {
-  std::erase_if(gWatched, [&component](const Watched& w) { return w.component.Get() == &component || !w.component; });
-}
-
-bool MeetsScreen(const GameObject& node) {
-  const RectTransform* rect = RectTransform::Of(&node);
+bool RectMeetsScreen(const GameObject& node, const RectTransform* rect) {
   if (!rect) return true;
   Vector3 world[4];
   rect->GetWorldCorners(world);
@@ -72,12 +59,29 @@ bool MeetsScreen(const GameObject& node) {
   return high.x >= 0 && high.y >= 0 && low.x <= float(Screen::width()) && low.y <= float(Screen::height());
 }
 
+}  // namespace
+
+void Watch(Component& component, IVisibilityHandler& handler) {
+  EnsureDriven();
+  for (Watched& w : gWatched)
+    if (w.component.Get() == &component) return;
+  gWatched.push_back(
+      Watched{Handle<Component>(&component), &handler, Handle<RectTransform>(RectTransform::Of(component.gameObject())), true});
+}
+
+void Unwatch(const Component& component) {
+  std::erase_if(gWatched, [&component](const Watched& w) { return w.component.Get() == &component || !w.component; });
+}
+
+bool MeetsScreen(const GameObject& node) { return RectMeetsScreen(node, RectTransform::Of(&node)); }
+
+
 void Check() {
   // A handler may watch or unwatch others: the list is walked by index and re-read each time.
   for (size_t i = 0; i < gWatched.size(); ++i) {
     Component* component = gWatched[i].component.Get();
     if (!component || !component->gameObject() || !component->IsActiveAndEnabled()) continue;
-    const bool seen = MeetsScreen(*component->gameObject());
+    const bool seen = RectMeetsScreen(*component->gameObject(), gWatched[i].rect.Get());
     if (seen == gWatched[i].seen) continue;
     gWatched[i].seen = seen;
     IVisibilityHandler* handler = gWatched[i].handler;
