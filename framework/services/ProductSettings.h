@@ -36,6 +36,8 @@ public:
 
   // Sent as the app field of web-request metadata.
   std::string _AppName;
+  // The product the build is: "Free" (play chips only) or "Cash" (real-money games too).
+  std::string _AppType = "Free";
   // The web services' secret.
   std::string _SecretKey;
   // Inside the editor, load scenes from bundles too.
@@ -83,6 +85,7 @@ public:
   static constexpr auto Fields() {
     using S = ProductSettings;
     return Json::Fields(Json::Field("_AppName", "_AppName", &S::_AppName),
+                        Json::Field("_AppType", "_AppType", &S::_AppType),
                         Json::Field<Json::Secret>("_SecretKey", "_SecretKey", &S::_SecretKey),
                         Json::Field("_LoadSceneBundlesInEditor", "_LoadSceneBundlesInEditor", &S::_LoadSceneBundlesInEditor),
                         Json::Field("_SimulateFBLogin", "_SimulateFBLogin", &S::_SimulateFBLogin),

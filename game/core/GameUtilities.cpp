@@ -5,6 +5,7 @@
 #include "engine/core/Version.h"
 #include "engine/platform/DeviceInfo.h"
 #include "framework/core/TextForm.h"
+#include "framework/core/VDebug.h"
 #include "framework/data/ExtensionMethods.h"
 #include "framework/localisation/Localization.h"
 #include "framework/services/PlatformUtilities.h"
@@ -48,6 +49,18 @@ DeviceData::DeviceData()
       BuildVersion(VantrelGames::ProductSettings::GetVersionInfo()),
       ServerType(ServerTypeName(PlatformUtilities::GetEnvironment())),
       BuildType(PlatformUtilities::IsLocalBuild() ? "Local" : "CDN") {}
+
+AppType GameUtilities::GetAppType() {
+  const VantrelGames::ProductSettings* settings = VantrelGames::ProductSettings::pInstance();
+  if (settings == nullptr || settings->_AppType == "Free") return AppType::Free;
+  if (settings->_AppType == "Cash") return AppType::Cash;
+  static std::string reported;
+  if (reported != settings->_AppType) {
+    reported = settings->_AppType;
+    VantrelGames::VDebug::LogError("ProductSettings: unknown _AppType \"" + reported + "\"; the app runs as Free");
+  }
+  return AppType::Free;
+}
 
 bool GameUtilities::SortCards() { return ReadSwitch(kSortCards, 1); }
 void GameUtilities::SetSortCards(bool on) { WriteSwitch(kSortCards, on); }

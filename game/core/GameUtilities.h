@@ -85,7 +85,9 @@ public:
 
   // The JSON text of a new DeviceData.
   static std::string GetDeviceData();
-  static AppType GetAppType() { return AppType::Free; }
+  // The product setting "_AppType": Cash for "Cash"; Free otherwise (the default, also without
+  // settings; another value is logged once).
+  static AppType GetAppType();
   static int32_t GetPlatformType() { return 0; }
 };
 

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Object.h"
 #include "framework/ui/UiBase.h"
+#include "framework/ui/UiItem.h"
 
 namespace PelorinGames::Rummy {
 
@@ -20,7 +22,19 @@ protected:
 };
 
 // The waiting screen shown while the table waits for players.
-class UiWaitingScreen : public TableOverlay {};
+class UiWaitingScreen : public TableOverlay {
+public:
+  // The message the screen shows (its text widget, when the template gives one).
+  engine::Handle<VantrelGames::UiItem> mText;
+  void SetMessage(const std::string& message) {
+    mMessage = message;
+    if (mText) mText->SetText(message);
+  }
+  const std::string& Message() const { return mMessage; }
+
+private:
+  std::string mMessage;
+};
 
 // The score menu, loaded when the table shows the score indicator.
 class UiScoreMenu : public TableOverlay {};

@@ -32,13 +32,16 @@
 #include "game/table/overlays/ResultScreenManager.h"
 #include "game/table/overlays/TableOverlay.h"
 #include "game/table/overlays/UiGameCountdown.h"
-#include "game/table/overlays/UiHud.h"
 #include "game/table/overlays/UiPointTournamentManager.h"
 #include "game/table/overlays/UiRefreshTable.h"
 #include "game/table/overlays/UiSquareCard.h"
+#include "game/table/screen/PfUiScoreBoardBase.h"
+#include "game/table/screen/SnGManager.h"
+#include "game/table/screen/UiSplitScreen.h"
 #include "game/table/screen/UiTableDeals.h"
 #include "game/table/screen/UiTablePoints.h"
 #include "game/table/screen/UiTablePool.h"
+#include "game/table/topbar/UiHud.h"
 
 namespace PelorinGames::Rummy {
 namespace {
@@ -138,7 +141,11 @@ void RegisterTableScreens() {
   RegisterCardViewComponents();
   RegisterOnce<UiTablePoints>("UiTablePoints", TableFields<UiTablePoints>());
   RegisterOnce<UiTablePool>("UiTablePool", TableFields<UiTablePool>());
-  RegisterOnce<UiTableDeals>("UiTableDeals", TableFields<UiTableDeals>());
+  RegisterOnce<UiTableDeals>("UiTableDeals", Join(TableFields<UiTableDeals>(),
+                                                  {engine::Field("_SnGManager", &UiTableDeals::_SnGManager)}));
+  RegisterOnce<SnGManager>("SnGManager", {});
+  RegisterOnce<PfUiScoreBoardBase>("PfUiScoreBoardBase", VantrelGames::ScreenFieldsOf<PfUiScoreBoardBase>());
+  RegisterOnce<UiSplitScreen>("UiSplitScreen", VantrelGames::ScreenFieldsOf<UiSplitScreen>());
   RegisterOnce<UiOpenDeck>("UiOpenDeck", Join(VantrelGames::ItemFieldsOf<UiOpenDeck>(),
                                               {engine::Field("mMaxCards", &UiOpenDeck::mMaxCards),
                                                engine::Field("mCardHighlightClose", &UiOpenDeck::mCardHighlightClose)}));
@@ -156,12 +163,13 @@ void RegisterTableScreens() {
   RegisterOnce<UiObjectPoolGroupElement>(
       "UiObjectPoolGroupElement", {engine::Field("mPoolCount", &UiObjectPoolGroupElement::mPoolCount),
                                    engine::Field("mGroupLayoutTemplate", &UiObjectPoolGroupElement::mGroupLayoutTemplate)});
-  RegisterOnce<UiHud>("UiHud", VantrelGames::ScreenFieldsOf<UiHud>());
+  RegisterTopBarComponents();
   RegisterOnce<UiRefreshTable>("UiRefreshTable", Join(VantrelGames::ScreenFieldsOf<UiRefreshTable>(),
                                                       {engine::Field("mRefreshBtn", &UiRefreshTable::mRefreshBtn)}));
   RegisterOnce<UiSquareCard>("UiSquareCard", VantrelGames::ScreenFieldsOf<UiSquareCard>());
   RegisterOnce<UiPointTournamentManager>("UiPointTournamentManager", VantrelGames::ScreenFieldsOf<UiPointTournamentManager>());
-  RegisterOnce<UiWaitingScreen>("UiWaitingScreen", VantrelGames::ScreenFieldsOf<UiWaitingScreen>());
+  RegisterOnce<UiWaitingScreen>("UiWaitingScreen", Join(VantrelGames::ScreenFieldsOf<UiWaitingScreen>(),
+                                                        {engine::Field("mText", &UiWaitingScreen::mText)}));
   RegisterOnce<UiGameCountdown>(
       "UiGameCountdown", Join(VantrelGames::ScreenFieldsOf<UiGameCountdown>(),
                               {engine::Field("mUiProgressBar", &UiGameCountdown::mUiProgressBar),

@@ -35,11 +35,11 @@
 #include "game/table/overlays/ResultScreenManager.h"
 #include "game/table/overlays/TableOverlay.h"
 #include "game/table/overlays/UiGameCountdown.h"
-#include "game/table/overlays/UiHud.h"
 #include "game/table/overlays/UiPointTournamentManager.h"
 #include "game/table/overlays/UiRefreshTable.h"
 #include "game/table/overlays/UiSquareCard.h"
 #include "game/table/screen/SeatViewCalls.h"
+#include "game/table/topbar/UiHud.h"
 
 namespace PelorinGames::Rummy {
 

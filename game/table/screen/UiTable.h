@@ -404,6 +404,11 @@ public:
 
 protected:
   Networking::SocketModelBase* Session() const;
+  // The seated player with that user id, or none.
+  UiPlayer* SeatedPlayer(int64_t userId) const;
+  bool IsLocalUser(int64_t userId) const;
+  PlayerStatus LocalStatus() const;
+  const GameStartData* StartData() const;
 
 private:
   void Bindings();
@@ -448,11 +453,6 @@ private:
   void BecomeOpenDeckTop(UiCard* card);
   // Every hand card back to the closed deck, every group back to the pool.
   void EmptyHand();
-  // The seated player with that user id, or none.
-  UiPlayer* SeatedPlayer(int64_t userId) const;
-  bool IsLocalUser(int64_t userId) const;
-  PlayerStatus LocalStatus() const;
-  const GameStartData* StartData() const;
   // Moves the card's node to a world position over the seconds; `done` runs when it arrives.
   void FlyCard(UiCard* card, engine::Vector3 to, float seconds, std::function<void()> done);
   void OpenDialog(const std::string& message, const std::string& header, bool localise, RummyDialogBoxType type,

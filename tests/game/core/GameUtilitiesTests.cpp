@@ -1,8 +1,9 @@
-// Variant names in the current language, and the rows of the network-strength indicator.
+// Variant names in the current language, the app type, and the rows of the network-strength indicator.
 #include <gtest/gtest.h>
 
 #include "framework/content/ContentFixture.h"
 #include "framework/localisation/Localization.h"
+#include "framework/services/ProductSettings.h"
 #include "game/core/GameUtilities.h"
 #include "game/core/StrengthRange.h"
 
@@ -39,6 +40,23 @@ TEST_F(GameUtilitiesTest, VariantNamesComeFromTheTableWithTheEnumerationNameAsFa
   Localization::Set(R"({"points_variant_name": "Points"})");  // a pushed table without the others
   EXPECT_EQ(GameUtilities::GetVariantName(GameVariant::KNOCK_OUT), "KNOCK_OUT");
   EXPECT_EQ(GameUtilities::GetVariantName(GameVariant::Deal_SnG), "Deal_SnG");
+}
+
+TEST_F(GameUtilitiesTest, TheAppTypeIsTheProductSettingWithFreeForAnythingButCash) {
+  VantrelGames::ProductSettings* settings = VantrelGames::ProductSettings::pInstance();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ(GameUtilities::GetAppType(), AppType::Free);  // as shipped
+  struct Case {
+    const char* setting;
+    AppType type;
+  };
+  const Case cases[] = {{"Cash", AppType::Cash}, {"Free", AppType::Free}, {"", AppType::Free},
+                        {"cash", AppType::Free}, {"Gold", AppType::Free}};
+  for (const Case& c : cases) {
+    settings->_AppType = c.setting;
+    EXPECT_EQ(GameUtilities::GetAppType(), c.type) << c.setting;
+  }
+  settings->_AppType = "Free";
 }
 
 TEST(StrengthRangeTest, BothBoundsAreInside) {
