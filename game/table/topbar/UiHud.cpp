@@ -19,6 +19,7 @@
 #include "game/core/GameUtilities.h"
 #include "game/popups/DialogBoxParameters.h"
 #include "game/popups/UiRummyDialogBox.h"
+#include "game/table/screen/ShownItem.h"
 #include "game/table/topbar/UiTablePanel.h"
 
 namespace PelorinGames::Rummy {
@@ -33,9 +34,6 @@ using VantrelGames::Locale::Localization;
 
 namespace {
 
-void SetShown(const engine::Handle<UiItem>& item, bool shown) {
-  if (item) item->SetVisibility(shown);
-}
 void SetShown(const engine::Handle<engine::GameObject>& node, bool shown) {
   if (node) node->SetActive(shown);
 }
