@@ -12,6 +12,7 @@
 #include "game/main/GameScene.h"
 #include "game/table/UiLocalPlayer.h"
 #include "game/popups/UiRummyDialogBox.h"
+#include "game/screens/tutorial/TutorialComponents.h"
 #include "game/table/UiPlayer.h"
 
 namespace app {
@@ -35,6 +36,7 @@ Client::Client(engine::EngineConfig config, std::shared_ptr<engine::HostTranspor
   PelorinGames::Rummy::RegisterDialogBoxComponents();
   PelorinGames::Rummy::RegisterTableScreens();
   PelorinGames::Rummy::RegisterLocalPlayerComponent();
+  PelorinGames::Rummy::RegisterTutorialComponents();
   PelorinGames::Rummy::RegisterScenes(*mEngine);
   PelorinGames::Rummy::RegisterGameScene();
   mEngine->LoadScene(PelorinGames::Rummy::kFirstSceneName);
