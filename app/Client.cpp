@@ -13,6 +13,8 @@
 #include "game/table/UiLocalPlayer.h"
 #include "game/popups/UiRummyDialogBox.h"
 #include "game/screens/tutorial/TutorialComponents.h"
+#include "game/screens/widgets/IPLWidget.h"
+#include "game/screens/widgets/RummyWebServices.h"
 #include "game/table/UiPlayer.h"
 
 namespace app {
@@ -37,6 +39,9 @@ Client::Client(engine::EngineConfig config, std::shared_ptr<engine::HostTranspor
   PelorinGames::Rummy::RegisterTableScreens();
   PelorinGames::Rummy::RegisterLocalPlayerComponent();
   PelorinGames::Rummy::RegisterTutorialComponents();
+  PelorinGames::Rummy::RegisterIPLWidgetComponent();
+  // The game's own web requests, before the framework starts.
+  PelorinGames::Rummy::RummyWebServices::Init();
   PelorinGames::Rummy::RegisterScenes(*mEngine);
   PelorinGames::Rummy::RegisterGameScene();
   mEngine->LoadScene(PelorinGames::Rummy::kFirstSceneName);
