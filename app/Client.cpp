@@ -14,6 +14,8 @@
 #include "game/popups/UiRummyDialogBox.h"
 #include "game/screens/tutorial/TutorialComponents.h"
 #include "game/screens/widgets/IPLWidget.h"
+#include "game/screens/widgets/UiAddGame.h"
+#include "game/screens/widgets/UiAvatarSelect.h"
 #include "game/screens/widgets/RummyWebServices.h"
 #include "game/table/UiPlayer.h"
 
@@ -40,6 +42,8 @@ Client::Client(engine::EngineConfig config, std::shared_ptr<engine::HostTranspor
   PelorinGames::Rummy::RegisterLocalPlayerComponent();
   PelorinGames::Rummy::RegisterTutorialComponents();
   PelorinGames::Rummy::RegisterIPLWidgetComponent();
+  PelorinGames::Rummy::RegisterAddGameComponents();
+  PelorinGames::Rummy::RegisterAvatarComponents();
   // The game's own web requests, before the framework starts.
   PelorinGames::Rummy::RummyWebServices::Init();
   PelorinGames::Rummy::RegisterScenes(*mEngine);

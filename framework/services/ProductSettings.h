@@ -45,6 +45,8 @@ public:
   // Scenes built into the app rather than loaded from bundles.
   std::vector<std::string> _NonBundledLevels{"Startup"};
   std::string _BuildNumber = "1";
+  // Which app the client is built into ("Free" or "Cash"); the game reads it.
+  std::string _AppType = "Free";
   EnvironmentPath _S3Buckets;
   EnvironmentPath _CDNPaths;
   std::string ContentFolderInBucket;
@@ -88,6 +90,7 @@ public:
                         Json::Field("_SimulateFBLogin", "_SimulateFBLogin", &S::_SimulateFBLogin),
                         Json::Field("_NonBundledLevels", "_NonBundledLevels", &S::_NonBundledLevels),
                         Json::Field("_BuildNumber", "_BuildNumber", &S::_BuildNumber),
+                        Json::Field("_AppType", "_AppType", &S::_AppType),
                         Json::Field("_S3Buckets", "_S3Buckets", &S::_S3Buckets),
                         Json::Field("_CDNPaths", "_CDNPaths", &S::_CDNPaths),
                         Json::Field("ContentFolderInBucket", "ContentFolderInBucket", &S::ContentFolderInBucket),

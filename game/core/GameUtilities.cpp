@@ -49,6 +49,11 @@ DeviceData::DeviceData()
       ServerType(ServerTypeName(PlatformUtilities::GetEnvironment())),
       BuildType(PlatformUtilities::IsLocalBuild() ? "Local" : "CDN") {}
 
+AppType GameUtilities::GetAppType() {
+  const VantrelGames::ProductSettings* settings = VantrelGames::ProductSettings::pInstance();
+  return settings != nullptr && settings->_AppType == "Cash" ? AppType::Cash : AppType::Free;
+}
+
 bool GameUtilities::SortCards() { return ReadSwitch(kSortCards, 1); }
 void GameUtilities::SetSortCards(bool on) { WriteSwitch(kSortCards, on); }
 bool GameUtilities::InGameTipsOn() { return ReadSwitch(kInGameTipsOn, 1); }

@@ -85,7 +85,8 @@ public:
 
   // The JSON text of a new DeviceData.
   static std::string GetDeviceData();
-  static AppType GetAppType() { return AppType::Free; }
+  // The product settings' app type: Cash for "Cash", Free otherwise (and without settings).
+  static AppType GetAppType();
   static int32_t GetPlatformType() { return 0; }
 };
 

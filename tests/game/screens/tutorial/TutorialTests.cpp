@@ -298,7 +298,7 @@ TEST_P(TutorialEndTest, TheTourGoes) {
 INSTANTIATE_TEST_SUITE_P(Ends, TutorialEndTest,
                          ::testing::Values(EndCase{"End", 0}, EndCase{"OwnDisconnection", 1},
                                            EndCase{"OtherDisconnection", 2}, EndCase{"Lobby", 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 // ---- the tour through a scripted game ----
 
@@ -352,7 +352,7 @@ TEST_P(TutorialDropStepTest, DropFollowsSortWhetherSortCompletesOrIsSkipped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sorting, TutorialDropStepTest, ::testing::Values(false, true),
-                         [](const auto& info) { return std::string(info.param ? "SortedForThePlayer" : "NotSorted"); });
+                         [](const auto& c) { return std::string(c.param ? "SortedForThePlayer" : "NotSorted"); });
 
 TEST_F(TutorialGameTest, ANewPlayersFirstGameRunsTheTourFromAvatarToEnd) {
   UiTable* table = StartTour(false);

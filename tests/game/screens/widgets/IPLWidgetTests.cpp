@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"OnlyCancelledShowsNothing", {Match(MatchStatus::CANCELLED, kNow + 600)}, "3600", "-1", "1", "", ""},
         ChoiceCase{"OffsetThatDoesNotReadCountsAsZero", {Match(MatchStatus::UPCOMING, kNow + 1800)}, "soon", "-1", "1", "", ""},
         ChoiceCase{"InningsBreakShowsTheScore", {Match(MatchStatus::INNINGS_BREAK, kNow - 3600)}, "0", "-1", "1", "score", "Mumbai"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 // ---- the panel ----
 
@@ -337,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"NotJson", HttpTestResponse{200, {}, "<html>"}, true},
                       AnswerCase{"NotAList", HttpTestResponse{200, {}, R"({"matches":[]})"}, true},
                       AnswerCase{"Dropped", HttpTestResponse{0, {}, ""}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(IPLWidgetTest, ADisabledConfigurationHidesTheWidgetAndStopsPolling) {
   IPLWidget* widget = Start(List({Match(MatchStatus::RUNNING, kNow - 3600)}));
