@@ -12,6 +12,11 @@
 #include "game/main/GameScene.h"
 #include "game/table/UiLocalPlayer.h"
 #include "game/popups/UiRummyDialogBox.h"
+#include "game/screens/tutorial/TutorialComponents.h"
+#include "game/screens/widgets/IPLWidget.h"
+#include "game/screens/widgets/UiAddGame.h"
+#include "game/screens/widgets/UiAvatarSelect.h"
+#include "game/screens/widgets/RummyWebServices.h"
 #include "game/table/UiPlayer.h"
 
 namespace app {
@@ -35,6 +40,12 @@ Client::Client(engine::EngineConfig config, std::shared_ptr<engine::HostTranspor
   PelorinGames::Rummy::RegisterDialogBoxComponents();
   PelorinGames::Rummy::RegisterTableScreens();
   PelorinGames::Rummy::RegisterLocalPlayerComponent();
+  PelorinGames::Rummy::RegisterTutorialComponents();
+  PelorinGames::Rummy::RegisterIPLWidgetComponent();
+  PelorinGames::Rummy::RegisterAddGameComponents();
+  PelorinGames::Rummy::RegisterAvatarComponents();
+  // The game's own web requests, before the framework starts.
+  PelorinGames::Rummy::RummyWebServices::Init();
   PelorinGames::Rummy::RegisterScenes(*mEngine);
   PelorinGames::Rummy::RegisterGameScene();
   mEngine->LoadScene(PelorinGames::Rummy::kFirstSceneName);

@@ -202,8 +202,10 @@ engine::Task WebRequestV2::Execute(WebRequestType requestType) {
         mRequestType == WebRequestType::GET ? engine::HttpMethod::Get : engine::HttpMethod::Post, api);
     if (!wire.empty()) request->SetBody(std::move(wire));
     request->SetRequestHeader("Content-Type", "application/json");
-    request->SetRequestHeader("secure", mWebRequestData.secure);
-    request->SetRequestHeader("ticks", mWebRequestData.ticks);
+    if (SignsRequest()) {
+      request->SetRequestHeader("secure", mWebRequestData.secure);
+      request->SetRequestHeader("ticks", mWebRequestData.ticks);
+    }
     if (mUseCompression) request->SetRequestHeader("Content-Encoding", "gzip");
     AddHeaders(*request);
     mRequestTimeStamp = RealNow();

@@ -106,6 +106,9 @@ public:
 protected:
   // Headers after the standard ones; the base adds none.
   virtual void AddHeaders(engine::HttpRequest& request);
+  // Whether the "secure" and "ticks" headers go with the request (requests to outside services
+  // that know no key of ours send neither).
+  virtual bool SignsRequest() const { return true; }
   virtual void OnRequestComplete(engine::HttpRequest& request, bool isOffline, bool isError);
   virtual void ProcessResponse(std::string_view response);
   virtual void ProcessError(engine::HttpRequest& request);

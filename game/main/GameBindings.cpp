@@ -15,6 +15,7 @@
 #include "game/popups/NotificationIDModel.h"
 #include "game/popups/ScreenLoadCommands.h"
 #include "game/protocol/ObfuscationModel.h"
+#include "game/screens/tutorial/CmdInitFTUE.h"
 #include "game/session/CmdGameLogGameState.h"
 #include "game/session/CmdSendAnalyticsEvent.h"
 #include "game/session/CmdUploadDeviceLogsRummy.h"
@@ -323,7 +324,7 @@ void GameBindings::SetFlow() {
   On<Net::SigNotEnoughFunds>().Do<CmdShowNotEnoughFunds>();
   On<Net::SigTableFull>().Do<CmdShowTableFull>();
   On<Net::SigSMPlayerProfile>().Do<CmdLoadPlayerProfileUI>();
-  // SigRecordNewPlayer -> CmdInitFTUE
+  On<Net::SigRecordNewPlayer>().Do<CmdInitFTUE>();
   On<Net::SigDCSetting>().Do<CmdLoadDCSettings>();
   // SigTournamentInfo -> CmdTournamentInfo
   // SigTournamentPromotedPlayersList -> CmdPromotedPlayer

@@ -113,16 +113,20 @@ void UiPlayerInfo::OnUpdateAvatar(SM_UPDATE_AVATAR record) {
 void UiPlayerInfo::OnClickEdit(UiItem*) {
   if (mSigLoadAssetFromBundle) {
     const int64_t tableId = mTableId;
-    // The picker initialises itself for the table when it is made (it reads the table id given here).
     mSigLoadAssetFromBundle->Dispatch(
         kAvatarSelectAssetId, engine::Handle<engine::GameObject>(), false, 1,
         engine::Delegate<void(engine::GameObject*)>::Bind(
             this,
             [tableId](engine::GameObject* node) {
-              if (node == nullptr)
+              if (node == nullptr) {
                 VantrelGames::VDebug::LogError("The avatar picker for table " + std::to_string(tableId) +
                                                    " could not be made",
                                                VantrelGames::Mask::Game, VantrelGames::Priority::Mid);
+                return;
+              }
+              // The picker places itself on the table through its "Init" operation.
+              for (engine::Component* part : node->GetComponents<engine::Component>())
+                if (part->HasOperation("Init")) part->CallOperation("Init", std::to_string(tableId));
             },
             "UiPlayerInfo::OnAvatarSelectLoaded"));
   }

@@ -37,6 +37,8 @@ struct FakePointsGame {
   std::vector<int32_t> nextHand{53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65};
   // What the closed deck gives, in order, to either player.
   std::vector<int32_t> closedDeck{40, 41, 42, 43, 44, 45, 46, 47};
+  // Frames the server sends first after the join, before the table's details.
+  std::vector<std::string> firstFrames;
 
   // The frames of one game's start up to the local player's first turn.
   std::vector<std::string> GameStart(int64_t gameId, const std::vector<int32_t>& hand) const;

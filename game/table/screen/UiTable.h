@@ -374,8 +374,12 @@ public:
   void OnDropCheckStatus(const SM_DROP_CHECK_STATUS& record);
   void OnUpdatePlayerStatus(const SM_UPDATE_PLAYER_STATUS& record);
   void OnPlayerDropped(const SM_PLAYER_DROPPED& record);
-  void OnFTUEStepComplete(FTUEStep /*step*/) {}
-  void OnFTUEStepSkipped(FTUEStep /*step*/) {}
+  // The tutorial's replies: what the table plays next when a step completes or is skipped.
+  void OnFTUEStepComplete(FTUEStep step);
+  void OnFTUEStepSkipped(FTUEStep step);
+  // The drop button or the auto-drop toggle is shown, so the drop step has something to point at.
+  bool IsDropControlShown() const;
+  void SetDropControlsReacting(bool reacting);
   void LoadResultsScreen(const SM_PLAYER_FINAL_HAND_COMBINED& record);
   void OnGetGamePlayHints(const SM_GAME_PLAY_HINTS& /*record*/) {}
   void OnExpertTipsBetterAction(const SM_EXPERT_TIP_BETTER_ACTION& /*record*/) {}
