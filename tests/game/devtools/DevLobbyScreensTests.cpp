@@ -41,20 +41,18 @@ class DevLobbyScreensTest : public tabletest::TableScreenFixture {
 protected:
   DevLobbyScreensTest() {
     RegisterDevLobbyComponents();
-    VantrelGames::VDebug::AddMask(VantrelGames::Mask::Networking);
     UiBase::ResetShared();
     engine::Screen::SetResolution(1280, 720);
     Input::Reset();
   }
   ~DevLobbyScreensTest() override {
-    VantrelGames::VDebug::RemoveMask(VantrelGames::Mask::Networking);
     Input::Reset();
     unsetenv("RUMMY_DEV_DATA");
   }
 
   void SetUp() override {
     TableScreenFixture::SetUp();
-    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+      engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     Bound<SigOnFlutterMessage>()->AddListener(SigOnFlutterMessage::Listener::Bind(
         receiver, [this](FlutterMessage m) { hostMessages.push_back(std::move(m)); }));
     const auto file = mDir.Path() / "dev-data.local.json";
@@ -115,21 +113,28 @@ protected:
   }
   void Click(const std::string& name) { Click(Named(name)); }
 
-  // Connects the test user and has the lobby send the frames, then runs until they are handled.
-  void LobbySends(const std::vector<std::string>& frames) {
+  // Connects the test user, has the lobby send the frames, and runs frames until `handled` holds.
+  template <class Pred>
+  void LobbySends(const std::vector<std::string>& frames, Pred handled) {
     if (lobbyServer.ConnectionCount() == 0) {
       client->OnSelectionChange(0);
-      ASSERT_TRUE(lobbyServer.WaitForTexts(0, 1));
+      // The login goes out once the connection has opened, which frames raise.
+      ASSERT_TRUE(Await([&] { return lobbyServer.ConnectionCount() == 1 && !lobbyServer.Connections()[0].texts.empty(); }));
     }
     std::vector<WsAction> sends;
     for (const auto& f : frames) sends.push_back(WsAction::Send(f));
     lobbyServer.Act(0, sends);
-    ASSERT_TRUE(Await([&] { return handled + frames.size() <= Handled(); }));
-    handled = Handled();
+    ASSERT_TRUE(Await([&] { return handled() && client->QueuedFrames() == 0; }));
   }
-  // Frames the client has logged as received.
-  size_t Handled() const { return mLogs.Count("FlutterSocketMessage => "); }
 
+  // The last text the lobby fake received that holds `part`; empty when none.
+  std::string LobbyReceived(const std::string& part) const {
+    const auto connections = lobbyServer.Connections();
+    if (connections.empty()) return {};
+    for (auto it = connections[0].texts.rbegin(); it != connections[0].texts.rend(); ++it)
+      if (it->find(part) != std::string::npos) return *it;
+    return {};
+  }
   // The shown entries' first lines, in list order.
   std::vector<std::string> Shown() const {
     std::vector<std::string> shown;
@@ -155,7 +160,6 @@ protected:
   UiAddGamePopup* addGame = nullptr;
   FlutterSocket* client = nullptr;
   std::vector<FlutterMessage> hostMessages;
-  size_t handled = 0;
 };
 
 TEST_F(DevLobbyScreensTest, TheLobbyOpensByItsButtonAndFiltersByModeVariantAndSeats) {
@@ -164,7 +168,8 @@ TEST_F(DevLobbyScreensTest, TheLobbyOpensByItsButtonAndFiltersByModeVariantAndSe
               R"({"id":11,"seats":2,"currencyType":"COINS","gameVariant":"POINTS","pointValue":1,"entryFee":0},)"
               R"({"id":12,"seats":6,"currencyType":"COINS","gameVariant":"POINTS","pointValue":2,"entryFee":0},)"
               R"({"id":13,"seats":2,"currencyType":"COINS","gameVariant":"POOL","pointValue":101,"entryFee":5},)"
-              R"({"id":14,"seats":2,"currencyType":"RUPEES","gameVariant":"POINTS","pointValue":5,"entryFee":80}]})"});
+              R"({"id":14,"seats":2,"currencyType":"RUPEES","gameVariant":"POINTS","pointValue":5,"entryFee":80}]})"},
+             [&] { return lobby->allUiLobbyButtons.size() == 4; });
   Click("OpenLobby");
   ASSERT_TRUE(lobby->IsVisible());
   // Practice points tables show first, as the lobby starts in practice mode with points.
@@ -190,8 +195,8 @@ TEST_F(DevLobbyScreensTest, TheLobbyOpensByItsButtonAndFiltersByModeVariantAndSe
   EXPECT_EQ(pool->Caption(), "Play Now");
   EXPECT_EQ(pool->background->color(), (engine::Color{0.85f, 0.15f, 0.15f, 1.0f}));
   Click(pool->playBtn->gameObject());
-  ASSERT_TRUE(lobbyServer.WaitForTexts(0, 13));
-  const auto join = nlohmann::json::parse(lobbyServer.Connections()[0].texts.back());
+  ASSERT_TRUE(Await([&] { return !LobbyReceived("cm-join-table-config").empty(); }));
+  const auto join = nlohmann::json::parse(LobbyReceived("cm-join-table-config"));
   EXPECT_EQ(join["type"], "cm-join-table-config");
   EXPECT_EQ(join["tableConfigId"], 13);
   EXPECT_FALSE(pool->BtnPanel->activeSelf());
@@ -215,7 +220,8 @@ TEST_F(DevLobbyScreensTest, TournamentsOfTheNextDayAreListedWithCaptionsThatFoll
               tournament(3, "Soon", now + hour, now + 2 * hour, now + 3 * hour, R"(,"isFreeTournament":true)") + "," +
               tournament(4, "Running", now - 2 * hour, now - hour, now - 1000, R"(,"entryFeeTicketId":7)") + "," +
               R"({"tournamentId":5,"tournamentName":"Gone","state":"CANCELLED","tournamentStart":0}],)"
-              R"("gameInfoPacketList":[{"tournamentId":4,"gameServerIp":"gs4","tableInstanceId":44}]})"});
+              R"("gameInfoPacketList":[{"tournamentId":4,"gameServerIp":"gs4","tableInstanceId":44}]})"},
+             [&] { return lobby->allUiLobbyButtons.size() == 3; });
   Click("Mode2");
   EXPECT_EQ(Shown(), (std::vector<std::string>{"Open\n1", "Soon\n3", "Running\n4"}));
   UILobbyButton* open = Entry("Open");
@@ -235,11 +241,11 @@ TEST_F(DevLobbyScreensTest, TournamentsOfTheNextDayAreListedWithCaptionsThatFoll
   EXPECT_EQ(open->variant, GameVariant::Pool);
 
   // JOIN asks the lobby; its success makes the caption JOINED.
-  const size_t sent = lobbyServer.Connections()[0].texts.size();
   Click(open->playBtn->gameObject());
-  ASSERT_TRUE(lobbyServer.WaitForTexts(0, sent + 1));
-  EXPECT_EQ(nlohmann::json::parse(lobbyServer.Connections()[0].texts.back())["type"], "cm-join-tournament");
-  LobbySends({R"({"type":"sm-join-tournament-result","tournamentId":1,"result":"SUCCESS"})"});
+  ASSERT_TRUE(Await([&] { return !LobbyReceived("cm-join-tournament").empty(); }));
+  EXPECT_EQ(nlohmann::json::parse(LobbyReceived("cm-join-tournament"))["tournamentId"], 1);
+  LobbySends({R"({"type":"sm-join-tournament-result","tournamentId":1,"result":"SUCCESS"})"},
+             [&] { return open->iSTournamentJoined; });
   EXPECT_EQ(open->Caption(), "JOINED");
   EXPECT_FALSE(open->playBtn->interactable());
 
@@ -267,7 +273,8 @@ TEST_F(DevLobbyScreensTest, TheFirstOfThreeJoinedTablesOpensWithTheThirdInTheBac
   LobbySends({R"({"type":"sm-joined-tables","tables":[)"
               R"({"tableId":101,"gameserverIp":"g1","playersCount":2,"tableConfig":{"gameVariant":"POINTS","pointValue":1}},)"
               R"({"tableId":102,"gameserverIp":"g2","playersCount":6,"tableConfig":{"gameVariant":"POOL","pointValue":2}},)"
-              R"({"tableId":103,"gameserverIp":"g3","playersCount":2,"tableConfig":{"gameVariant":"DEAL","pointValue":3}}]})"});
+              R"({"tableId":103,"gameserverIp":"g3","playersCount":2,"tableConfig":{"gameVariant":"DEAL","pointValue":3}}]})"},
+             [&] { return lobby->sM_JOINED_TABLE != nullptr; });
   ASSERT_TRUE(Named("MyJoined")->activeSelf());
   Click("MyJoined");
   ASSERT_EQ(lobby->allUiMyJoinedButtons.size(), 3u);
