@@ -9,6 +9,9 @@
 #include "framework/ui/UiToolkitContent.h"
 #include "game/table/screen/UiTable.h"
 #include "game/core/FirstScene.h"
+#ifdef RUMMY_DEVELOPMENT_BUILD
+#include "game/devtools/DevLobbyContent.h"
+#endif
 #include "game/main/GameScene.h"
 #include "game/table/UiLocalPlayer.h"
 #include "game/popups/UiRummyDialogBox.h"
@@ -46,6 +49,9 @@ Client::Client(engine::EngineConfig config, std::shared_ptr<engine::HostTranspor
   PelorinGames::Rummy::RegisterAvatarComponents();
   // The game's own web requests, before the framework starts.
   PelorinGames::Rummy::RummyWebServices::Init();
+#ifdef RUMMY_DEVELOPMENT_BUILD
+  PelorinGames::Rummy::RegisterDevLobbyComponents();
+#endif
   PelorinGames::Rummy::RegisterScenes(*mEngine);
   PelorinGames::Rummy::RegisterGameScene();
   mEngine->LoadScene(PelorinGames::Rummy::kFirstSceneName);

@@ -3,7 +3,10 @@
 // SIGHUP ask too). With --screenshot it runs the start-up on a stepped clock instead and writes what
 // it shows as a PNG file; with --window it shows the UI in a desktop window and takes its input.
 // With --frames N it runs the start-up on the stepped clock, then N more frames, and reports how
-// many of those the renderer drew and the window showed (a screen at rest draws none).
+// many of those the renderer drew and the window showed (a screen at rest draws none). With
+// --local-game URL (development builds only) it plays the host app's part itself and opens a table
+// on the local game server at URL, with the run's token from RUMMY_LOCAL_TOKEN. With --dev-lobby
+// (development builds only) the development lobby stands over the game scene.
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -13,11 +16,15 @@
 
 #include "app/Client.h"
 #include "app/HostInput.h"
+#include "app/LocalGameHost.h"
 #include "app/QuitSignals.h"
 #include "app/SafeAreaOption.h"
 #include "app/StartScreen.h"
 #include "app/StdioHost.h"
 #include "app/WindowHost.h"
+#ifdef RUMMY_DEVELOPMENT_BUILD
+#include "game/devtools/DevLobbyContent.h"
+#endif
 #include "engine/core/Application.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Engine.h"
@@ -36,6 +43,8 @@ struct Options {
   std::filesystem::path screenshot;  // empty: none
   int frames = -1;                   // stepped frames to run after start-up; -1: run on the real clock
   bool window = false;
+  std::string localGame;  // the local game server's address; empty: the host drives the client
+  bool devLobby = false;  // the development lobby over the game scene
   std::optional<app::SafeAreaOption> safeArea;
 };
 
@@ -63,6 +72,10 @@ bool ParseOptions(int argc, char** argv, Options& out) {
       out.window = true;
       continue;
     }
+    if (arg == "--dev-lobby") {
+      out.devLobby = true;
+      continue;
+    }
     if (i + 1 >= argc) return false;
     if (arg == "--data")
       out.dataDir = argv[++i];
@@ -76,6 +89,8 @@ bool ParseOptions(int argc, char** argv, Options& out) {
       out.safeArea = app::ParseSafeArea(argv[++i]);
     else if (arg == "--frames")
       out.frames = ParseFrameCount(argv[++i]);
+    else if (arg == "--local-game")
+      out.localGame = argv[++i];
     else
       return false;
     if (arg == "--frames" && out.frames < 0) return false;
@@ -90,7 +105,22 @@ int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) {
     std::cerr << "usage: rummy-client [--data DIR] [--content DIR] [--platform NAME] [--screenshot FILE.png] [--window]\n";
-    std::cerr << "                    [--safe-area X,Y,W,H[,ORIENTATION]] [--frames N]\n";
+    std::cerr << "                    [--safe-area X,Y,W,H[,ORIENTATION]] [--frames N] [--local-game ws://127.0.0.1:PORT/]\n";
+    std::cerr << "                    [--dev-lobby]\n";
+    return 2;
+  }
+#ifndef RUMMY_DEVELOPMENT_BUILD
+  if (!options.localGame.empty()) {
+    std::cerr << "rummy-client: --local-game needs a development build: a product build refuses plain ws\n";
+    return 2;
+  }
+  if (options.devLobby) {
+    std::cerr << "rummy-client: --dev-lobby needs a development build\n";
+    return 2;
+  }
+#endif
+  if (!options.localGame.empty() && options.localGame.rfind("ws://", 0) != 0) {
+    std::cerr << "rummy-client: --local-game takes a ws:// address on this machine\n";
     return 2;
   }
 
@@ -103,8 +133,22 @@ int main(int argc, char** argv) {
   const bool stepped = !options.screenshot.empty() || options.frames >= 0;
   if (stepped) config.clock = std::make_shared<engine::ManualClock>();
   app::HostLineReader input;
-  app::Client client(std::move(config), std::make_shared<app::StdioHostTransport>(), input);
+  std::shared_ptr<engine::HostTransport> transport = std::make_shared<app::StdioHostTransport>();
+  std::shared_ptr<app::LocalGameHost> localHost;
+  if (!options.localGame.empty()) {
+    app::LocalGameSettings settings;
+    settings.serverUrl = options.localGame;
+    if (const char* token = std::getenv("RUMMY_LOCAL_TOKEN"); token && *token) settings.token = token;
+    if (settings.token.empty()) std::cerr << "rummy-client: RUMMY_LOCAL_TOKEN is not set: the server will refuse the join\n";
+    localHost = std::make_shared<app::LocalGameHost>(transport, std::move(settings));
+    transport = localHost;
+  }
+  app::Client client(std::move(config), transport, input);
   engine::Engine& engine = client.Engine();
+  if (localHost) localHost->Attach(engine);
+#ifdef RUMMY_DEVELOPMENT_BUILD
+  if (options.devLobby) PelorinGames::Rummy::OpenDevLobbyOverGameScene(engine);
+#endif
   if (options.safeArea) {
     std::string why;
     if (!app::ApplySafeArea(*options.safeArea, why)) {

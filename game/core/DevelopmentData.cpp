@@ -28,6 +28,11 @@ std::optional<std::string> ReadSmallFile(const std::filesystem::path& file) {
     VDebug::LogError("DevelopmentData: " + file.string() + " is " + std::to_string(size) + " bytes, over the limit");
     return std::nullopt;
   }
+  using std::filesystem::perms;
+  const perms mode = std::filesystem::status(file, ec).permissions();
+  if (!ec && (mode & (perms::group_read | perms::others_read)) != perms::none)
+    VDebug::LogWarning("DevelopmentData: " + file.string() + " holds tokens and others than its owner can read it",
+                       VantrelGames::Mask::None, VantrelGames::Priority::High);
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
@@ -35,6 +40,8 @@ std::optional<std::string> ReadSmallFile(const std::filesystem::path& file) {
     VDebug::LogError("DevelopmentData: could not read " + file.string());
     return std::nullopt;
   }
+  VDebug::Log("DevelopmentData: read " + file.string() + " (" + std::to_string(size) + " bytes)", VantrelGames::Mask::None,
+              VantrelGames::Priority::High);
   return text.str();
 }
 
@@ -63,6 +70,10 @@ UserDataScriptableObject DevelopmentData::LoadUserData(const std::filesystem::pa
 
 ServerDataScriptableObject DevelopmentData::LoadServerData(const std::filesystem::path& file) {
   return Load<ServerDataScriptableObject>(file);
+}
+
+LobbyClientData DevelopmentData::LoadLobbyClientData(const std::filesystem::path& file) {
+  return Load<LobbyClientData>(file);
 }
 
 }  // namespace PelorinGames::Rummy

@@ -69,15 +69,30 @@ struct ServerDataScriptableObject {
   }
 };
 
+// What the development lobby client takes from the same file: the three text pieces its login
+// frame is built from (around the user's id and token), and the address the avatar pictures'
+// names follow.
+struct LobbyClientData {
+  std::optional<std::vector<std::string>> loginFrame;
+  std::optional<std::string> avatarBaseURL;
+
+  static constexpr auto Fields() {
+    using S = LobbyClientData;
+    return Json::Fields(Json::Field<Json::Secret>("loginFrame", "loginFrame", &S::loginFrame),
+                        Json::Field("avatarBaseURL", "avatarBaseURL", &S::avatarBaseURL));
+  }
+};
+
 class DevelopmentData {
 public:
   // RUMMY_DEV_DATA when set and not empty, else "dev-data.local.json".
   static std::filesystem::path DefaultPath();
 
   // The lists of the file; empty lists when the file is missing or unreadable (logged by its path
-  // and length, never by its content: it holds tokens).
+  // and length, never by its content: it holds tokens; a warning when others than its owner may read it).
   static UserDataScriptableObject LoadUserData(const std::filesystem::path& file = DefaultPath());
   static ServerDataScriptableObject LoadServerData(const std::filesystem::path& file = DefaultPath());
+  static LobbyClientData LoadLobbyClientData(const std::filesystem::path& file = DefaultPath());
 };
 
 }  // namespace PelorinGames::Rummy

@@ -29,6 +29,9 @@ public:
   // closed both first or `timeoutSeconds` passed.
   bool WaitForOutput(std::string_view text, double timeoutSeconds = 30.0);
   void Signal(int signal);
+  // What the child printed on standard output and error so far (as far as a wait collected it).
+  const std::string& OutputSoFar() const { return mTexts[0]; }
+  const std::string& ErrorsSoFar() const { return mTexts[1]; }
   // Closes the input, collects the output until the child exits or `timeoutSeconds` have passed
   // (then it is killed), and gives what it printed and how it ended.
   ProcessResult Finish(double timeoutSeconds = 30.0);

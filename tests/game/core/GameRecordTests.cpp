@@ -2,6 +2,7 @@
 // from a local file that never reaches the log in clear.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "support/LogCapture.h"
@@ -106,6 +107,32 @@ TEST(GameRecordsTest, DevelopmentDataComesFromTheLocalFileOnly) {
   EXPECT_TRUE(DevelopmentData::LoadUserData(file).userData.empty());
   EXPECT_TRUE(log.Contains("is not readable development data"));
   EXPECT_FALSE(log.Contains("tok-SECRET-1"));
+}
+
+TEST(GameRecordsTest, DevelopmentDataWarnsWhenOthersCanReadItsTokensAndLogsOnlyItsPathAndLength) {
+  testsupport::TempDir dir;
+  const auto file = dir.Path() / "dev-data.local.json";
+  const std::string text =
+      R"({"userData":[],"loginFrame":["{\"type\":\"cm-login\",\"id\":",",\"token\":\"","\"}"],)"
+      R"("avatarBaseURL":"https://avatars.dev.test/images/avatars/front_"})";
+  {
+    std::ofstream out(file);
+    out << text;
+  }
+  using std::filesystem::perms;
+  for (const auto& [mode, warned] : {std::pair{perms::owner_read | perms::owner_write, false},
+                                     std::pair{perms::owner_read | perms::owner_write | perms::group_read, true},
+                                     std::pair{perms::owner_read | perms::others_read, true}}) {
+    std::filesystem::permissions(file, mode);
+    testsupport::LogCapture log;
+    const auto lobby = DevelopmentData::LoadLobbyClientData(file);
+    ASSERT_TRUE(lobby.loginFrame.has_value());
+    EXPECT_EQ(lobby.loginFrame->size(), 3u);
+    EXPECT_EQ(lobby.avatarBaseURL, "https://avatars.dev.test/images/avatars/front_");
+    EXPECT_EQ(log.Contains("others than its owner can read it"), warned) << int(mode);
+    EXPECT_TRUE(log.Contains(file.string() + " (" + std::to_string(text.size()) + " bytes)"));
+    EXPECT_FALSE(log.Contains("cm-login"));
+  }
 }
 
 TEST(GameRecordsTest, AWebServiceErrorReadsItsMessageAndCode) {
