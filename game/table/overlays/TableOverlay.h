@@ -5,7 +5,9 @@
 // on without an overlay whose template is missing. Main thread only.
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "engine/core/Object.h"
 #include "framework/ui/UiBase.h"
 
 namespace PelorinGames::Rummy {
@@ -22,7 +24,15 @@ protected:
 // The waiting screen shown while the table waits for players.
 class UiWaitingScreen : public TableOverlay {};
 
-// The score menu, loaded when the table shows the score indicator.
-class UiScoreMenu : public TableOverlay {};
+class UiGroupElements;
+
+// The score menu as the table reaches it: loaded when the table shows the score indicator, handed
+// the hand's groups whenever they are laid out or validated again, and reset at each new deal. The
+// menu itself (UiScoreMenu) is one of the screens around the table; the table needs this much.
+class ScoreMenuOverlay : public TableOverlay {
+public:
+  virtual void UpdateData(const std::vector<engine::Handle<UiGroupElements>>& groups) = 0;
+  virtual void Reset() = 0;
+};
 
 }  // namespace PelorinGames::Rummy

@@ -169,7 +169,6 @@ void RegisterTableScreens() {
                                engine::Field("mContainer", &UiGameCountdown::mContainer),
                                engine::Field("mRichCashMaskingMsg", &UiGameCountdown::mRichCashMaskingMsg),
                                engine::Field("mToast", &UiGameCountdown::mToast)}));
-  RegisterOnce<UiScoreMenu>("UiScoreMenu", VantrelGames::ScreenFieldsOf<UiScoreMenu>());
   RegisterOnce<ResultScreenManager>("ResultScreenManager", {});
   RegisterOnce<PopUpManager>("PopUpManager", {});
   RegisterOnce<RummyNotificationController>("RummyNotificationController", {});
