@@ -1,6 +1,7 @@
 #include "game/screens/scores/ScoreScreens.h"
 
 #include "game/screens/scores/PfUiScoreBoardBase.h"
+#include "game/screens/scores/UiLastDealBase.h"
 #include "game/screens/scores/UiScoreMenu.h"
 
 namespace PelorinGames::Rummy {
@@ -8,6 +9,7 @@ namespace PelorinGames::Rummy {
 void RegisterScoreScreens() {
   RegisterScoreMenuComponent();
   RegisterScoreBoardComponents();
+  RegisterLastDealComponents();
 }
 
 }  // namespace PelorinGames::Rummy
