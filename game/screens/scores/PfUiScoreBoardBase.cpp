@@ -36,12 +36,12 @@ void SetTextColor(UiItem* cell, engine::Color color) {
 }  // namespace
 
 void PfUiScoreBoardBase::OnCreate() {
-  UiMenu::OnCreate();
+  ScoreBoardView::OnCreate();
   Listen(true);
 }
 
 void PfUiScoreBoardBase::OnStart() {
-  UiMenu::OnStart();
+  ScoreBoardView::OnStart();
   // The close button (and the back key, which clicks it) hides the board; the board stays for the
   // next time the table shows it.
   if (UiItem* back = _BackBtn.Get())
@@ -52,7 +52,7 @@ void PfUiScoreBoardBase::OnCloseClicked(UiItem*) { Hide(); }
 
 void PfUiScoreBoardBase::OnDestroy() {
   Listen(false);
-  UiMenu::OnDestroy();
+  ScoreBoardView::OnDestroy();
 }
 
 void PfUiScoreBoardBase::Listen(bool add) {
@@ -200,7 +200,7 @@ void PfUiScoreBoardBase::ResetData() {
 }
 
 void PfUiScoreBoardBase::Show() {
-  UiMenu::Show();
+  ScoreBoardView::Show();
   UpdateScrolling();
 }
 

@@ -20,6 +20,7 @@
 #include "engine/math/Color.h"
 #include "framework/ioc/Injectable.h"
 #include "framework/ui/UiMenu.h"
+#include "game/table/overlays/TableOverlay.h"
 #include "game/protocol/records/ResultRecords.h"
 #include "game/session/GameSignals.h"
 #include "game/session/ProtocolSignals.h"
@@ -29,7 +30,7 @@ namespace PelorinGames::Rummy {
 
 class UiScoreLayoutElement;
 
-class PfUiScoreBoardBase : public VantrelGames::UiMenu {
+class PfUiScoreBoardBase : public ScoreBoardView {
 public:
   // The most deal rows a board shows.
   static constexpr size_t kMaxDealRows = 200;
@@ -66,9 +67,9 @@ public:
   void OnDestroy() override;
 
   // The board for the table's players, in seat order, each starting at `initialScore`.
-  void Init(int64_t tableId, int32_t initialScore, const std::vector<std::string>& names);
+  void Init(int64_t tableId, int32_t initialScore, const std::vector<std::string>& names) override;
   // Fills the rows and totals from a scoreboard record of the board's table.
-  void OnUpdateScoreBoard(const SM_SCOREBOARD_RESULT& record);
+  void OnUpdateScoreBoard(const SM_SCOREBOARD_RESULT& record) override;
   // Every cell and row destroyed; the maps emptied.
   void ResetData();
   // The screen's show, then the scroll axes brought up to date.

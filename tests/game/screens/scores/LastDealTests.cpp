@@ -5,12 +5,19 @@
 // request, quitting the table).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Transform.h"
 #include "game/cards/CardModel.h"
 #include "game/core/AnalyticEvent.h"
 #include "game/protocol/records/ClientRequests.h"
@@ -30,6 +37,19 @@ std::string Hand(int64_t userId, const std::string& name, bool dropped) {
   return R"({"f1":)" + std::to_string(userId) + R"(,"f2":[],"f3":12,"f7":")" + name + R"(","f8":)" +
          (dropped ? "true" : "false") + R"(,"f10":true})";
 }
+
+// Runs a call inside the next frame, where the game's own signals are dispatched (a screen hidden
+// there goes at the end of the frame).
+class InFrame : public engine::Component {
+public:
+  std::function<void()> call;
+  void OnUpdate() override {
+    if (!call) return;
+    const std::function<void()> now = std::move(call);
+    call = nullptr;
+    now();
+  }
+};
 
 struct Row {
   std::string name;
@@ -198,27 +218,43 @@ TEST_F(LastDealTest, ThePanelGoesOnItsBackButtonTheTablesHideRequestOrQuitting) 
     return engine::Handle<UiLastDealBase>(panel);
   };
 
+  // The back button, clicked through the event system on the shown table.
+  engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+  Session(kTable)._isActiveTable = true;
   engine::Handle<UiLastDealBase> panel = open();
   ASSERT_TRUE(panel);
-  panel->_BackBtn->PerformClick();
+  engine::Canvas::ForceUpdateCanvases();
+  const engine::Vector3 back = engine::Transform::Of(panel->_BackBtn->gameObject())->position();
+  engine::Input::SetMousePosition({back.x, back.y});
+  Step();
+  engine::Input::PressMouseButton(0);
+  Step();
+  engine::Input::ReleaseMouseButton(0);
+  Step();
   RunFor(0.5);
+  engine::Input::Reset();
   EXPECT_FALSE(panel) << "hidden and gone";
   ASSERT_EQ(events->size(), 1u);
   EXPECT_EQ(events->front(), std::make_tuple(AnalyticEvent::LastDealClose, kTable, std::optional<std::string>()));
 
   panel = open();
   ASSERT_TRUE(panel);
-  Bound<SigHideUserActionPopup>()->Dispatch(kTable + 1);
-  Bound<SigOnGameQuit>()->Dispatch(kTable + 1);
+  InFrame* frame = engine::GameObject::Create("InFrame")->AddComponent<InFrame>();
+  const auto dispatch = [&](auto signal, int64_t tableId) {
+    frame->call = [signal, tableId] { signal->Dispatch(tableId); };
+    Step();
+  };
+  dispatch(Bound<SigHideUserActionPopup>(), kTable + 1);
+  dispatch(Bound<SigOnGameQuit>(), kTable + 1);
   RunFor(0.5);
   EXPECT_TRUE(panel && panel->gameObject()->activeSelf()) << "another table's requests";
-  Bound<SigHideUserActionPopup>()->Dispatch(kTable);
+  dispatch(Bound<SigHideUserActionPopup>(), kTable);
   RunFor(0.5);
   EXPECT_FALSE(panel);
 
   panel = open();
   ASSERT_TRUE(panel);
-  Bound<SigOnGameQuit>()->Dispatch(kTable);
+  dispatch(Bound<SigOnGameQuit>(), kTable);
   RunFor(0.5);
   EXPECT_FALSE(panel);
   EXPECT_EQ(events->size(), 1u) << "only the back button reports";
