@@ -20,6 +20,7 @@
 #include "game/screens/widgets/UiAddGame.h"
 #include "game/screens/widgets/UiAvatarSelect.h"
 #include "game/screens/widgets/RummyWebServices.h"
+#include "game/screens/scores/ScoreScreens.h"
 #include "game/table/UiPlayer.h"
 
 namespace app {
@@ -42,6 +43,7 @@ Client::Client(engine::EngineConfig config, std::shared_ptr<engine::HostTranspor
   PelorinGames::Rummy::RegisterSeatComponents();
   PelorinGames::Rummy::RegisterDialogBoxComponents();
   PelorinGames::Rummy::RegisterTableScreens();
+  PelorinGames::Rummy::RegisterScoreScreens();
   PelorinGames::Rummy::RegisterLocalPlayerComponent();
   PelorinGames::Rummy::RegisterTutorialComponents();
   PelorinGames::Rummy::RegisterIPLWidgetComponent();

@@ -35,7 +35,6 @@
 #include "game/table/overlays/UiPointTournamentManager.h"
 #include "game/table/overlays/UiRefreshTable.h"
 #include "game/table/overlays/UiSquareCard.h"
-#include "game/table/screen/PfUiScoreBoardBase.h"
 #include "game/table/screen/SnGManager.h"
 #include "game/table/screen/UiSplitScreen.h"
 #include "game/table/screen/UiTableDeals.h"
@@ -144,7 +143,6 @@ void RegisterTableScreens() {
   RegisterOnce<UiTableDeals>("UiTableDeals", Join(TableFields<UiTableDeals>(),
                                                   {engine::Field("_SnGManager", &UiTableDeals::_SnGManager)}));
   RegisterOnce<SnGManager>("SnGManager", {});
-  RegisterOnce<PfUiScoreBoardBase>("PfUiScoreBoardBase", VantrelGames::ScreenFieldsOf<PfUiScoreBoardBase>());
   RegisterOnce<UiSplitScreen>("UiSplitScreen", VantrelGames::ScreenFieldsOf<UiSplitScreen>());
   RegisterOnce<UiOpenDeck>("UiOpenDeck", Join(VantrelGames::ItemFieldsOf<UiOpenDeck>(),
                                               {engine::Field("mMaxCards", &UiOpenDeck::mMaxCards),
@@ -177,7 +175,6 @@ void RegisterTableScreens() {
                                engine::Field("mContainer", &UiGameCountdown::mContainer),
                                engine::Field("mRichCashMaskingMsg", &UiGameCountdown::mRichCashMaskingMsg),
                                engine::Field("mToast", &UiGameCountdown::mToast)}));
-  RegisterOnce<UiScoreMenu>("UiScoreMenu", VantrelGames::ScreenFieldsOf<UiScoreMenu>());
   RegisterOnce<ResultScreenManager>("ResultScreenManager", {});
   RegisterOnce<PopUpManager>("PopUpManager", {});
   RegisterOnce<RummyNotificationController>("RummyNotificationController", {});

@@ -319,7 +319,7 @@ void UiTable::OnOverlayLoaded(const std::string& name, engine::GameObject* node)
   try {
     if (name == "waitingscreen") mUiWaitingScreen = dynamic_cast<UiWaitingScreen*>(overlay);
     if (name == "gamecountdown") mUiGameCountdown = dynamic_cast<UiGameCountdown*>(overlay);
-    if (name == "scoremenu") mUiScoreMenu = dynamic_cast<UiScoreMenu*>(overlay);
+    if (name == "scoremenu") mUiScoreMenu = dynamic_cast<ScoreMenuOverlay*>(overlay);
     node->SetParent(gameObject());
     const SocketModelBase* session = Session();
     if (engine::Canvas* canvas = node->GetComponent<engine::Canvas>())

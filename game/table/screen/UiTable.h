@@ -65,7 +65,7 @@ class UiPointTournamentManager;
 class UiHud;
 class UiWaitingScreen;
 class UiGameCountdown;
-class UiScoreMenu;
+class ScoreMenuOverlay;
 class ResultScreenManager;
 class RummyNotificationController;
 class PopUpManager;
@@ -141,7 +141,7 @@ public:
   engine::Handle<UiCard> mUiOpenDeckCard, mFinishCard;
   engine::Handle<UiWaitingScreen> mUiWaitingScreen;
   engine::Handle<UiGameCountdown> mUiGameCountdown;
-  engine::Handle<UiScoreMenu> mUiScoreMenu;
+  engine::Handle<ScoreMenuOverlay> mUiScoreMenu;
   engine::Handle<UiRummyDialogBox> mFinishDialogBox, mGroupUiDialogBox, mAutoDropUiDialogBox, mResumeGameUiDialogBox,
       mManualDropUiDialogBox;
   std::vector<engine::Handle<UiCard>> mTotalCards;

@@ -303,6 +303,7 @@ void UiTable::OnBeginNewDeal(const SM_BEGIN_NEW_DEAL& record) {
     }
     SetJockerCard(record.joker);
     mDeclaringCards = false;
+    if (mUiScoreMenu) mUiScoreMenu->Reset();
     if (MiddlePanel) MiddlePanel->SetActive(true);
     for (const auto& player : mActivePlayers)
       if (player) player->SetGameInProgress();
@@ -424,6 +425,7 @@ engine::Task UiTable::GenerateCardsOnTable(std::vector<int32_t> handCards) {
   if (shown) VantrelGames::Audio::AudioController::Stop(std::string("DealAnim"));
   if (mCloseDeckWildJokerCard) mCloseDeckWildJokerCard->SetVisibility(true);
   if (mClosedDeck) mClosedDeck->EnableButtonTouch();
+  if (mUiScoreMenu) mUiScoreMenu->UpdateData(mGroupElements);
   if (mSigPlayStep) mSigPlayStep->Dispatch(FTUEStep::Avatar, Node());
 
   if (!GameUtilities::SortCards()) {

@@ -27,6 +27,7 @@
 #include "game/table/decks/UiOpenDeck.h"
 #include "game/table/hand/UiGroupElements.h"
 #include "game/table/hand/UiObjectPoolGroupElement.h"
+#include "game/table/overlays/TableOverlay.h"
 #include "game/table/overlays/UiRefreshTable.h"
 #include "game/table/screen/ShownItem.h"
 #include "game/table/screen/UiTable.h"
@@ -477,6 +478,7 @@ void UiTable::ReportGroups(bool canSendLog) {
       VDebug::Log(fmt::format("Grouping handcards {0} on table {1}", VantrelGames::ExtensionMethods::ToJson(mCardGroupList),
                               mTableId),
                   Mask::Game, Priority::Low);
+    if (mUiScoreMenu) mUiScoreMenu->UpdateData(mGroupElements);
   }
   const PlayerStatus status = mLocalPlayer ? mLocalPlayer->mPlayerStatus() : PlayerStatus::Removed;
   SetShown(mSortBtn, groups == 1 && (status == PlayerStatus::Active || status == PlayerStatus::Away) &&

@@ -15,7 +15,6 @@
 #include "game/table/UiPlayer.h"
 #include "game/table/overlays/TableOverlay.h"
 #include "game/table/overlays/UiGameCountdown.h"
-#include "game/table/screen/PfUiScoreBoardBase.h"
 
 namespace PelorinGames::Rummy {
 
@@ -105,7 +104,7 @@ void UiTablePoolAndDeal::LoadScoreBoard(std::optional<SM_SCOREBOARD_RESULT> resu
 
 void UiTablePoolAndDeal::OnScoreBoardLoaded(engine::GameObject* node, const std::optional<SM_SCOREBOARD_RESULT>& result) {
   if (node == nullptr) return;  // a load that failed leaves no board; the next trigger loads again
-  PfUiScoreBoardBase* board = node->GetComponent<PfUiScoreBoardBase>();
+  ScoreBoardView* board = node->GetComponent<ScoreBoardView>();
   if (mPfUiScoreBoardBase || board == nullptr) {
     // An earlier load already made the board, or the template carries none.
     if (board == nullptr)
@@ -130,13 +129,13 @@ void UiTablePoolAndDeal::OnScoreBoardLoaded(engine::GameObject* node, const std:
 }
 
 void UiTablePoolAndDeal::InitScoreBoard() {
-  PfUiScoreBoardBase* board = mPfUiScoreBoardBase.Get();
+  ScoreBoardView* board = mPfUiScoreBoardBase.Get();
   if (board == nullptr) return;
   std::vector<std::string> names;
   names.reserve(mActivePlayers.size());
   for (const auto& player : mActivePlayers)
     if (player) names.push_back(player->mPlayerName);
-  board->Init(mTableID(), mInitialScoreValue, std::move(names));
+  board->Init(mTableID(), mInitialScoreValue, names);
 }
 
 void UiTablePoolAndDeal::OnScoreBoardDisplay(int64_t) {

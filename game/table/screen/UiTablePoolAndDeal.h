@@ -16,11 +16,11 @@
 #include "game/protocol/records/ResultRecords.h"
 #include "game/session/GameSignals.h"
 #include "game/session/ProtocolSignals.h"
+#include "game/table/overlays/TableOverlay.h"
 #include "game/table/screen/UiTable.h"
 
 namespace PelorinGames::Rummy {
 
-class PfUiScoreBoardBase;
 class UiRummyDialogBox;
 
 class UiTablePoolAndDeal : public UiTable {
@@ -30,7 +30,7 @@ public:
   VantrelGames::IOC::InjectSignal<Networking::SigScoreboardResult> mSigScoreboardResult{this};
   VantrelGames::IOC::InjectSignal<SigLoadScoreBoardScreen> mSigLoadScoreBoardScreen{this};
   VantrelGames::IOC::InjectSignal<Networking::SigWaitingOnPlayers> mSigWaitingOnPlayers{this};
-  engine::Handle<PfUiScoreBoardBase> mPfUiScoreBoardBase;
+  engine::Handle<ScoreBoardView> mPfUiScoreBoardBase;
 
   void OnCreate() override;
   void OnDestroy() override;

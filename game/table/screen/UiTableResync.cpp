@@ -30,6 +30,7 @@
 #include "game/table/decks/UiFinishDeck.h"
 #include "game/table/decks/UiOpenDeck.h"
 #include "game/table/hand/UiGroupElements.h"
+#include "game/table/overlays/TableOverlay.h"
 #include "game/table/resync/ServerHandGroups.h"
 #include "game/table/resync/ServerStateCheck.h"
 namespace PelorinGames::Rummy {
@@ -250,6 +251,7 @@ void UiTable::SetUpHandCards(const std::vector<CARD_GROUP_PD>& handCards) {
   ValidateGroups(false);
   mIsAnimatingCards = false;
   if (mClosedDeck) mClosedDeck->EnableButtonTouch();
+  if (mUiScoreMenu) mUiScoreMenu->UpdateData(mGroupElements);
 }
 
 // One group of the hand from the server's entries, each card shown face up in the hand.

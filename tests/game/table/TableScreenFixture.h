@@ -75,8 +75,10 @@ protected:
   void Host(const std::string& type, const std::string& data) {
     Bound<SigOnFlutterMessage>()->Dispatch(FlutterMessage(type, data));
   }
-  // Opens a table of the variant (0 points, 1 pool, 2 deals) on the server and waits for its join.
-  UiTable* Open(int64_t tableId, testsupport::FakeGameServer& server, int variant = 0, bool background = false) {
+  // Opens a table of the variant (0 points, 1 pool, 2 deals) on the server and waits for its join;
+  // `moreStartData` adds members to the host's "GameStart" data (",\"name\":value...").
+  UiTable* Open(int64_t tableId, testsupport::FakeGameServer& server, int variant = 0, bool background = false,
+                const std::string& moreStartData = {}) {
     const std::string url = server.Url();
     // Counted before the host's message: a table whose content is already loaded connects at once,
     // and the server may accept it before this line would run after the message.
@@ -85,7 +87,7 @@ protected:
                           R"(,"tableConfigId":7,"serverURL":"ws://","gameIP":")" + url.substr(5) +
                           R"(","numPlayers":6,"gameVariant":)" + std::to_string(variant) +
                           R"(,"isCashGame":false,"isTournament":false,"isBackgroundTable":)" +
-                          (background ? "true" : "false") + "}");
+                          (background ? "true" : "false") + moreStartData + "}");
     if (!Await([&] { return server.ConnectionCount() > connection && server.Count(connection, "p194") >= 1; }))
       return nullptr;
     Await([&] { const auto* s = sockets->_socketValue.Find(tableId); return s && s->_isLoggedIn; });

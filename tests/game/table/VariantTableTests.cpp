@@ -20,7 +20,8 @@
 #include "game/table/UiPlayer.h"
 #include "game/table/overlays/TableOverlay.h"
 #include "game/table/overlays/UiGameCountdown.h"
-#include "game/table/screen/PfUiScoreBoardBase.h"
+#include "game/screens/scores/PfUiScoreBoardBase.h"
+#include "game/screens/scores/ScoreScreens.h"
 #include "game/table/screen/UiSplitScreen.h"
 #include "game/table/screen/UiTableDeals.h"
 #include "game/table/screen/UiTablePoints.h"
@@ -47,6 +48,7 @@ protected:
   ~VariantTableTest() override { VantrelGames::Locale::Localization::ResetState(); }
   void SetUp() override {
     TableScreenFixture::SetUp();
+    RegisterScoreScreens();  // the scoreboard the pool and deals tables make
     GameUtilities::SetIs61PoolPopUpShow(false);
     GameUtilities::SetIsKnockOutPopUpShow(false);
   }
@@ -166,13 +168,12 @@ TEST_F(VariantTableTest, ThePoolScoreboardIsMadeOnceAndTakesAResultThatCameFirst
   // The first result arrives before any board: the loaded board starts with it, then the button shows.
   ASSERT_TRUE(Server(server, {FakeGameServer::Frame("p153", R"("f1":[{"f1":[12,30],"f2":"Ravi"}])")},
                      [&] { return pool->mPfUiScoreBoardBase && pool->mUiSplitScreen; }));
-  PfUiScoreBoardBase* board = pool->mPfUiScoreBoardBase.Get();
-  ASSERT_EQ(board->Inits().size(), 1u);
-  EXPECT_EQ(board->Inits()[0].tableId, kTable);
-  EXPECT_EQ(board->Inits()[0].initialScore, 0);
-  EXPECT_EQ(board->Inits()[0].playerNames, (std::vector<std::string>{"Asha", "Ravi", "Meera"}));
-  ASSERT_EQ(board->Results().size(), 1u);
-  EXPECT_EQ(board->Results()[0].scores->at(0).playerName.value_or(""), "Ravi");
+  auto* board = dynamic_cast<PfUiScoreBoardBase*>(pool->mPfUiScoreBoardBase.Get());
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->mTableId, kTable);
+  EXPECT_EQ(board->mInitialScore, 0);
+  EXPECT_EQ(board->mUsers, (std::vector<std::string>{"Asha", "Ravi", "Meera"}));
+  EXPECT_FALSE(board->mUiScoreLayoutElement.empty()) << "the result that came first fills the new board";
   EXPECT_FALSE(board->gameObject()->activeSelf());
   EXPECT_EQ(board->gameObject()->GetParent(), table->gameObject());
   ASSERT_FALSE(buttons->empty());
@@ -192,7 +193,7 @@ TEST_F(VariantTableTest, ThePoolScoreboardIsMadeOnceAndTakesAResultThatCameFirst
     return r;
   }());
   EXPECT_TRUE(buttons->empty());
-  EXPECT_EQ(pool->mPfUiScoreBoardBase.Get(), board);
+  EXPECT_EQ(pool->mPfUiScoreBoardBase.Get(), static_cast<ScoreBoardView*>(board));
   EXPECT_EQ(ScoreText(table->mActivePlayers[2].Get()), "5");
   // Once the countdown is over, the next result shows the button.
   countdown->gameObject()->SetActive(false);
@@ -205,9 +206,9 @@ TEST_F(VariantTableTest, ThePoolScoreboardIsMadeOnceAndTakesAResultThatCameFirst
 
   // The top bar's button shows the board; another table's does nothing.
   Bound<SigLoadScoreBoardScreen>()->Dispatch(kTable + 1);
-  EXPECT_EQ(board->ShownCount(), 0);
+  EXPECT_FALSE(board->gameObject()->activeSelf());
   Bound<SigLoadScoreBoardScreen>()->Dispatch(kTable);
-  EXPECT_EQ(board->ShownCount(), 1);
+  EXPECT_TRUE(board->gameObject()->activeSelf());
 
   // A full state on the final result screen hides the button and resets the seats.
   buttons->clear();
