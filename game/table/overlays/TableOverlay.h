@@ -1,8 +1,8 @@
 #pragma once
 // An overlay a table screen loads by name and places under itself ("waitingscreen",
 // "gamecountdown", "scoremenu"): a screen that serves one table, given its id through Init. The
-// overlays' own flows come with their screens; the table only needs this much of them, and works
-// on without an overlay whose template is missing. Main thread only.
+// overlays' own flows come with their screens (UiWaitingScreen.h, UiGameCountdown.h); the table only
+// needs this much of them, and works on without an overlay whose template is missing. Main thread only.
 #include <cstdint>
 #include <string>
 
@@ -18,9 +18,6 @@ public:
 protected:
   int64_t mTableId = 0;
 };
-
-// The waiting screen shown while the table waits for players.
-class UiWaitingScreen : public TableOverlay {};
 
 // The score menu, loaded when the table shows the score indicator.
 class UiScoreMenu : public TableOverlay {};

@@ -14,6 +14,7 @@
 #include "game/cards/UiCard.h"
 #include "game/popups/PopUpManager.h"
 #include "game/popups/RummyNotificationController.h"
+#include "game/popups/TablePopUpComponents.h"
 #include "game/popups/UiPlayerInfo.h"
 #include "game/popups/UiRummyDialogBox.h"
 #include "game/session/RummyServerConnectionMonitor.h"
@@ -35,10 +36,12 @@
 #include "game/table/overlays/UiHud.h"
 #include "game/table/overlays/UiPointTournamentManager.h"
 #include "game/table/overlays/UiRefreshTable.h"
+#include "game/table/overlays/TableOverlayComponents.h"
 #include "game/table/overlays/UiSquareCard.h"
 #include "game/table/screen/UiTableDeals.h"
 #include "game/table/screen/UiTablePoints.h"
 #include "game/table/screen/UiTablePool.h"
+#include "game/table/tips/TipsComponents.h"
 
 namespace PelorinGames::Rummy {
 namespace {
@@ -159,9 +162,9 @@ void RegisterTableScreens() {
   RegisterOnce<UiHud>("UiHud", VantrelGames::ScreenFieldsOf<UiHud>());
   RegisterOnce<UiRefreshTable>("UiRefreshTable", Join(VantrelGames::ScreenFieldsOf<UiRefreshTable>(),
                                                       {engine::Field("mRefreshBtn", &UiRefreshTable::mRefreshBtn)}));
-  RegisterOnce<UiSquareCard>("UiSquareCard", VantrelGames::ScreenFieldsOf<UiSquareCard>());
   RegisterOnce<UiPointTournamentManager>("UiPointTournamentManager", VantrelGames::ScreenFieldsOf<UiPointTournamentManager>());
-  RegisterOnce<UiWaitingScreen>("UiWaitingScreen", VantrelGames::ScreenFieldsOf<UiWaitingScreen>());
+  RegisterTableOverlayComponents();
+  RegisterTipsComponents();
   RegisterOnce<UiGameCountdown>(
       "UiGameCountdown", Join(VantrelGames::ScreenFieldsOf<UiGameCountdown>(),
                               {engine::Field("mUiProgressBar", &UiGameCountdown::mUiProgressBar),
@@ -181,6 +184,8 @@ void RegisterTableScreens() {
   RegisterPlayerInfoComponent();
   RegisterNetworkStrengthComponent();
   Networking::TableScreens::Install(&BuildTableScreen, Networking::TableScreens::GetShowSwitchOffer());
+  // After the table's own: the pop-ups take over the switch offer.
+  RegisterTablePopUpComponents();
 }
 
 }  // namespace PelorinGames::Rummy
