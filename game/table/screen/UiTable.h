@@ -379,8 +379,10 @@ public:
   void OnDropCheckStatus(const SM_DROP_CHECK_STATUS& record);
   void OnUpdatePlayerStatus(const SM_UPDATE_PLAYER_STATUS& record);
   void OnPlayerDropped(const SM_PLAYER_DROPPED& record);
-  void OnFTUEStepComplete(FTUEStep /*step*/) {}
-  void OnFTUEStepSkipped(FTUEStep /*step*/) {}
+  // The first-time tutorial's steps (every table hears them): the next step chained, the drop
+  // controls locked while the tutorial points at them (tips/UiTableTips.cpp).
+  void OnFTUEStepComplete(FTUEStep step);
+  void OnFTUEStepSkipped(FTUEStep step);
   void LoadResultsScreen(const SM_PLAYER_FINAL_HAND_COMBINED& record);
   // A non-empty hint list of this table goes to its hint strip, loaded ("hints") on first use.
   void OnGetGamePlayHints(const SM_GAME_PLAY_HINTS& record);

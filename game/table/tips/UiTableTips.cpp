@@ -228,6 +228,59 @@ void UiTable::ClearExpertTips(bool removemessage) {
   }
 }
 
+// ---- the first-time tutorial ----
+
+namespace {
+bool ActiveInScene(const engine::Component* c) { return c != nullptr && c->gameObject()->activeInHierarchy(); }
+}  // namespace
+
+void UiTable::OnFTUEStepSkipped(FTUEStep step) {
+  if (step != FTUEStep::Sort) return;
+  if ((ActiveInScene(mDropBtn.Get()) || ActiveInScene(mToggleAutoDropBtn.Get())) && mSigPlayStep)
+    mSigPlayStep->Dispatch(FTUEStep::Drop, Node());
+}
+
+void UiTable::OnFTUEStepComplete(FTUEStep step) {
+  lastCompletedFTUESTEP = step;
+  const auto analytics = [this](AnalyticEvent event) {
+    if (mSigSendAnalyticsEvent) mSigSendAnalyticsEvent->Dispatch(event, mTableId, std::nullopt);
+  };
+  const auto play = [this](FTUEStep next) {
+    if (mSigPlayStep) mSigPlayStep->Dispatch(next, Node());
+  };
+  const auto dropControls = [this](bool take) {
+    if (mDropBtn) mDropBtn->SetInteractive(take);
+    if (mToggleAutoDropBtn) mToggleAutoDropBtn->SetInteractive(take);
+  };
+  switch (step) {
+    case FTUEStep::Avatar:
+      analytics(AnalyticEvent::TutorialPlayed);
+      break;
+    case FTUEStep::Sort:
+      // The tutorial points at the drop controls next: they take no input until it is done.
+      dropControls(false);
+      if (ActiveInScene(mDropBtn.Get()) || ActiveInScene(mToggleAutoDropBtn.Get())) play(FTUEStep::Drop);
+      return;
+    case FTUEStep::Drop:
+      if (mLocalPlayer && mLocalPlayer->IsTurnPlaying()) play(FTUEStep::PickCard);
+      break;
+    case FTUEStep::DragCard:
+      play(FTUEStep::GameInfo);
+      break;
+    case FTUEStep::GameInfo:
+      play(FTUEStep::Balance);
+      break;
+    case FTUEStep::DeclareYou:
+    case FTUEStep::DeclareOpp:
+      analytics(AnalyticEvent::TutorialEnded);
+      play(FTUEStep::End);
+      break;
+    default:
+      break;
+  }
+  dropControls(true);
+}
+
 // ---- the best group ----
 
 bool UiTable::CanShowBestGroup() const {

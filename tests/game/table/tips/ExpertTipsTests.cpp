@@ -261,5 +261,34 @@ TEST_F(BestGroupButtonTest, GroupNowOfCardsThatAreNotTheHandsChangesNothing) {
   EXPECT_EQ(table->mHandCards[0]->mCardId < 40, true);
 }
 
+TEST_F(ExpertTipsTest, TutorialStepsChainTheNextStepAndLockTheDropControlsWhileTheyArePointedAt) {
+  auto plays = Hear<SigPlayStep, FTUEStep, Node>();
+  table->mDropBtn->SetVisibility(true);
+  struct Case {
+    FTUEStep done;
+    std::vector<FTUEStep> next;
+    bool dropTakesInput;
+  };
+  const std::vector<Case> cases = {
+      {FTUEStep::Sort, {FTUEStep::Drop}, false},  {FTUEStep::Drop, {}, true},
+      {FTUEStep::DragCard, {FTUEStep::GameInfo}, true}, {FTUEStep::GameInfo, {FTUEStep::Balance}, true},
+      {FTUEStep::DeclareOpp, {FTUEStep::End}, true},
+  };
+  for (const Case& c : cases) {
+    plays->clear();
+    Bound<SigFTUEStepComplete>()->Dispatch(c.done);
+    std::vector<FTUEStep> next;
+    for (const auto& [step, node] : *plays) next.push_back(step);
+    EXPECT_EQ(next, c.next) << int(c.done);
+    EXPECT_EQ(table->mDropBtn->IsInteractive(), c.dropTakesInput) << int(c.done);
+    EXPECT_EQ(table->lastCompletedFTUESTEP, c.done);
+  }
+  // A skipped sort goes on to the drop step while a drop control shows.
+  plays->clear();
+  Bound<SigFTUEStepSkipped>()->Dispatch(FTUEStep::Sort);
+  ASSERT_EQ(plays->size(), 1u);
+  EXPECT_EQ(std::get<0>(plays->back()), FTUEStep::Drop);
+}
+
 }  // namespace
 }  // namespace PelorinGames::Rummy::tabletest
