@@ -3,7 +3,9 @@
 // of the table's two decks in the hand's group layouts, flying to slots that move every second;
 // beside the same table at rest (no timer, every card in its slot) and the engine's empty frame.
 // "allocs_per_frame" is the number of heap allocations per frame: none at rest, and a seat writes
-// its seconds only when they change.
+// its seconds only when they change. And the table between games with every overlay running over it
+// (the hint strip turning, the countdown, the pool-split countdown, a twinkle row), beside the same
+// table at rest: the overlays format their texts only when a second changes.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -32,6 +34,10 @@
 #include "game/table/UiPlayer.h"
 #include "game/table/hand/UiGroupElements.h"
 #include "game/table/hand/UiObjectPoolGroupElement.h"
+#include "game/table/overlays/UiGameCountdown.h"
+#include "game/table/overlays/UiHints.h"
+#include "game/table/overlays/UiSplitScreen.h"
+#include "game/table/overlays/UiTwinkleEffect.h"
 #include "game/table/screen/UiTable.h"
 
 namespace {
@@ -71,9 +77,9 @@ struct ShownTable : benchsupport::BenchEngine {
     auto* bindings = engine::GameObject::Create("Bindings")->AddComponent<TableBindings>();
     engine->Step(1.0 / 30);
     auto sockets = std::static_pointer_cast<SocketDataModel>(bindings->_Bindings()->at(typeid(SocketDataModel)));
-    SocketModelBase& session = sockets->_socketValue.Set(kTable, SocketModelBase{});
-    session._isActiveTable = true;
-    session._GameStateEnum = R::GameStateEnum::RUNNING;
+    session = &sockets->_socketValue.Set(kTable, SocketModelBase{});
+    session->_isActiveTable = true;
+    session->_GameStateEnum = R::GameStateEnum::RUNNING;
 
     const auto card = LoadTemplate("PfCard", "bundles/cards1/templates/PfCard.json");
     std::vector<R::UiCard*> cards;
@@ -138,6 +144,35 @@ struct ShownTable : benchsupport::BenchEngine {
     row->SetAnchoredPosition(at);
   }
 
+  // The table between games with its overlays running: hints, countdown, split offer, twinkle row.
+  void StartOverlays() {
+    session->_GameStateEnum = R::GameStateEnum::INITIALIZED;
+    auto* hints = LoadTemplate("PfUiHints", "bundles/table/templates/PfUiHints.json")->Instantiate(table->gameObject())
+                      ->GetComponent<R::UiHints>();
+    R::SM_GAME_PLAY_HINTS record;
+    record.tableID = kTable;
+    record.hintList = std::vector<std::string>{"Keep a pure sequence", "Jokers save points", "Drop early"};
+    hints->Init(record);
+    auto* countdown = LoadTemplate("PfUiGameCountdown", "bundles/table/templates/PfUiGameCountdown.json")
+                          ->Instantiate(table->gameObject())
+                          ->GetComponent<R::UiGameCountdown>();
+    countdown->Init(kTable);
+    Frame();
+    countdown->StartCountDown(1e6f);
+    auto* split = LoadTemplate("PfUiSplitScreen", "bundles/table/templates/PfUiSplitScreen.json")
+                      ->Instantiate(table->gameObject())
+                      ->GetComponent<R::UiSplitScreen>();
+    Frame();
+    split->Init(kTable);
+    split->ModifyDuration(1e6f);
+    engine::GameObject* row = engine::GameObject::Create("Twinkle", table->gameObject());
+    auto* twinkle = row->AddComponent<R::UiTwinkleEffect>();
+    for (int i = 0; i < 24; ++i) twinkle->mBuilbs.emplace_back(engine::GameObject::Create("Bulb", row));
+    twinkle->_Play = true;
+    for (int f = 0; f < 30; ++f) Frame();
+  }
+
+  SocketModelBase* session = nullptr;
   R::UiTable* table = nullptr;
   R::UiGroupElements* group = nullptr;
   engine::RectTransform* row = nullptr;
@@ -179,6 +214,13 @@ void BM_TableSixTimersAnd108MovingCards(benchmark::State& state) {
 }
 BENCHMARK(BM_TableSixTimersAnd108MovingCards);
 
+void BM_TableWithEveryOverlay(benchmark::State& state) {
+  ShownTable table;
+  table.StartOverlays();
+  Measure(state, [&] { table.Frame(); });
+}
+BENCHMARK(BM_TableWithEveryOverlay);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -186,5 +228,7 @@ int main(int argc, char** argv) {
       argc, argv,
       {{"table at rest / empty engine frame", "BM_TableAtRest", "BM_EngineEmptyFrame", "no allocation at rest"},
        {"six timers and 108 moving cards / table at rest", "BM_TableSixTimersAnd108MovingCards", "BM_TableAtRest",
-        "what the play adds"}});
+        "what the play adds"},
+       {"every overlay running / table at rest", "BM_TableWithEveryOverlay", "BM_TableAtRest",
+        "hints, countdown, split countdown and twinkle: no allocation per frame"}});
 }

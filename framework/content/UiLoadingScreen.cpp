@@ -140,6 +140,13 @@ void UiLoadingCursor::Destroy() {
 }
 
 UiLoadingCursor* UiLoadingCursor::pInstance() { return mInstance.Get(); }
+void UiLoadingCursor::SetInstance(UiLoadingCursor* cursor) {
+  UiLoadingCursor* previous = mInstance.Get();
+  if (previous == cursor) return;
+  if (previous != nullptr) engine::Engine::Current().Destroy(previous->gameObject());
+  mInstance = cursor;
+  if (cursor != nullptr) cursor->gameObject()->SetActive(mRefCount > 0);
+}
 int UiLoadingCursor::ShowCount() { return mRefCount; }
 void UiLoadingCursor::Reset() {
   mInstance.Reset();

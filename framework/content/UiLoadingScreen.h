@@ -95,6 +95,9 @@ public:
   static void Destroy();
 
   static UiLoadingCursor* pInstance();
+  // Makes `cursor` the instance that Show drives (its node shown while the count is above 0); the
+  // previous instance's node is destroyed. Null forgets the instance, and the next Show makes one.
+  static void SetInstance(UiLoadingCursor* cursor);
   static int ShowCount();
   // Tests: forget the instance and the count.
   static void Reset();

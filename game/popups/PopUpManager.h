@@ -17,6 +17,7 @@
 #include "framework/ioc/FrameworkSignals.h"
 #include "game/popups/DialogBoxParameters.h"
 #include "game/popups/PopUpScreens.h"
+#include "game/popups/UiSecurityFeature.h"
 #include "game/popups/UiRummyDialogBox.h"
 #include "game/session/GameSignals.h"
 #include "game/session/SocketDataModel.h"

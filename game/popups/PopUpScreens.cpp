@@ -12,20 +12,4 @@ void AutoDropCheckingPopUp::Hide() {
   if (mSigCheckAutoDrop) mSigCheckAutoDrop->Dispatch(mTableId);
 }
 
-void UiBestGroup::OnCreate() {
-  TablePopUpScreen::OnCreate();
-  if (mSigHideUserActionPopup)
-    mSigHideUserActionPopup->AddListener(SigHideUserActionPopup::Listener(this, &UiBestGroup::OnHideUserActionPopup));
-}
-
-void UiBestGroup::OnDestroy() {
-  if (mSigHideUserActionPopup)
-    mSigHideUserActionPopup->RemoveListener(SigHideUserActionPopup::Listener(this, &UiBestGroup::OnHideUserActionPopup));
-  TablePopUpScreen::OnDestroy();
-}
-
-void UiBestGroup::OnHideUserActionPopup(int64_t tableId) {
-  if (tableId == mTableId && gameObject()->activeInHierarchy()) Hide();
-}
-
 }  // namespace PelorinGames::Rummy

@@ -1,10 +1,10 @@
 #pragma once
-// The four pop-up screens of a table that its pop-up manager opens and gates: the security shield,
-// the report-a-problem form, the best-group advice and the tournament rank list. Each is a screen
-// made from content and kept by the manager; each counts as priority 5 against the table's dialogs.
-// What is here is what the manager and the table rely on (the table id, showing, hiding and the
-// auto-drop check after the shield and the form); the screens' own contents (the shield's timer, the
-// form's fields and upload, the rank rows, the advice's groups) build on these classes.
+// The pop-up screens of a table that its pop-up manager opens and gates: the security shield
+// (UiSecurityFeature.h), the report-a-problem form, the best-group advice (the table's tips) and the
+// tournament rank list. Each is a screen made from content and kept by the manager; each counts as
+// priority 5 against the table's dialogs. What is here is what the manager and the table rely on
+// (the table id, showing, hiding and the auto-drop check after the shield and the form); the
+// form's fields and upload and the rank rows build on these classes.
 // Main thread only.
 #include <cstdint>
 
@@ -36,19 +36,8 @@ private:
   VantrelGames::IOC::InjectSignal<SigCheckAutoDrop> mSigCheckAutoDrop{this};
 };
 
-class UiSecurityFeature : public AutoDropCheckingPopUp {};
 class UiContactUs : public AutoDropCheckingPopUp {};
 class UiRankSystem : public TablePopUpScreen {};
 
-// Hides itself when its table's user-action pop-ups are asked to close.
-class UiBestGroup : public TablePopUpScreen {
-public:
-  void OnCreate() override;
-  void OnDestroy() override;
-
-private:
-  void OnHideUserActionPopup(int64_t tableId);
-  VantrelGames::IOC::InjectSignal<SigHideUserActionPopup> mSigHideUserActionPopup{this};
-};
 
 }  // namespace PelorinGames::Rummy

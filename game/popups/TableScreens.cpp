@@ -2,22 +2,8 @@
 
 namespace PelorinGames::Rummy {
 
-void UiAnnoucement::Init(const std::optional<std::string>& title, const std::optional<std::string>& body,
-                         int32_t displayDuration, int64_t tableId) {
-  mTitle = title.value_or("");
-  mBody = body.value_or("");
-  mDisplayDuration = displayDuration;
-  mTableId = tableId;
-  Show();
-}
-
 void UiDCSettings::Init(const SM_DC_SETTINGS& record) {
   mSettings = record;
-  Show();
-}
-
-void UiNotEnoughCash::Init(const SM_NOT_ENOUGH_FUNDS& record) {
-  mRecord = record;
   Show();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The screens around a table that the funds and screen-loading commands make from content and
-// initialise: the announcement overlay, the disconnection settings, the not-enough-cash screen, the
-// player profile and the table's loading overlay. What is here is what the commands rely on: each
-// screen keeps what it was given and shows itself; their layouts and controls build on these
-// classes. Main thread only.
+// initialise: the announcement overlay (UiAnnoucement.h), the disconnection settings, the
+// not-enough-cash screen (UiNotEnoughCash.h), the player profile (UiPlayerInfo.h) and the table's
+// loading overlay (UILoadingHUD.h). The disconnection settings here keep what they were given and
+// show themselves; their layout and controls build on this class. Main thread only.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,43 +12,18 @@
 #include "game/protocol/records/ConnectionRecords.h"
 #include "game/protocol/records/PlayerRecords.h"
 #include "game/protocol/records/SocialRecords.h"
-// The player profile has a file of its own.
+#include "game/popups/UILoadingHUD.h"
+#include "game/popups/UiAnnoucement.h"
+#include "game/popups/UiNotEnoughCash.h"
 #include "game/popups/UiPlayerInfo.h"
 
 namespace PelorinGames::Rummy {
-
-class UiAnnoucement : public VantrelGames::UiBase {
-public:
-  static constexpr const char* kAssetId = "announcement";
-  // Shows the server's title and text for `displayDuration` milliseconds.
-  void Init(const std::optional<std::string>& title, const std::optional<std::string>& body, int32_t displayDuration,
-            int64_t tableId);
-
-  std::string mTitle;
-  std::string mBody;
-  int32_t mDisplayDuration = 0;
-  int64_t mTableId = 0;
-};
 
 class UiDCSettings : public VantrelGames::UiBase {
 public:
   static constexpr const char* kAssetId = "dcsetting";
   void Init(const SM_DC_SETTINGS& record);
   std::optional<SM_DC_SETTINGS> mSettings;
-};
-
-class UiNotEnoughCash : public VantrelGames::UiBase {
-public:
-  static constexpr const char* kAssetId = "notenoughcash";
-  void Init(const SM_NOT_ENOUGH_FUNDS& record);
-  std::optional<SM_NOT_ENOUGH_FUNDS> mRecord;
-};
-
-class UILoadingHUD : public VantrelGames::UiBase {
-public:
-  static constexpr const char* kAssetId = "loadinginfo";
-  // The table whose loading overlay it is.
-  int64_t mTableId = 0;
 };
 
 }  // namespace PelorinGames::Rummy

@@ -6,6 +6,7 @@
 #include "framework/content/UiLoadingScreen.h"
 #include "game/core/AnalyticEvent.h"
 #include "game/protocol/records/ClientRequests.h"
+#include "game/table/overlays/UiLoadingCursorRummy.h"
 
 namespace PelorinGames::Rummy {
 
@@ -37,6 +38,8 @@ void UiRefreshTable::OnDestroy() {
     mSigFullGameState->RemoveListener(Networking::SigFullGameState::Listener(this, &UiRefreshTable::OnFullGameState));
   if (mRefreshBtn)
     mRefreshBtn->_OnClick.Remove(VantrelGames::CGClickEvent::Handler(this, &UiRefreshTable::OnRefreshBtnClick));
+  // The game's spinner goes with the table that installed it, once nothing shows it.
+  UiLoadingCursorRummy::RemoveIfIdle();
   UiBase::OnDestroy();
 }
 
@@ -65,6 +68,7 @@ void UiRefreshTable::GetFullGameState(int64_t tableId) {
     SetStatus(RefreshStatus::Processing);
     if (session->_isLoadingActive) return;
     session->_isLoadingActive = true;
+    UiLoadingCursorRummy::InstallForTable();
     UiLoadingCursor::Show(true);
     SetButtonOn(false);
     mAwaitingFullState = true;

@@ -4,6 +4,8 @@
 // here), shows the loading cursor and blocks the table's cards while the answer is awaited. The
 // answer's rebuild is the table's (LoadFullGameState).
 //
+// The spinner of a refresh is the game's own (UiLoadingCursorRummy), installed at the first refresh.
+//
 // A refresh runs: request (status Processing, cards blocked, cursor shown, button off, p209 sent)
 // -> SM_FULL_GAME_STATE -> the SM_UPDATE_TABLE that follows it -> 0.25 s -> cursor off, status
 // Completed (cards take input) -> 0.2 s -> the button takes taps again. Only the update that

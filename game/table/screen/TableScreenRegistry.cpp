@@ -14,6 +14,7 @@
 #include "game/cards/UiCard.h"
 #include "game/popups/PopUpManager.h"
 #include "game/popups/RummyNotificationController.h"
+#include "game/popups/TablePopUpComponents.h"
 #include "game/popups/UiPlayerInfo.h"
 #include "game/popups/UiRummyDialogBox.h"
 #include "game/session/RummyServerConnectionMonitor.h"
@@ -34,13 +35,14 @@
 #include "game/table/overlays/UiGameCountdown.h"
 #include "game/table/overlays/UiPointTournamentManager.h"
 #include "game/table/overlays/UiRefreshTable.h"
+#include "game/table/overlays/TableOverlayComponents.h"
 #include "game/table/overlays/UiSquareCard.h"
 #include "game/table/screen/SnGManager.h"
-#include "game/table/screen/UiSplitScreen.h"
 #include "game/table/screen/UiTableDeals.h"
 #include "game/table/screen/UiTablePoints.h"
 #include "game/table/screen/UiTablePool.h"
 #include "game/table/topbar/UiHud.h"
+#include "game/table/tips/TipsComponents.h"
 
 namespace PelorinGames::Rummy {
 namespace {
@@ -143,7 +145,6 @@ void RegisterTableScreens() {
   RegisterOnce<UiTableDeals>("UiTableDeals", Join(TableFields<UiTableDeals>(),
                                                   {engine::Field("_SnGManager", &UiTableDeals::_SnGManager)}));
   RegisterOnce<SnGManager>("SnGManager", {});
-  RegisterOnce<UiSplitScreen>("UiSplitScreen", VantrelGames::ScreenFieldsOf<UiSplitScreen>());
   RegisterOnce<UiOpenDeck>("UiOpenDeck", Join(VantrelGames::ItemFieldsOf<UiOpenDeck>(),
                                               {engine::Field("mMaxCards", &UiOpenDeck::mMaxCards),
                                                engine::Field("mCardHighlightClose", &UiOpenDeck::mCardHighlightClose)}));
@@ -164,10 +165,9 @@ void RegisterTableScreens() {
   RegisterTopBarComponents();
   RegisterOnce<UiRefreshTable>("UiRefreshTable", Join(VantrelGames::ScreenFieldsOf<UiRefreshTable>(),
                                                       {engine::Field("mRefreshBtn", &UiRefreshTable::mRefreshBtn)}));
-  RegisterOnce<UiSquareCard>("UiSquareCard", VantrelGames::ScreenFieldsOf<UiSquareCard>());
   RegisterOnce<UiPointTournamentManager>("UiPointTournamentManager", VantrelGames::ScreenFieldsOf<UiPointTournamentManager>());
-  RegisterOnce<UiWaitingScreen>("UiWaitingScreen", Join(VantrelGames::ScreenFieldsOf<UiWaitingScreen>(),
-                                                        {engine::Field("mText", &UiWaitingScreen::mText)}));
+  RegisterTableOverlayComponents();
+  RegisterTipsComponents();
   RegisterOnce<UiGameCountdown>(
       "UiGameCountdown", Join(VantrelGames::ScreenFieldsOf<UiGameCountdown>(),
                               {engine::Field("mUiProgressBar", &UiGameCountdown::mUiProgressBar),
@@ -186,6 +186,8 @@ void RegisterTableScreens() {
   RegisterPlayerInfoComponent();
   RegisterNetworkStrengthComponent();
   Networking::TableScreens::Install(&BuildTableScreen, Networking::TableScreens::GetShowSwitchOffer());
+  // After the table's own: the pop-ups take over the switch offer.
+  RegisterTablePopUpComponents();
 }
 
 }  // namespace PelorinGames::Rummy

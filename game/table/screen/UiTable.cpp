@@ -38,6 +38,7 @@
 #include "game/table/overlays/UiPointTournamentManager.h"
 #include "game/table/overlays/UiRefreshTable.h"
 #include "game/table/overlays/UiSquareCard.h"
+#include "game/table/overlays/UiWaitingScreen.h"
 #include "game/table/screen/SeatViewCalls.h"
 #include "game/table/topbar/UiHud.h"
 
@@ -276,7 +277,7 @@ void UiTable::Init(int64_t tableId, int32_t totalPlayers, const std::vector<UiCa
       mClosedDeck->mTableID(tableId);
       mClosedDeck->DisableButtonTouch();
     }
-    if (mSquareCard) mSquareCard->SetTableId(tableId);
+    if (mSquareCard) mSquareCard->Init(tableId);
     if (MiddlePanel) MiddlePanel->SetActive(false);
 
     if (mTotalCards.empty() || !mTotalCards.front()) throw std::runtime_error("the table has no cards");

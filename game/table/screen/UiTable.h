@@ -44,6 +44,7 @@
 #include "game/session/GameSignals.h"
 #include "game/session/ProtocolSignals.h"
 #include "game/session/SocketDataModel.h"
+#include "game/table/tips/ExpertTipData.h"
 
 namespace PelorinGames::Networking {
 class RummyServerConnectionMonitor;
@@ -66,6 +67,7 @@ class UiHud;
 class UiWaitingScreen;
 class UiGameCountdown;
 class ScoreMenuOverlay;
+class UiHints;
 class ResultScreenManager;
 class RummyNotificationController;
 class PopUpManager;
@@ -141,6 +143,8 @@ public:
   engine::Handle<UiCard> mUiOpenDeckCard, mFinishCard;
   engine::Handle<UiWaitingScreen> mUiWaitingScreen;
   engine::Handle<UiGameCountdown> mUiGameCountdown;
+  // The hint strip, loaded with the first hints.
+  engine::Handle<UiHints> mUiHints;
   engine::Handle<ScoreMenuOverlay> mUiScoreMenu;
   engine::Handle<UiRummyDialogBox> mFinishDialogBox, mGroupUiDialogBox, mAutoDropUiDialogBox, mResumeGameUiDialogBox,
       mManualDropUiDialogBox;
@@ -336,6 +340,8 @@ public:
   VantrelGames::IOC::InjectSignal<SigLoadDialogBox> mSigLoadDialogBox{this};
   VantrelGames::IOC::InjectSignal<SigPlayStep> mSigPlayStep{this};
   VantrelGames::IOC::InjectSignal<SigSkipFTUEStep> mSigSkipFTUEStep{this};
+  VantrelGames::IOC::InjectSignal<Networking::SigBestHand> mSigBestHand{this};
+  VantrelGames::IOC::InjectSignal<SigShowBestGroup> mSigShowBestGroup{this};
 
   // Handlers whose flows come with the play, hand-arrangement, declaration, resynchronisation and
   // coaching work of the table; bound now so that each already ignores other tables.
@@ -358,7 +364,7 @@ public:
   void OnFinishBtnClicked(VantrelGames::UiItem* item);
   void OnDiscardUiBtnClick(VantrelGames::UiItem* item);
   void OnCardDiscardedToOpenDeckByUser(engine::Handle<UiCard> card);
-  void OnBestGroupShowClick(VantrelGames::UiItem* /*item*/) {}
+  void OnBestGroupShowClick(VantrelGames::UiItem* item);
   void OnCloseDeckBtnClicked();
   void OnLocalPlayerInitialCards(const SM_PLAYER_HAND_CARDS& record);
   void OnDiscardCardsList(const SM_DISCARDED_CARDS& record);
@@ -381,11 +387,37 @@ public:
   bool IsDropControlShown() const;
   void SetDropControlsReacting(bool reacting);
   void LoadResultsScreen(const SM_PLAYER_FINAL_HAND_COMBINED& record);
-  void OnGetGamePlayHints(const SM_GAME_PLAY_HINTS& /*record*/) {}
-  void OnExpertTipsBetterAction(const SM_EXPERT_TIP_BETTER_ACTION& /*record*/) {}
-  void OnGetExpertTipsAvailable(const SM_EXPERT_TIPS_AVAILABLE& /*record*/) {}
-  void OnAutoGroupClicked(const std::vector<CARD_GROUP_PD>& /*groups*/) {}
-  void OnBestGroupSwitch() {}
+  // A non-empty hint list of this table goes to its hint strip, loaded ("hints") on first use.
+  void OnGetGamePlayHints(const SM_GAME_PLAY_HINTS& record);
+  void OnExpertTipsBetterAction(const SM_EXPERT_TIP_BETTER_ACTION& record);
+  // The session notes that the settings menu may offer the in-game tips switch.
+  void OnGetExpertTipsAvailable(const SM_EXPERT_TIPS_AVAILABLE& record);
+  // The best-group pop-up's "group now": the hand laid out in its groups (and reported).
+  void OnAutoGroupClicked(const std::vector<CARD_GROUP_PD>& groups);
+  void OnBestGroupSwitch() { ShowBestGroupIcon(); }
+
+  // ---- expert tips and the best group (tips/UiTableTips.cpp) ----
+  // The tip shown, if any.
+  std::optional<ExpertTipData> mExpertTipData;
+  // The highlights go; with `removemessage` the message and the tip go too.
+  void ClearExpertTips(bool removemessage);
+  void ShowExpertTips(float seconds);
+  void DisplayExpertTipsMessage(const std::string& message, float seconds);
+  void ClearETAfterDelay();
+  // The localised name and kind of the first best-hand group holding the card; empty for none.
+  std::pair<std::string, std::string> GetGroupName(const std::vector<CARD_GROUP_EXT_PD>& bestHand, int32_t cardId) const;
+  // The cards to highlight one by one and the hand's groups to highlight whole.
+  std::pair<std::vector<int32_t>, std::vector<int32_t>> GetExpertTipsData(const std::vector<CARD_GROUP_EXT_PD>& bestHand,
+                                                                          const std::string& groupType,
+                                                                          int32_t cardId) const;
+  bool CanShowBestGroup() const;
+  // Forced off (`isforcedisable`) or not allowed: the button goes at once; otherwise it shows after
+  // the table's delay, if the rules still allow it then.
+  void SetBestGroupButtonVisibility(bool isforcedisable);
+  void ShowBestGroupIcon();
+  void OnShowBestGroup(const SM_BEST_HAND& record);
+  void OnBestGroupShowPopUpLoaded(engine::GameObject* popUp, const SM_BEST_HAND& record);
+  void OnBestGroupHide(VantrelGames::UiBase* screen);
 
   // The listeners the screen holds (64 signals, the buttons' clicks and the toggle's), for tests and tools.
   size_t ListenerCount() const { return mSubscriptions.Count(); }
@@ -444,6 +476,8 @@ private:
   // While the full game state is asked for, the hand takes no taps and no new drags: it is about to
   // be rebuilt from the answer.
   bool HandBlocked() const;
+  // The best-hand answer is listened to from the button's click until this table's answer comes.
+  bool mListeningBestHand = false;
   // The hand as plain pointers for the shared card rules; reused so a frame allocates nothing.
   std::vector<UiCard*> mHandCardViews;
   // Asks the server for the whole game state, once until it has been loaded (bad cards from the

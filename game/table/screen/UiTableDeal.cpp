@@ -28,6 +28,7 @@
 #include "game/table/decks/UiOpenDeck.h"
 #include "game/table/hand/UiGroupElements.h"
 #include "game/table/overlays/TableOverlay.h"
+#include "game/table/overlays/UiWaitingScreen.h"
 #include "game/table/overlays/UiGameCountdown.h"
 #include "game/table/screen/SeatViewCalls.h"
 #include "game/table/screen/ShownItem.h"
@@ -203,7 +204,7 @@ void UiTable::OnBeginNewGame(const SM_BEGIN_NEW_GAME& record) {
   ChangeAutoDropToggleButton(false);
   mIsFirstTurn = true;
   mIsCardInFinishSlot = false;
-  SetShown(mShowBestGroupBtn, false);
+  SetBestGroupButtonVisibility(false);
 }
 
 void UiTable::PlayTossAnim(const std::vector<PLAYER_TOSS_CARD_SEAT_INFO_PD>& tossCards) {

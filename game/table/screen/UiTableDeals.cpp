@@ -1,3 +1,4 @@
+#include "game/table/overlays/UiWaitingScreen.h"
 #include "game/table/screen/UiTableDeals.h"
 
 #include <fmt/format.h>

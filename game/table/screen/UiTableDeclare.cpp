@@ -31,6 +31,7 @@
 #include "game/table/hand/UiGroupElements.h"
 #include "game/table/hand/UiObjectPoolGroupElement.h"
 #include "game/table/overlays/TableOverlay.h"
+#include "game/table/overlays/UiWaitingScreen.h"
 #include "game/table/overlays/UiGameCountdown.h"
 #include "game/table/screen/ShownItem.h"
 #include "game/table/screen/UiTable.h"
@@ -371,7 +372,7 @@ void UiTable::OnFinishSlotSet(const SM_SET_FINISH_SLOT& record) {
             });
   }
   mFinishCard = card;
-  SetShown(mShowBestGroupBtn, false);
+  SetBestGroupButtonVisibility(true);
 }
 
 // ---- declaring ----
@@ -419,7 +420,7 @@ void UiTable::OnSomeOneMadeValidDeclaration(const SM_ALL_DECLARE& record) {
     if (mSigChangeGameLogGameState) mSigChangeGameLogGameState->Dispatch(mTableId, GameLogGameStates::ALL_PLAYERS_DECLARATION);
   }
   SetShown(mToggleAutoDropBtn, false);
-  SetShown(mShowBestGroupBtn, false);
+  SetBestGroupButtonVisibility(true);
 }
 
 void UiTable::ResetUiDialogBox() {

@@ -116,6 +116,8 @@ void UiTable::OnCardSelected(engine::Handle<UiCard> handle) {
     OnOpenDeckCardTapped(handle);
     return;
   }
+  // Touching a card takes the tip's highlights away; its message stays for its time.
+  ClearExpertTips(false);
   if (card->State != CardState::GameDeck || HandBlocked()) return;
 
   const auto selected = std::find_if(mSelectedCards.begin(), mSelectedCards.end(),
@@ -154,6 +156,7 @@ void UiTable::OnCardDragging(engine::Handle<UiCard> handle) {
   UiCard* card = handle.Get();
   if (card == nullptr || HandBlocked()) return;
   VDebug::Log(fmt::format("Card drag ID {0} on table {1}", card->_ID, mTableId), Mask::Game, Priority::Low);
+  ClearExpertTips(false);
   mDraggableCard = handle;
   mDraggableCardGroup = GroupOf(card);
   if (UiGroupElements* group = mDraggableCardGroup.Get()) {

@@ -11,7 +11,7 @@
 #include "game/core/GameUtilities.h"
 #include "game/popups/DialogBoxParameters.h"
 #include "game/popups/UiRummyDialogBox.h"
-#include "game/table/screen/UiSplitScreen.h"
+#include "game/table/overlays/UiSplitScreen.h"
 
 namespace PelorinGames::Rummy {
 

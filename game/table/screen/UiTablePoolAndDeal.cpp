@@ -15,6 +15,7 @@
 #include "game/table/UiPlayer.h"
 #include "game/table/overlays/TableOverlay.h"
 #include "game/table/overlays/UiGameCountdown.h"
+#include "game/table/overlays/UiWaitingScreen.h"
 
 namespace PelorinGames::Rummy {
 

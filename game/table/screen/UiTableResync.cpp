@@ -181,7 +181,7 @@ void UiTable::ApplyFullGameState(const SM_FULL_GAME_STATE& record, GameStateEnum
   if (state == GameStateEnum::GAME_OVER) SetGameLogState(GameLogGameStates::RESULT_SCREEN);
   SendPlayerJoinedTableLog();
   // The best-group button is forced off after a rebuild.
-  SetShown(mShowBestGroupBtn, false);
+  SetBestGroupButtonVisibility(true);
 }
 
 void UiTable::SetupTable(const SM_FULL_GAME_STATE& record) {

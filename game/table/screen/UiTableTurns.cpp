@@ -136,7 +136,8 @@ void UiTable::OnPlayerTurnBegin(const SM_PLAYER_TURN_BEGIN& record) {
       }
     VDebug::Log(fmt::format("Sending to show best group icon on turn begin, isFirstTurn {0}", mIsFirstTurn), Mask::UI,
                 Priority::Low);
-    SetShown(mShowBestGroupBtn, false);
+    if (mCurrentPlayer && mCurrentPlayer->IsLocalPlayer()) SetBestGroupButtonVisibility(false);
+    else SetShown(mShowBestGroupBtn, false);
   } catch (const std::exception& e) {
     const std::string detail = session != nullptr && session->_TableDetail
                                    ? VantrelGames::ExtensionMethods::ToJson(*session->_TableDetail)
@@ -167,7 +168,8 @@ void UiTable::OnAddBonusTimer(const SM_PLAYER_TURN_BONUS_TIME& record) {
         if (mOpenDeck) mOpenDeck->HighLightOpenDeck();
       }
     }
-    SetShown(mShowBestGroupBtn, false);
+    if (local) SetBestGroupButtonVisibility(false);
+    else SetShown(mShowBestGroupBtn, false);
   } catch (const std::exception& e) {
     VDebug::LogException(std::string("OnAddBonusTimer: ") + e.what(), Priority::High);
   }
@@ -280,6 +282,7 @@ void UiTable::OnDrewCardFromClosedDeck(const SM_DREW_FROM_CLOSED& record) {
     if (mOpenDeck) mOpenDeck->ForceHighlightDeck();
     SetShown(mDropBtn, false);
     SetShown(mToggleAutoDropBtn, false);
+    SetBestGroupButtonVisibility(true);
     if (turnCount++ == 1 && mSigPlayStep) mSigPlayStep->Dispatch(FTUEStep::DragCard, Node());
     return;
   }
@@ -315,6 +318,7 @@ void UiTable::OnDrewCardFromOpen(const SM_DREW_FROM_OPEN& record) {
     if (mOpenDeck) mOpenDeck->ForceHighlightDeck();
     SetShown(mDropBtn, false);
     SetShown(mToggleAutoDropBtn, false);
+    SetBestGroupButtonVisibility(true);
     if (turnCount++ == 1 && mSigPlayStep) mSigPlayStep->Dispatch(FTUEStep::DragCard, Node());
     return;
   }
@@ -404,7 +408,7 @@ void UiTable::OnDiscaredToFaceUp(const SM_DISCARD_TO_FACE_UP& record) {
     SetShown(mFinishBtn, false);
     SetShown(mDropBtn, false);
     if (ActiveOrAway(LocalStatus())) SetShown(mToggleAutoDropBtn, true);
-    SetShown(mShowBestGroupBtn, false);
+    SetBestGroupButtonVisibility(false);
   } catch (const std::exception& e) {
     VDebug::LogException(std::string("OnDiscaredToFaceUp: ") + e.what(), Priority::High);
   }

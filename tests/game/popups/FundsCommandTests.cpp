@@ -109,8 +109,7 @@ TEST_F(FundsCommandTest, NotEnoughFundsAsksAboutChipsOrShowsTheCashScreen) {
   EXPECT_FALSE(loads[0].cursor);
   engine::GameObject* screen = Complete<UiNotEnoughCash>(0).Get();
   EXPECT_EQ(screen->GetParent(), sessions->_socketValue.At(3)._parentTransform.Get());
-  ASSERT_TRUE(screen->GetComponent<UiNotEnoughCash>()->mRecord.has_value());
-  EXPECT_EQ(screen->GetComponent<UiNotEnoughCash>()->mRecord->tableID, 3);
+  EXPECT_EQ(screen->GetComponent<UiNotEnoughCash>()->mTableID, 3);
   EXPECT_TRUE(sessions->_socketValue.At(3)._isNotEnoughFund);
 
   SM_NOT_ENOUGH_FUNDS chips;
@@ -222,9 +221,8 @@ TEST_F(FundsCommandTest, ScreensLoadByIdWhereTheirTableIs) {
   EXPECT_EQ(heard, std::vector<std::string>{"hide-top-bar 7"});
 
   auto* announcement = Complete<UiAnnoucement>(0)->GetComponent<UiAnnoucement>();
-  EXPECT_EQ(announcement->mTitle + "|" + announcement->mBody, "Maintenance|At 2 am");
-  EXPECT_EQ(announcement->mDisplayDuration, 5000);
-  EXPECT_EQ(announcement->mTableId, 3);
+  EXPECT_EQ(announcement->mTableID, 3);
+  EXPECT_EQ(announcement->gameObject()->GetParent(), sessions->_socketValue.At(3)._parentTransform.Get());
   EXPECT_TRUE(Complete<UiDCSettings>(1)->GetComponent<UiDCSettings>()->mSettings.has_value());
   EXPECT_EQ(Complete<UiPlayerInfo>(2)->GetComponent<UiPlayerInfo>()->mProfile->userId, 42);
   engine::GameObject* hud = Complete<UILoadingHUD>(3).Get();

@@ -36,6 +36,7 @@
 #include "game/table/hand/UiGroupElements.h"
 #include "game/table/overlays/ResultScreenManager.h"
 #include "game/table/overlays/TableOverlay.h"
+#include "game/table/overlays/UiWaitingScreen.h"
 #include "game/table/overlays/UiGameCountdown.h"
 #include "support/FakePointsGame.h"
 #include "tests/game/table/TableScreenFixture.h"

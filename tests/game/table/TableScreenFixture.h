@@ -12,6 +12,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/net/WebSocket.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/content/AssetConfigData.h"
 #include "framework/content/ContentFixture.h"
 #include "framework/ioc/BindingManager.h"
@@ -110,6 +114,22 @@ protected:
     auto heard = std::make_shared<std::vector<std::tuple<V...>>>();
     Bound<Sig>()->AddListener(Sig::Listener::Bind(receiver, [heard](V... v) { heard->emplace_back(v...); }));
     return heard;
+  }
+
+  // A tap on the middle of the widget's rectangle through the event system (press, then release),
+  // then frames past a widget's click delay (half a second) so that its click has been raised.
+  void Tap(engine::Component* widget, double settle = 0.6) {
+    if (engine::EventSystem::current() == nullptr)
+      engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::Canvas::ForceUpdateCanvases();
+    const engine::Vector3 p = engine::RectTransform::Of(widget->gameObject())->position();
+    engine::Input::SetMousePosition({p.x, p.y});
+    Step();
+    engine::Input::PressMouseButton(0);
+    Step();
+    engine::Input::ReleaseMouseButton(0);
+    Step();
+    RunFor(settle);
   }
 
   std::shared_ptr<Net::SocketDataModel> sockets;

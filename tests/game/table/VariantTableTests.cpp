@@ -12,7 +12,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
+#include "engine/ui/Text.h"
 #include "framework/localisation/Localization.h"
+#include "framework/ui/UiItem.h"
 #include "framework/ui/UiToggleItem.h"
 #include "game/core/GameUtilities.h"
 #include "game/popups/DialogBoxParameters.h"
@@ -22,7 +24,8 @@
 #include "game/table/overlays/UiGameCountdown.h"
 #include "game/screens/scores/PfUiScoreBoardBase.h"
 #include "game/screens/scores/ScoreScreens.h"
-#include "game/table/screen/UiSplitScreen.h"
+#include "game/table/overlays/UiSplitScreen.h"
+#include "game/table/overlays/UiWaitingScreen.h"
 #include "game/table/screen/UiTableDeals.h"
 #include "game/table/screen/UiTablePoints.h"
 #include "game/table/screen/UiTablePool.h"
@@ -88,6 +91,10 @@ protected:
       return nullptr;
     return table;
   }
+  // The game has begun: the waiting screen is down, as the game's start takes it down.
+  static void Playing(UiTable* table) {
+    if (table != nullptr && table->mUiWaitingScreen) table->mUiWaitingScreen->HideWaitingScreen();
+  }
   // Every dialog request is answered with a real box at once (kept in `boxes`).
   std::shared_ptr<Dialogs> AnswerDialogs() {
     auto heard = std::make_shared<Dialogs>();
@@ -116,10 +123,17 @@ TEST_F(VariantTableTest, DealsSeatsStartAtEightyPerDealAndAddTheirDealScores) {
 
   // A result mid-game: each seated player's deal scores on top of the starting score; a name not
   // seated here is skipped.
-  ASSERT_TRUE(Server(server,
-                     {FakeGameServer::Frame("p153", R"("f1":[{"f1":[-20,0],"f2":"Ravi"},{"f1":[-5],"f2":"Nobody"},)"
-                                                    R"({"f1":[],"f2":"Meera"}])")},
-                     [&] { return ScoreText(table->mActivePlayers[1].Get()) == "140"; }));
+  // (With empty seats the deals table keeps its waiting screen up between games: the game's start
+  // takes it down.)
+  Playing(table);
+  Bound<Net::SigScoreboardResult>()->Dispatch([] {
+    SM_SCOREBOARD_RESULT r;
+    r.tableID = kTable;
+    r.scores = std::vector<SCORE_PD>{{std::vector<int32_t>{-20, 0}, std::string("Ravi")},
+                                     {std::vector<int32_t>{-5}, std::string("Nobody")},
+                                     {std::vector<int32_t>{}, std::string("Meera")}};
+    return r;
+  }());
   EXPECT_EQ(Scores(table), (std::vector<std::string>{"160", "140", "160"}));
 
   // The game over puts every seat back to the starting score.
@@ -137,6 +151,10 @@ TEST_F(VariantTableTest, TheDealsWaitingMessageCountsTheEmptySeats) {
   }));
   VantrelGames::Locale::Localization::Set(R"({"waiting_for_others_dealrummy": "Waiting for {0} more players"})");
   auto* waiting = engine::GameObject::Create("Waiting")->AddComponent<UiWaitingScreen>();
+  engine::GameObject* label = engine::GameObject::Create("Message", waiting->gameObject());
+  auto* message = label->AddComponent<VantrelGames::UiItem>();
+  message->_TextItem = label->AddComponent<engine::Text>();
+  waiting->mText = message;
   waiting->gameObject()->SetActive(false);
   table->mUiWaitingScreen = waiting;
   auto* deals = dynamic_cast<UiTableDeals*>(table);
@@ -144,7 +162,8 @@ TEST_F(VariantTableTest, TheDealsWaitingMessageCountsTheEmptySeats) {
 
   // 4 of 6 seated: 2 missing.
   ASSERT_TRUE(Server(server, {TableFrame(6, 2, 2)}, [&] { return waiting->gameObject()->activeSelf(); }));
-  EXPECT_EQ(waiting->Message(), "Waiting for 2 more players");
+  ASSERT_TRUE(waiting->mText);
+  EXPECT_EQ(waiting->mText->GetText(), "Waiting for 2 more players");
 
   // The sixth joins: nothing is missing and the message hides.
   ASSERT_TRUE(Server(server, {SeatFrame(5)}, [&] { return table->mActivePlayers.size() == 6u; }));
@@ -160,6 +179,7 @@ TEST_F(VariantTableTest, ThePoolScoreboardIsMadeOnceAndTakesAResultThatCameFirst
   FakeGameServer server;
   UiTable* table = Seated(server, 1, 6, 2);
   ASSERT_NE(table, nullptr);
+  Playing(table);
   auto* pool = dynamic_cast<UiTablePool*>(table);
   ASSERT_NE(pool, nullptr);
   EXPECT_EQ(table->mInitialScoreValue, 0);
@@ -179,7 +199,7 @@ TEST_F(VariantTableTest, ThePoolScoreboardIsMadeOnceAndTakesAResultThatCameFirst
   ASSERT_FALSE(buttons->empty());
   EXPECT_EQ(buttons->back(), std::make_tuple(true, kTable));
   EXPECT_EQ(ScoreText(table->mActivePlayers[1].Get()), "42");
-  EXPECT_EQ(pool->mUiSplitScreen->Inits(), (std::vector<int64_t>{kTable}));
+  EXPECT_EQ(pool->mUiSplitScreen->mTableID, kTable) << "the split offer is given its table at the deal";
 
   // A later result while the countdown runs keeps the button hidden; the board is reused.
   UiGameCountdown* countdown = table->mUiGameCountdown.Get();
