@@ -58,18 +58,10 @@ void PfUiScoreBoardBase::OnDestroy() {
 void PfUiScoreBoardBase::Listen(bool add) {
   if (add == mListening) return;
   mListening = add;
-  const auto apply = [add](auto& signal, auto listener) {
-    if (!signal) return;
-    if (add)
-      signal->AddListener(listener);
-    else
-      signal->RemoveListener(listener);
-  };
-  apply(mSigGameOver, Networking::SigGameOver::Listener(this, &PfUiScoreBoardBase::OnGameOver, "OnGameOver"));
-  apply(mSigScoreboardResult, Networking::SigScoreboardResult::Listener(this, &PfUiScoreBoardBase::OnUpdateScoreBoard,
+  mSigGameOver.Listen(add, Networking::SigGameOver::Listener(this, &PfUiScoreBoardBase::OnGameOver, "OnGameOver"));
+  mSigScoreboardResult.Listen(add, Networking::SigScoreboardResult::Listener(this, &PfUiScoreBoardBase::OnUpdateScoreBoard,
                                                                          "OnUpdateScoreBoard"));
-  apply(mSigHideUserActionPopup,
-        SigHideUserActionPopup::Listener(this, &PfUiScoreBoardBase::OnHideUserActionPopup, "OnHideUserActionPopup"));
+  mSigHideUserActionPopup.Listen(add, SigHideUserActionPopup::Listener(this, &PfUiScoreBoardBase::OnHideUserActionPopup, "OnHideUserActionPopup"));
 }
 
 void PfUiScoreBoardBase::Init(int64_t tableId, int32_t initialScore, const std::vector<std::string>& names) {

@@ -51,16 +51,8 @@ void UiLastDealBase::OnDestroy() {
 void UiLastDealBase::Listen(bool add) {
   if (add == mListening) return;
   mListening = add;
-  const auto apply = [add](auto& signal, auto listener) {
-    if (!signal) return;
-    if (add)
-      signal->AddListener(listener);
-    else
-      signal->RemoveListener(listener);
-  };
-  apply(mSigOnGameQuit, SigOnGameQuit::Listener(this, &UiLastDealBase::OnGameQuit, "OnGameQuit"));
-  apply(mSigHideUserActionPopup,
-        SigHideUserActionPopup::Listener(this, &UiLastDealBase::OnHideUserActionPopup, "OnHideUserActionPopup"));
+  mSigOnGameQuit.Listen(add, SigOnGameQuit::Listener(this, &UiLastDealBase::OnGameQuit, "OnGameQuit"));
+  mSigHideUserActionPopup.Listen(add, SigHideUserActionPopup::Listener(this, &UiLastDealBase::OnHideUserActionPopup, "OnHideUserActionPopup"));
   if (UiItem* back = _BackBtn.Get()) {
     const VantrelGames::CGClickEvent::Handler click(this, &UiLastDealBase::OnBackClicked, "OnBackClicked");
     if (add)

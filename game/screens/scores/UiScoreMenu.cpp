@@ -55,17 +55,9 @@ void UiScoreMenu::OnDestroy() {
 void UiScoreMenu::Listen(bool add) {
   if (add == mListening) return;
   mListening = add;
-  const auto apply = [add](auto& signal, auto listener) {
-    if (!signal) return;
-    if (add)
-      signal->AddListener(listener);
-    else
-      signal->RemoveListener(listener);
-  };
-  apply(mSigOnLocalPlayerStatusUpdate,
-        SigOnLocalPlayerStatusUpdate::Listener(this, &UiScoreMenu::OnLocalPlayerStatusUpdate, "OnLocalPlayerStatusUpdate"));
-  apply(mSigLoadResultsScreen, SigLoadResultsScreen::Listener(this, &UiScoreMenu::OnLoadResultScreen, "OnLoadResultScreen"));
-  apply(mSigChangeGameState, SigChangeGameState::Listener(this, &UiScoreMenu::OnChangeGameState, "OnChangeGameState"));
+  mSigOnLocalPlayerStatusUpdate.Listen(add, SigOnLocalPlayerStatusUpdate::Listener(this, &UiScoreMenu::OnLocalPlayerStatusUpdate, "OnLocalPlayerStatusUpdate"));
+  mSigLoadResultsScreen.Listen(add, SigLoadResultsScreen::Listener(this, &UiScoreMenu::OnLoadResultScreen, "OnLoadResultScreen"));
+  mSigChangeGameState.Listen(add, SigChangeGameState::Listener(this, &UiScoreMenu::OnChangeGameState, "OnChangeGameState"));
   if (UiItem* bulb = mBulbBttn.Get()) {
     const VantrelGames::CGClickEvent::Handler click(this, &UiScoreMenu::OnBulbBttnClick, "OnBulbBttnClick");
     if (add)
