@@ -3,8 +3,10 @@
 // that fail asked again a few times.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -127,9 +129,21 @@ TEST_F(AvatarSelectTest, APictureThatFailsOnlineIsAskedAgainThreeTimesAtMost) {
     for (const auto& r : pictures.Requests()) n += r.path == "/a/4.png";
     return n;
   };
-  // The first try, then after 1, 2 and 4 s (real time: the reloads wait on the wall clock).
-  EXPECT_TRUE(Await([&] { return asked() >= 4; }, 0.5));
-  RunFor(10.0, 0.5);
+  // Half-second frames while no picture is being fetched; frames of no length while one is, so the
+  // fetch's own time-out (on the same clock) cannot run out before the loopback server has answered.
+  const auto pass = [&](double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (double passed = 0.0; passed < seconds && std::chrono::steady_clock::now() < until;) {
+      const bool fetching = engine::HttpClient::Default().ActiveCount() > 0;
+      Step(fetching ? 0.0 : 0.5);
+      if (fetching) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      else passed += 0.5;
+    }
+  };
+  // The first try, then after 1, 2 and 4 s of the reloads' clock, and no more.
+  pass(8.0);
+  EXPECT_EQ(asked(), 4u);
+  pass(10.0);
   EXPECT_EQ(asked(), 4u);
 }
 
