@@ -12,6 +12,7 @@
 #include "game/main/GameScene.h"
 #include "game/table/UiLocalPlayer.h"
 #include "game/popups/UiRummyDialogBox.h"
+#include "game/screens/results/ResultScreenComponents.h"
 #include "game/table/UiPlayer.h"
 
 namespace app {
@@ -34,6 +35,7 @@ Client::Client(engine::EngineConfig config, std::shared_ptr<engine::HostTranspor
   PelorinGames::Rummy::RegisterSeatComponents();
   PelorinGames::Rummy::RegisterDialogBoxComponents();
   PelorinGames::Rummy::RegisterTableScreens();
+  PelorinGames::Rummy::RegisterResultScreens();
   PelorinGames::Rummy::RegisterLocalPlayerComponent();
   PelorinGames::Rummy::RegisterScenes(*mEngine);
   PelorinGames::Rummy::RegisterGameScene();
