@@ -70,8 +70,11 @@ void UiCongratulationsPopup::Init(int64_t tableId, int64_t gameId, double points
 
 void UiCongratulationsPopup::OnPlayNowBtnClicked() {
   if (mHasCash) {
-    if (mSigLeaveTable) mSigLeaveTable->Dispatch(true, std::make_tuple(mGameID, mTableID));
-    Networking::SocketModelBase* session = mSocketDataModel ? mSocketDataModel->_socketValue.Find(mTableID) : nullptr;
+    // The leave may take this pop-up with its table at once: what the mark needs is held first.
+    const std::shared_ptr<Networking::SocketDataModel> sessions = mSocketDataModel.Shared();
+    const int64_t tableId = mTableID;
+    if (mSigLeaveTable) mSigLeaveTable->Dispatch(true, std::make_tuple(mGameID, tableId));
+    Networking::SocketModelBase* session = sessions ? sessions->_socketValue.Find(tableId) : nullptr;
     if (session != nullptr) session->_isCashGame = true;
     return;
   }
@@ -79,10 +82,14 @@ void UiCongratulationsPopup::OnPlayNowBtnClicked() {
   // them reports "GameEnd" (the same per-table mark the host's own "QuitTable" uses).
   if (mSocketDataModel && mGameDataModel)
     for (const auto& [id, session] : mSocketDataModel->_socketValue) mGameDataModel->tablesQuitByHost.insert(id);
+  // Quitting the tables may take this pop-up with its table: the host's signal is held first, and
+  // the pop-up hides only when it is still there.
+  const engine::Handle<UiCongratulationsPopup> self(this);
+  const auto host = mSigSendMessageToFlutter.Shared();
   TableCommandSupport::QuitAllTables(mSocketDataModel.Get(), mSigSocketDisconnection.Get(), mSigOnGameQuit.Get());
   const nlohmann::ordered_json data = {{"name", "AddCash"}, {"initPlace", "GAME_TABLE_PRACTICE_GAME_WINNER"}};
-  TableCommandSupport::SendToHost(mSigSendMessageToFlutter.Get(), "ShowUI", data.dump());
-  Hide();
+  TableCommandSupport::SendToHost(host.get(), "ShowUI", data.dump());
+  if (self) self->Hide();
 }
 
 void UiCongratulationsPopup::Hide() {

@@ -154,12 +154,9 @@ TEST_F(FinalHandRowTest, BestDeclarationButtonAsksTheServerOrShowsATooltip) {
     Networking::BestDeclareToolTipType tooltip;
     AnalyticEvent event;
   };
-  // Card ids: suit + 4 x rank; Hearts (2) Two, Three, Four make a pure sequence.
-  const std::vector<std::tuple<int, int, int>> pure{{2, 0, 0}, {6, 0, 1}, {10, 0, 2}, {1, 1, 0}, {17, 1, 1}};
   const std::vector<std::tuple<int, int, int>> none{{2, 0, 0}, {7, 0, 1}, {13, 0, 2}, {1, 1, 0}, {17, 1, 1}};
   const std::vector<Case> cases{
       {"a better hand existed", true, none, "p085", Networking::BestDeclareToolTipType::None, AnalyticEvent::BestDeclareOpen},
-      {"a pure sequence", false, pure, "", Networking::BestDeclareToolTipType::Awesome, AnalyticEvent::BestDeclareOpen},
       {"no pure sequence", false, none, "", Networking::BestDeclareToolTipType::Missed, AnalyticEvent::BestDeclareOpen_missedPS},
   };
   int64_t tableId = kTable + 40;

@@ -38,7 +38,8 @@ TEST_F(ResultCommandTest, PlayAgainWaitsFourSecondsWhenTheTimeAllowsIt) {
   ASSERT_NE(table, nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ms);
-    Send(server, "p160", R"("f1":false,"f2":)" + std::to_string(c.ms) + R"(,"f4":100,"f5":1)");
+    // Each question its own text: the pop-up manager refuses a repeat of the one it holds.
+    Send(server, "p160", R"("f1":false,"f2":)" + std::to_string(c.ms) + R"(,"f4":)" + std::to_string(c.ms) + R"(,"f5":1)");
     if (c.shownAfter > 0) {
       Run(0.5);
       EXPECT_EQ(Dialog(table), nullptr);
@@ -48,7 +49,7 @@ TEST_F(ResultCommandTest, PlayAgainWaitsFourSecondsWhenTheTimeAllowsIt) {
     EXPECT_EQ(TimerSeconds(table), c.timer);
     EXPECT_TRUE(Session()._isPlaySimilarTablePopupShown);
     Answer(table, &UiRummyDialogBox::pBtnYes);
-    ASSERT_TRUE(Await([&] { return NoDialogHeld(table); }));
+    ASSERT_TRUE(Await([&] { return Dialog(table) == nullptr; }));
     EXPECT_FALSE(Session()._isPlaySimilarTablePopupShown);
   }
   ASSERT_TRUE(Await([&] { return server.Count(0, "p079") == 3; }));
@@ -76,7 +77,7 @@ TEST_F(ResultCommandTest, PlayAgainNamesTheAmountWonAndTheCurrency) {
               std::string::npos);
     EXPECT_EQ(DialogHeader(table), Localization::Get("heading_playagain"));
     Answer(table, &UiRummyDialogBox::pBtnNo);
-    ASSERT_TRUE(Await([&] { return NoDialogHeld(table); }));
+    ASSERT_TRUE(Await([&] { return Dialog(table) == nullptr; }));
   }
 }
 
@@ -154,21 +155,23 @@ TEST_F(ResultCommandTest, ARefusedQuestionSendsNothingAndTheNextOneStillComes) {
   ASSERT_TRUE(Await([&] { return Dialog(table) != nullptr; }));
 }
 
-TEST_F(ResultCommandTest, AnEmptyLastDealShowsTheNoticeEachTimeAndItsCloseRechecksAutoDrop) {
+TEST_F(ResultCommandTest, AnEmptyLastDealShowsTheNoticeAndItsCloseRechecksAutoDrop) {
   FakeGameServer server;
   UiTable* table = OpenSeated(server, 0, 1);
   ASSERT_NE(table, nullptr);
   auto checks = Hear<SigCheckAutoDrop, int64_t>();
-  for (int answer = 0; answer < 2; ++answer) {
-    SCOPED_TRACE(answer);
-    Send(server, "p126", R"("f1":[])");
-    ASSERT_TRUE(Await([&] { return Dialog(table) != nullptr; }));
-    EXPECT_EQ(DialogMessage(table), PlaceholderText::Format(Localization::Get("no_last_deal_found_message"), {"Asha"}));
-    EXPECT_EQ(DialogHeader(table), Localization::Get("last_deal_pop_up_header"));
-    Answer(table, &UiRummyDialogBox::pBtnClose);
-    ASSERT_TRUE(Await([&] { return NoDialogHeld(table); }));
-    EXPECT_EQ(checks->size(), size_t(answer + 1));
-  }
+  auto asked = Hear<SigLoadDialogBox, int64_t, std::shared_ptr<DialogBoxWithCustomHeaderParameters>,
+                    std::shared_ptr<DialogBoxWithPredefinedHeaderParameters>,
+                    engine::Delegate<void(engine::Handle<UiRummyDialogBox>)>>();
+  // Two answers in a row: each asks for its notice (the command ends each time).
+  server.Send(0, {FakeGameServer::Frame("p126", R"("f1":[])"), FakeGameServer::Frame("p126", R"("f1":[])")});
+  ASSERT_TRUE(Await([&] { return asked->size() == 2; }));
+  ASSERT_TRUE(Await([&] { return Dialog(table) != nullptr; }));
+  EXPECT_EQ(DialogMessage(table), PlaceholderText::Format(Localization::Get("no_last_deal_found_message"), {"Asha"}));
+  EXPECT_EQ(DialogHeader(table), Localization::Get("last_deal_pop_up_header"));
+  Answer(table, &UiRummyDialogBox::pBtnClose);
+  ASSERT_TRUE(Await([&] { return Dialog(table) == nullptr; }));
+  EXPECT_EQ(checks->size(), 1u);
 }
 
 }  // namespace

@@ -58,11 +58,10 @@ TEST_F(ResultScreenManagerTest, WrongDeclarationNoticeNeedsMoreThanTwoSeatsAndIt
     notices->clear();
     Send(server, "p138", R"("f1":)" + std::to_string(kLocalPlayer));
     Run(0.5);
-    const std::string text = Localization::Get("invalid_declaration_message");
-    EXPECT_EQ(NoticesOf(tableId, text), c.shown ? 1u : 0u);
+    ResultScreenManager* manager = table->mResultScreenManager.Get();
+    EXPECT_EQ(!manager->InvalidDeclarationNoticeId().empty(), c.shown);
     if (!c.shown) continue;
     // Tapping "know more" twice asks twice but one best hand opens one tips panel.
-    ResultScreenManager* manager = table->mResultScreenManager.Get();
     const size_t before = Bound<Net::SigBestHand>()->ListenerCount();
     manager->OnKnowMoreButtonClick();
     manager->OnKnowMoreButtonClick();

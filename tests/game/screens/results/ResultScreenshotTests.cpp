@@ -50,7 +50,8 @@ TEST_F(ResultScreenshotTest, ASixPlayerPoolResultShowsEveryKindOfRow) {
   if (const char* keep = std::getenv("RESULTS_SCREENSHOT")) renderer.SavePng(keep);
   ASSERT_EQ(renderer.width(), 1280);
 
-  ASSERT_EQ(RowOrder(screen), (std::vector<std::string>{"Asha", "Ravi", "Meera", "Kabir", "Isha", "Dev"}));
+  // The local player, the winner, the others; a player still declaring goes last.
+  ASSERT_EQ(RowOrder(screen), (std::vector<std::string>{"Asha", "Ravi", "Meera", "Kabir", "Dev", "Isha"}));
   UiPlayerFinalHandBase* winnerRow = screen->RowOf(kRavi);
   const engine::Color winnerColour = winnerRow->_WinnerBackgroundImage;
   const auto pixelOf = [&](UiItem* item, float dx) {
