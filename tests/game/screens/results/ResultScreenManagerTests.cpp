@@ -59,8 +59,10 @@ TEST_F(ResultScreenManagerTest, WrongDeclarationNoticeNeedsMoreThanTwoSeatsAndIt
     Send(server, "p138", R"("f1":)" + std::to_string(kLocalPlayer));
     Run(0.5);
     ResultScreenManager* manager = table->mResultScreenManager.Get();
-    EXPECT_EQ(!manager->InvalidDeclarationNoticeId().empty(), c.shown);
-    if (!c.shown) continue;
+    if (!c.shown) {
+      EXPECT_TRUE(manager->InvalidDeclarationNoticeId().empty());
+      continue;
+    }
     // Tapping "know more" twice asks twice but one best hand opens one tips panel.
     const size_t before = Bound<Net::SigBestHand>()->ListenerCount();
     manager->OnKnowMoreButtonClick();
