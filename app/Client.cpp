@@ -21,6 +21,7 @@
 #include "game/screens/widgets/UiAvatarSelect.h"
 #include "game/screens/widgets/RummyWebServices.h"
 #include "game/screens/scores/ScoreScreens.h"
+#include "game/screens/results/ResultScreenComponents.h"
 #include "game/table/UiPlayer.h"
 
 namespace app {
@@ -44,6 +45,7 @@ Client::Client(engine::EngineConfig config, std::shared_ptr<engine::HostTranspor
   PelorinGames::Rummy::RegisterDialogBoxComponents();
   PelorinGames::Rummy::RegisterTableScreens();
   PelorinGames::Rummy::RegisterScoreScreens();
+  PelorinGames::Rummy::RegisterResultScreens();
   PelorinGames::Rummy::RegisterLocalPlayerComponent();
   PelorinGames::Rummy::RegisterTutorialComponents();
   PelorinGames::Rummy::RegisterIPLWidgetComponent();

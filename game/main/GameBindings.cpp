@@ -16,6 +16,7 @@
 #include "game/popups/ScreenLoadCommands.h"
 #include "game/protocol/ObfuscationModel.h"
 #include "game/screens/tutorial/CmdInitFTUE.h"
+#include "game/screens/results/ResultCommands.h"
 #include "game/session/CmdGameLogGameState.h"
 #include "game/session/CmdSendAnalyticsEvent.h"
 #include "game/session/CmdUploadDeviceLogsRummy.h"
@@ -139,6 +140,8 @@ void GameBindings::SetBindings() {
   BindSignal<Net::SigLoginSuccess>();
   BindSignal<Net::SigLoginFailed>();
   BindSignal<SigLoadResultsScreen>();
+  BindSignal<SigResultScreenInit>();
+  BindSignal<SigShowLastGameMessageAtBottom>();
   BindSignal<Net::SigInitiateLeaveTable>();
   BindSignal<SigLoadDialogBox>();
   BindSignal<Net::SigAllowSeating>();
@@ -313,14 +316,14 @@ void GameBindings::SetFlow() {
   On<Net::SigSocketDisconnection>().Do<Net::CmdDisconnectionHandler>();
   On<Net::SigLoginSuccess>().Do<Net::CmdLoginSuccess>();
   On<Net::SigLoginFailed>().Do<Net::CmdLoginFail>();
-  // SigLoadResultsScreen -> CmdLoadResultsScreen
+  On<SigLoadResultsScreen>().Do<CmdLoadResultsScreen>();
   On<Net::SigUpdateTable>().Do<Net::CmdUpdateTableData>();
-  // SigLastHandHistroy -> CmdLoadLastDealScreen
+  On<Net::SigLastHandHistroy>().Do<CmdLoadLastDealScreen>();
   On<Net::SigInitiateLeaveTable>().Do<Net::CmdInitiateLeaveTable>();
   On<Net::SigLeaveTableAck>().Do<Net::CmdLeaveTable>();
-  // SigShowPlayAgain -> CmdLoadPlayAgain
-  // SigShowPlayAgainSimilarTable -> CmdLoadPlayAgainSimilarTable
-  // SigPlayerRejoinPopup -> CmdLoadRejoinPopUp
+  On<Net::SigShowPlayAgain>().Do<CmdLoadPlayAgain>();
+  On<Net::SigShowPlayAgainSimilarTable>().Do<CmdLoadPlayAgainSimilarTable>();
+  On<Net::SigPlayerRejoinPopup>().Do<CmdLoadRejoinPopUp>();
   On<Net::SigNotEnoughFunds>().Do<CmdShowNotEnoughFunds>();
   On<Net::SigTableFull>().Do<CmdShowTableFull>();
   On<Net::SigSMPlayerProfile>().Do<CmdLoadPlayerProfileUI>();

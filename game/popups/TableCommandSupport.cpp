@@ -24,6 +24,43 @@ Networking::SocketModelBase* SessionOf(Networking::SocketDataModel* sessions, in
   return session;
 }
 
+namespace {
+bool Request(SigLoadDialogBox* signal, int64_t tableId, std::shared_ptr<DialogBoxWithCustomHeaderParameters> custom,
+             std::shared_ptr<DialogBoxWithPredefinedHeaderParameters> predefined,
+             const std::function<void(UiRummyDialogBox&)>& onShown) {
+  if (!signal) return false;
+  bool shown = false;
+  signal->Dispatch(tableId, std::move(custom), std::move(predefined),
+                   engine::Delegate<void(engine::Handle<UiRummyDialogBox>)>::Bind(
+                       &gTarget, [&shown, &onShown](engine::Handle<UiRummyDialogBox> box) {
+                         UiRummyDialogBox* dialog = box.Get();
+                         if (!dialog) return;
+                         shown = true;
+                         if (onShown) onShown(*dialog);
+                       }));
+  return shown;
+}
+}  // namespace
+
+bool RequestTextDialog(SigLoadDialogBox* signal, const Networking::SocketModelBase& session, int64_t tableId,
+                       const std::string& message, const std::string& header, RummyDialogBoxType type, int32_t priority,
+                       RummyDialoBoxActionType action, const std::function<void(UiRummyDialogBox&)>& onShown) {
+  return Request(signal, tableId,
+                 std::make_shared<DialogBoxWithCustomHeaderParameters>(message, header, type, session._parentTransform, true,
+                                                                       false, priority, action, DialogBoxStyle::Default),
+                 nullptr, onShown);
+}
+
+bool RequestHeaderTypeDialog(SigLoadDialogBox* signal, const Networking::SocketModelBase& session, int64_t tableId,
+                             const std::string& message, DialogBoxHeaderType header, RummyDialogBoxType type,
+                             int32_t priority, RummyDialoBoxActionType action, DialogBoxStyle style,
+                             const std::function<void(UiRummyDialogBox&)>& onShown) {
+  return Request(signal, tableId, nullptr,
+                 std::make_shared<DialogBoxWithPredefinedHeaderParameters>(message, header, type, session._parentTransform,
+                                                                           true, priority, action, style),
+                 onShown);
+}
+
 bool RequestDialog(SigLoadDialogBox* signal, const Networking::SocketModelBase& session, int64_t tableId,
                    const std::string& messageKey, const std::string& headerKey, RummyDialogBoxType type,
                    int32_t priority, RummyDialoBoxActionType action, const std::function<void(UiRummyDialogBox&)>& onShown) {

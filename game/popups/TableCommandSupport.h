@@ -30,6 +30,15 @@ bool RequestDialog(SigLoadDialogBox* signal, const Networking::SocketModelBase& 
                    const std::string& messageKey, const std::string& headerKey, RummyDialogBoxType type,
                    int32_t priority, RummyDialoBoxActionType action, const std::function<void(UiRummyDialogBox&)>& onShown);
 
+// The same with texts already localised (a server's text or one filled with values), shown as given.
+bool RequestTextDialog(SigLoadDialogBox* signal, const Networking::SocketModelBase& session, int64_t tableId,
+                       const std::string& message, const std::string& header, RummyDialogBoxType type, int32_t priority,
+                       RummyDialoBoxActionType action, const std::function<void(UiRummyDialogBox&)>& onShown);
+// A dialog with the dialog box's own title of the header type, in the style given.
+bool RequestHeaderTypeDialog(SigLoadDialogBox* signal, const Networking::SocketModelBase& session, int64_t tableId,
+                             const std::string& message, DialogBoxHeaderType header, RummyDialogBoxType type,
+                             int32_t priority, RummyDialoBoxActionType action, DialogBoxStyle style,
+                             const std::function<void(UiRummyDialogBox&)>& onShown);
 // Loads a screen by asset id; `onLoaded` gets the made node, or null when the load failed.
 void LoadScreen(VantrelGames::SigLoadAssetFromBundle* signal, const std::string& assetId,
                 engine::Handle<engine::GameObject> parent, bool showCursor,

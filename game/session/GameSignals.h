@@ -132,6 +132,11 @@ class SigLoadResultsScreen
     : public Signal<Node, std::shared_ptr<ResultScreenParameters>, engine::Delegate<void(engine::Handle<UiResultScreenBase>)>,
                     int64_t> {};
 class SigResultScreenClosed : public Signal<int64_t> {};
+// The open result screen of a table takes a later result (parameters, table id); the result phase
+// sends it instead of loading a second screen.
+class SigResultScreenInit : public Signal<std::shared_ptr<ResultScreenParameters>, int64_t> {};
+// The open result screen of the table shows the last-game line at its bottom.
+class SigShowLastGameMessageAtBottom : public Signal<int64_t> {};
 class SigLoadScoreBoardScreen : public Signal<int64_t> {};
 class SigShowScoreBoardBtn : public Signal<bool, int64_t> {};
 class SigOnSplitBtnClicked : public Signal<int64_t> {};

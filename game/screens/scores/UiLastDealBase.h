@@ -22,6 +22,7 @@
 #include "game/core/SessionModels.h"
 #include "game/core/TableStates.h"
 #include "game/protocol/records/ResultRecords.h"
+#include "game/screens/results/ILastDealScreen.h"
 #include "game/session/GameSignals.h"
 #include "game/session/SocketDataModel.h"
 
@@ -42,7 +43,7 @@ struct LastDealRowValues {
   int32_t gameVariant = 0;
 };
 
-class UiLastDealBase : public VantrelGames::UiMenu {
+class UiLastDealBase : public VantrelGames::UiMenu, public ILastDealScreen {
 public:
   // Fills one row from its hand; false when the row is not a final-hand row.
   using RowInitialiser =
@@ -79,7 +80,7 @@ public:
   void OnDestroy() override;
 
   // The header, then the joker and one row per hand.
-  virtual void Init(const SM_LAST_HAND_HISTORY& record);
+  void Init(const SM_LAST_HAND_HISTORY& record) override;
   // A new row for the player, from the template; null when none could be made.
   virtual VantrelGames::UiItem* GetUiPlayerFinalHand(const std::string& userName) = 0;
 

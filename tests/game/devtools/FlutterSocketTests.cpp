@@ -68,8 +68,11 @@ TEST_F(FlutterSocketTest, PingsGoEveryTwoSecondsAndAreNeverLogged) {
   ASSERT_TRUE(Await([&] { return pings() == 1; }));
   Step(2.0);
   ASSERT_TRUE(Await([&] { return pings() == 2; }));
-  for (const std::string& text : Texts(true))
-    if (text != Texts()[0]) EXPECT_EQ(text, R"({"type": "cm-rp"})");
+  for (const std::string& text : Texts(true)) {
+    if (text != Texts()[0]) {
+      EXPECT_EQ(text, R"({"type": "cm-rp"})");
+    }
+  }
   EXPECT_EQ(mLogs.Count("cm-rp"), 0u);
 
   // A closed connection stops them.

@@ -109,7 +109,7 @@ TEST_F(GameSceneTest, TheGameBindsItsOwnTypesBesideTheFrameworksAndSharesTheFram
   StartGame();
   const auto* game = BindingManager::Instance()->_Bindings();
   ASSERT_NE(BindingManager::Instance(), framework);
-  EXPECT_EQ(game->size(), frameworkTypes + 248);
+  EXPECT_EQ(game->size(), frameworkTypes + 250);
   EXPECT_EQ(Bound<SigOnFlutterMessage>(),
             std::static_pointer_cast<SigOnFlutterMessage>(framework->_Bindings()->at(typeid(SigOnFlutterMessage))));
   EXPECT_NE(Bound<Net::SocketDataModel>(), nullptr);

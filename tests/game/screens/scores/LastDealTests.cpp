@@ -93,6 +93,17 @@ protected:
     Session(kTable)._TOURNAMENT_INFO = info;
   }
   static bool Shown(const engine::Handle<VantrelGames::UiItem>& item) { return item && item->gameObject()->activeSelf(); }
+  // The panel's rows: the shown widgets straight under its grid (the row template stays hidden).
+  static std::vector<VantrelGames::UiItem*> Rows(const UiLastDealBase* panel) {
+    std::vector<VantrelGames::UiItem*> shown;
+    const engine::GameObject* grid = panel->_Grid.Get();
+    for (size_t i = 0; grid != nullptr && i < grid->ChildCount(); ++i) {
+      engine::GameObject* child = grid->GetChild(i);
+      if (child->activeSelf())
+        if (auto* row = child->GetComponent<VantrelGames::UiItem>()) shown.push_back(row);
+    }
+    return shown;
+  }
 
   std::vector<Row> rows;
 };
@@ -170,11 +181,14 @@ TEST_F(LastDealTest, RowsComeInTheResultOrderAndTellWhoWonAutomatically) {
   };
   for (const Case& c : cases) {
     rows.clear();
-    const SM_LAST_HAND_HISTORY record = Ask(c.hands, c.winner);
-    UiLastDealBase* panel = Load<UiLastDealBase>("lastdealscreenpoints");
-    ASSERT_NE(panel, nullptr);
-    Step();
-    panel->Init(record);
+    Ask(c.hands, c.winner);
+    // The game's own last-deal command opens the table's panel and fills it from the answer.
+    UiLastDealBase* panel = nullptr;
+    ASSERT_TRUE(Await([&] {
+      const auto panels = Session(kTable)._parentTransform->GetComponentsInChildren<UiLastDealBase>(true);
+      panel = panels.empty() ? nullptr : panels.front();
+      return panel != nullptr && !rows.empty();
+    })) << c.name;
     std::vector<std::string> order;
     for (const Row& row : rows) {
       order.push_back(row.name);
@@ -188,7 +202,7 @@ TEST_F(LastDealTest, RowsComeInTheResultOrderAndTellWhoWonAutomatically) {
       EXPECT_EQ(row.values.tableId, kTable) << c.name;
     }
     EXPECT_EQ(order, c.order) << c.name;
-    EXPECT_EQ(panel->GetChildren(false).size(), c.hands.size()) << c.name << ": one row per hand";
+    EXPECT_EQ(Rows(panel).size(), c.hands.size()) << c.name << ": one row per hand";
     engine::Engine::Current().Destroy(panel->gameObject());
     Step();
     server.Answer("p078", {});
@@ -201,8 +215,8 @@ TEST_F(LastDealTest, RowsComeInTheResultOrderAndTellWhoWonAutomatically) {
   ASSERT_NE(panel, nullptr);
   Step();
   panel->Init(record);
-  ASSERT_EQ(panel->GetChildren(false).size(), 1u);
-  EXPECT_EQ(panel->GetChildren(false).front()->GetText(), "<\u2060i>Meera<\u2060/i>");
+  ASSERT_EQ(Rows(panel).size(), 1u);
+  EXPECT_EQ(Rows(panel).front()->GetText(), "<\u2060i>Meera<\u2060/i>");
 }
 
 TEST_F(LastDealTest, ThePanelGoesOnItsBackButtonTheTablesHideRequestOrQuitting) {

@@ -11,6 +11,7 @@
 #include "framework/localisation/Localization.h"
 #include "game/cards/CardTypes.h"
 #include "game/cards/UiCard.h"
+#include "game/screens/results/ResultScreenComponents.h"
 #include "game/screens/scores/ScoreScreens.h"
 #include "game/table/hand/UiGroupElements.h"
 #include "tests/game/table/TableScreenFixture.h"
@@ -26,7 +27,10 @@ constexpr int32_t kPrintedJoker = 52;
 
 class ScoreScreensFixture : public tabletest::TableScreenFixture {
 protected:
-  ScoreScreensFixture() { RegisterScoreScreens(); }
+  ScoreScreensFixture() {
+    RegisterScoreScreens();
+    RegisterResultScreens();  // the last-deal panels' rows are the result screens' rows
+  }
   // The texts loaded here are not left to later tests of the program.
   ~ScoreScreensFixture() override { VantrelGames::Locale::Localization::ResetState(); }
 
