@@ -13,6 +13,7 @@
 #include "game/table/UiLocalPlayer.h"
 #include "game/popups/UiRummyDialogBox.h"
 #include "game/table/UiPlayer.h"
+#include "game/screens/menus/MenuScreens.h"
 
 namespace app {
 namespace {
@@ -35,6 +36,7 @@ Client::Client(engine::EngineConfig config, std::shared_ptr<engine::HostTranspor
   PelorinGames::Rummy::RegisterDialogBoxComponents();
   PelorinGames::Rummy::RegisterTableScreens();
   PelorinGames::Rummy::RegisterLocalPlayerComponent();
+  PelorinGames::Rummy::RegisterMenuScreens();
   PelorinGames::Rummy::RegisterScenes(*mEngine);
   PelorinGames::Rummy::RegisterGameScene();
   mEngine->LoadScene(PelorinGames::Rummy::kFirstSceneName);

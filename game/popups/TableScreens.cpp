@@ -11,11 +11,6 @@ void UiAnnoucement::Init(const std::optional<std::string>& title, const std::opt
   Show();
 }
 
-void UiDCSettings::Init(const SM_DC_SETTINGS& record) {
-  mSettings = record;
-  Show();
-}
-
 void UiNotEnoughCash::Init(const SM_NOT_ENOUGH_FUNDS& record) {
   mRecord = record;
   Show();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "framework/ui/UiBase.h"
+#include "framework/ui/UiMenu.h"
 #include "game/protocol/records/ConnectionRecords.h"
 #include "game/protocol/records/PlayerRecords.h"
 #include "game/protocol/records/SocialRecords.h"
@@ -30,11 +31,13 @@ public:
   int64_t mTableId = 0;
 };
 
-class UiDCSettings : public VantrelGames::UiBase {
+// The disconnection-settings screen as its loading command sees it: made from "dcsetting" and
+// given the server's record. The grid itself (UiDCSettings) is built with the table's menus.
+class DCSettingsScreen : public VantrelGames::UiMenu {
 public:
   static constexpr const char* kAssetId = "dcsetting";
-  void Init(const SM_DC_SETTINGS& record);
-  std::optional<SM_DC_SETTINGS> mSettings;
+  // May throw on a record it cannot show; the loading command logs it.
+  virtual void Init(const SM_DC_SETTINGS& record) = 0;
 };
 
 class UiNotEnoughCash : public VantrelGames::UiBase {
