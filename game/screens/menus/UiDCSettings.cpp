@@ -92,10 +92,13 @@ void UiDCSettings::OnDCSettingToggle(DC_SETTINGS_ENTRY_PD entry, int64_t tableId
 }
 
 void UiDCSettings::OnClickSave(VantrelGames::UiItem*) {
-  Hide();
+  // Taken before hiding: a screen that is destroyed on hide may be gone once Hide returns.
   auto request = std::make_shared<CM_UPDATE_DC_SETTINGS>();
   request->entries = m_DC_SETTINGS.entries.value_or(std::vector<DC_SETTINGS_ENTRY_PD>{});
-  if (mSigClientRequest) mSigClientRequest->Dispatch(std::string(), request, mTableid);
+  const int64_t tableId = mTableid;
+  auto* signal = mSigClientRequest.Get();
+  Hide();
+  if (signal) signal->Dispatch(std::string(), request, tableId);
 }
 
 void UiDCSettings::OnHideSignalRecieved(int64_t tableId) {

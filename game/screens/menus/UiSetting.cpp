@@ -49,18 +49,17 @@ Networking::SocketModelBase* UiSetting::Session() const {
   return mSocketDataModel ? mSocketDataModel->_socketValue.Find(mTableID) : nullptr;
 }
 
-void UiSetting::OnCreate() {
-  UiMenu::OnCreate();
+void UiSetting::OnCreate() { UiMenu::OnCreate(); }
+
+void UiSetting::Init() {
+  if (mListening) return;
+  mListening = true;
+  // The template's references are in place by now (they are not yet while the component is made).
   if (engine::GameObject* box = mContentBox.Get()) {
     mVerticalLayoutGroup = box->GetComponent<engine::VerticalLayoutGroup>();
     mContentSizeFitter = box->GetComponent<engine::ContentSizeFitter>();
   }
   BindControls(true);
-}
-
-void UiSetting::Init() {
-  if (mListening) return;
-  mListening = true;
   if (mSigShowSettings) mSigShowSettings->AddListener(SigShowSettings::Listener(this, &UiSetting::ShowSettings));
   if (mSigSwitchTab) mSigSwitchTab->AddListener(SigSwitchTab::Listener(this, &UiSetting::OnTabSwitched));
   if (mSigChangeGameState)
@@ -84,8 +83,8 @@ void UiSetting::Init() {
 }
 
 void UiSetting::OnDestroy() {
-  BindControls(false);
   if (mListening) {
+    BindControls(false);
     if (mSigShowSettings) mSigShowSettings->RemoveListener(SigShowSettings::Listener(this, &UiSetting::ShowSettings));
     if (mSigSwitchTab) mSigSwitchTab->RemoveListener(SigSwitchTab::Listener(this, &UiSetting::OnTabSwitched));
     if (mSigChangeGameState)
