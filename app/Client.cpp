@@ -15,6 +15,7 @@
 #include "game/main/GameScene.h"
 #include "game/table/UiLocalPlayer.h"
 #include "game/popups/UiRummyDialogBox.h"
+#include "game/screens/menus/MenuScreens.h"
 #include "game/screens/tutorial/TutorialComponents.h"
 #include "game/screens/widgets/IPLWidget.h"
 #include "game/screens/widgets/UiAddGame.h"
@@ -56,6 +57,7 @@ Client::Client(engine::EngineConfig config, std::shared_ptr<engine::HostTranspor
 #ifdef RUMMY_DEVELOPMENT_BUILD
   PelorinGames::Rummy::RegisterDevLobbyComponents();
 #endif
+  PelorinGames::Rummy::RegisterMenuScreens();
   PelorinGames::Rummy::RegisterScenes(*mEngine);
   PelorinGames::Rummy::RegisterGameScene();
   mEngine->LoadScene(PelorinGames::Rummy::kFirstSceneName);

@@ -6,6 +6,7 @@
 #include "framework/content/ResourceManager.h"
 #include "framework/core/VDebug.h"
 #include "game/core/GameMilestones.h"
+#include "game/screens/menus/UiSetting.h"
 
 namespace PelorinGames::Rummy {
 
@@ -44,7 +45,7 @@ void CmdLoadStartUpUI::Execute() {
 // The settings menu exists from start-up, hidden. A failed load passes no node.
 void CmdLoadStartUpUI::OnAssetBundleLoaded(engine::GameObject* node) {
   if (node == nullptr) return;
-  // The settings screen's own set-up (its Init) is called here once that screen is added.
+  if (UiSetting* menu = node->GetComponentInChildren<UiSetting>(true)) menu->Init();
   node->SetActive(false);
 }
 

@@ -47,12 +47,12 @@ void CmdLoadDCSettings::Execute() {
   // Held weakly: the signal keeps its last values, this callback among them, and a strong hold
   // would keep the command (which holds the signal) alive with it. The running sequence holds it.
   std::weak_ptr<VantrelGames::IOC::AbstractCommand> weak = shared_from_this();
-  Support::LoadScreen(mSigLoadAssetFromBundle.Get(), UiDCSettings::kAssetId, session->_parentTransform, true,
+  Support::LoadScreen(mSigLoadAssetFromBundle.Get(), DCSettingsScreen::kAssetId, session->_parentTransform, true,
                       [weak, this, record](engine::GameObject* node) {
                         const auto self = weak.lock();
                         if (!self) return;
                         try {
-                          if (UiDCSettings* screen = node ? node->GetComponentInChildren<UiDCSettings>(true) : nullptr)
+                          if (DCSettingsScreen* screen = node ? node->GetComponentInChildren<DCSettingsScreen>(true) : nullptr)
                             screen->Init(record);
                         } catch (const std::exception& e) {
                           VDebug::LogError(std::string("CmdLoadDCSettings: ") + e.what(), Mask::Game);

@@ -2,13 +2,14 @@
 // The screens around a table that the funds and screen-loading commands make from content and
 // initialise: the announcement overlay (UiAnnoucement.h), the disconnection settings, the
 // not-enough-cash screen (UiNotEnoughCash.h), the player profile (UiPlayerInfo.h) and the table's
-// loading overlay (UILoadingHUD.h). The disconnection settings here keep what they were given and
-// show themselves; their layout and controls build on this class. Main thread only.
+// loading overlay (UILoadingHUD.h). The disconnection settings are reached through the interface
+// below. Main thread only.
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "framework/ui/UiBase.h"
+#include "framework/ui/UiMenu.h"
 #include "game/protocol/records/ConnectionRecords.h"
 #include "game/protocol/records/PlayerRecords.h"
 #include "game/protocol/records/SocialRecords.h"
@@ -19,11 +20,13 @@
 
 namespace PelorinGames::Rummy {
 
-class UiDCSettings : public VantrelGames::UiBase {
+// The disconnection-settings screen as its loading command sees it: made from "dcsetting" and
+// given the server's record. The grid itself (UiDCSettings) is built with the table's menus.
+class DCSettingsScreen : public VantrelGames::UiMenu {
 public:
   static constexpr const char* kAssetId = "dcsetting";
-  void Init(const SM_DC_SETTINGS& record);
-  std::optional<SM_DC_SETTINGS> mSettings;
+  // May throw on a record it cannot show; the loading command logs it.
+  virtual void Init(const SM_DC_SETTINGS& record) = 0;
 };
 
 }  // namespace PelorinGames::Rummy

@@ -227,7 +227,7 @@ TEST_F(ClientProgramTest, StartUpReachesTheHostStepByStepUpToTheLoadedGameScene)
 
 // The asset ids of screens that later work ships: until then the start-up asks for them and logs
 // that it has no configuration for them. Each screen that lands takes its id off this list.
-const std::set<std::string> kScreensStillToCome{"tableempty", "settings", "networkstrength"};
+const std::set<std::string> kScreensStillToCome{"tableempty", "networkstrength"};
 
 TEST_F(ClientProgramTest, AHealthyStartLogsNoErrorButTheScreensStillToCome) {
   testsupport::ChildProcess client(RUMMY_CLIENT_PATH, Args());

@@ -89,6 +89,8 @@ TEST_F(FlutterSocketTest, FramesThatArriveTogetherAreHandledOnePerFrameInArrival
       this, [&](std::shared_ptr<const SM_JOINED_TABLE> t) { heard.push_back("joined " + std::to_string(t->tables->size())); }));
   Bound<SigJoinTournamentsResult>()->AddListener(SigJoinTournamentsResult::Listener::Bind(
       this, [&](std::shared_ptr<const SM_JOIN_TOURNAMENT_RESULT> r) { heard.push_back("result " + *r->result); }));
+  // Whatever the connection raised so far is handled first, so that the wait below counts only the two frames.
+  Step(0);
   server.Act(0, {WsAction::Send(R"({"type":"sm-joined-tables","tables":[{"tableId":5,"gameserverIp":"gs1"}]})"),
                  WsAction::Send(R"({"type":"sm-join-tournament-result","tournamentId":3,"result":"SUCCESS"})")});
   // Both have come before the frame runs.

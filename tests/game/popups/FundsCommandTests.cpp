@@ -20,6 +20,13 @@ namespace {
 
 namespace Net = PelorinGames::Networking;
 
+// The disconnection-settings screen as the loading command sees it, keeping what it is given.
+class RecordingDCSettings : public DCSettingsScreen {
+public:
+  void Init(const SM_DC_SETTINGS& record) override { mSettings = record; }
+  std::optional<SM_DC_SETTINGS> mSettings;
+};
+
 class FundsCommandTest : public PopUpsFixture {
 protected:
   FundsCommandTest() {
@@ -223,7 +230,7 @@ TEST_F(FundsCommandTest, ScreensLoadByIdWhereTheirTableIs) {
   auto* announcement = Complete<UiAnnoucement>(0)->GetComponent<UiAnnoucement>();
   EXPECT_EQ(announcement->mTableID, 3);
   EXPECT_EQ(announcement->gameObject()->GetParent(), sessions->_socketValue.At(3)._parentTransform.Get());
-  EXPECT_TRUE(Complete<UiDCSettings>(1)->GetComponent<UiDCSettings>()->mSettings.has_value());
+  EXPECT_TRUE(Complete<RecordingDCSettings>(1)->GetComponent<RecordingDCSettings>()->mSettings.has_value());
   EXPECT_EQ(Complete<UiPlayerInfo>(2)->GetComponent<UiPlayerInfo>()->mProfile->userId, 42);
   engine::GameObject* hud = Complete<UILoadingHUD>(3).Get();
   EXPECT_EQ(hud->GetParent(), sessions->_socketValue.At(7)._parentTransform.Get());
