@@ -8,6 +8,7 @@
 #include "framework/ui/UiToast.h"
 #include "framework/ui/UiToolkitContent.h"
 #include "game/table/screen/UiTable.h"
+#include "game/screens/tournaments/TournamentScreens.h"
 #include "game/core/FirstScene.h"
 #include "game/main/GameScene.h"
 #include "game/table/UiLocalPlayer.h"
@@ -34,6 +35,7 @@ Client::Client(engine::EngineConfig config, std::shared_ptr<engine::HostTranspor
   PelorinGames::Rummy::RegisterSeatComponents();
   PelorinGames::Rummy::RegisterDialogBoxComponents();
   PelorinGames::Rummy::RegisterTableScreens();
+  PelorinGames::Rummy::RegisterTournamentScreens();
   PelorinGames::Rummy::RegisterLocalPlayerComponent();
   PelorinGames::Rummy::RegisterScenes(*mEngine);
   PelorinGames::Rummy::RegisterGameScene();

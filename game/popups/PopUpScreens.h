@@ -1,6 +1,7 @@
 #pragma once
-// The four pop-up screens of a table that its pop-up manager opens and gates: the security shield,
-// the report-a-problem form, the best-group advice and the tournament rank list. Each is a screen
+// The pop-up screens of a table that its pop-up manager opens and gates: the security shield, the
+// report-a-problem form and the best-group advice; the tournament rank list (a screen of the
+// tournaments room) is gated the same way and known to the manager only as a screen. Each is a screen
 // made from content and kept by the manager; each counts as priority 5 against the table's dialogs.
 // What is here is what the manager and the table rely on (the table id, showing, hiding and the
 // auto-drop check after the shield and the form); the screens' own contents (the shield's timer, the
@@ -38,7 +39,6 @@ private:
 
 class UiSecurityFeature : public AutoDropCheckingPopUp {};
 class UiContactUs : public AutoDropCheckingPopUp {};
-class UiRankSystem : public TablePopUpScreen {};
 
 // Hides itself when its table's user-action pop-ups are asked to close.
 class UiBestGroup : public TablePopUpScreen {

@@ -75,8 +75,10 @@ protected:
   void Host(const std::string& type, const std::string& data) {
     Bound<SigOnFlutterMessage>()->Dispatch(FlutterMessage(type, data));
   }
-  // Opens a table of the variant (0 points, 1 pool, 2 deals) on the server and waits for its join.
-  UiTable* Open(int64_t tableId, testsupport::FakeGameServer& server, int variant = 0, bool background = false) {
+  // Opens a table of the variant (0 points, 1 pool, 2 deals) on the server and waits for its join;
+  // `tournament` (when not 0) opens it as that tournament's table.
+  UiTable* Open(int64_t tableId, testsupport::FakeGameServer& server, int variant = 0, bool background = false,
+                int64_t tournament = 0) {
     const std::string url = server.Url();
     // Counted before the host's message: a table whose content is already loaded connects at once,
     // and the server may accept it before this line would run after the message.
@@ -84,7 +86,8 @@ protected:
     Host("GameStart", R"({"tableInstanceId":)" + std::to_string(tableId) +
                           R"(,"tableConfigId":7,"serverURL":"ws://","gameIP":")" + url.substr(5) +
                           R"(","numPlayers":6,"gameVariant":)" + std::to_string(variant) +
-                          R"(,"isCashGame":false,"isTournament":false,"isBackgroundTable":)" +
+                          R"(,"isCashGame":false,"isTournament":)" + (tournament != 0 ? "true" : "false") +
+                          R"(,"tournamentId":)" + std::to_string(tournament) + R"(,"isBackgroundTable":)" +
                           (background ? "true" : "false") + "}");
     if (!Await([&] { return server.ConnectionCount() > connection && server.Count(connection, "p194") >= 1; }))
       return nullptr;
