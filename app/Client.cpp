@@ -8,6 +8,7 @@
 #include "framework/ui/UiToast.h"
 #include "framework/ui/UiToolkitContent.h"
 #include "game/table/screen/UiTable.h"
+#include "game/screens/tournaments/TournamentScreens.h"
 #include "game/core/FirstScene.h"
 #ifdef RUMMY_DEVELOPMENT_BUILD
 #include "game/devtools/DevLobbyContent.h"
@@ -47,6 +48,7 @@ Client::Client(engine::EngineConfig config, std::shared_ptr<engine::HostTranspor
   PelorinGames::Rummy::RegisterTableScreens();
   PelorinGames::Rummy::RegisterScoreScreens();
   PelorinGames::Rummy::RegisterResultScreens();
+  PelorinGames::Rummy::RegisterTournamentScreens();
   PelorinGames::Rummy::RegisterLocalPlayerComponent();
   PelorinGames::Rummy::RegisterTutorialComponents();
   PelorinGames::Rummy::RegisterIPLWidgetComponent();

@@ -149,6 +149,7 @@ void CmdOnFlutterMessage::OpenTable(const FlutterMessage& message) {
   Networking::SocketModelBase session;
   session._isCashGame = startData.isCashGame;
   session._isTournament = startData.isTournament;
+  session._tournamentID = startData.tournamentId;
   mSocketDataModel->_socketValue.Set(tableId, std::move(session));
 
   VDebug::Log(fmt::format("Table {0} opening: session {1} of {2}, {3} players", tableId, OpenTableCount(), limit,

@@ -17,6 +17,8 @@
 #include "game/protocol/ObfuscationModel.h"
 #include "game/screens/tutorial/CmdInitFTUE.h"
 #include "game/screens/results/ResultCommands.h"
+#include "game/screens/tournaments/CmdLoadSlotMachine.h"
+#include "game/screens/tournaments/TournamentCommands.h"
 #include "game/session/CmdGameLogGameState.h"
 #include "game/session/CmdSendAnalyticsEvent.h"
 #include "game/session/CmdUploadDeviceLogsRummy.h"
@@ -329,16 +331,16 @@ void GameBindings::SetFlow() {
   On<Net::SigSMPlayerProfile>().Do<CmdLoadPlayerProfileUI>();
   On<Net::SigRecordNewPlayer>().Do<CmdInitFTUE>();
   On<Net::SigDCSetting>().Do<CmdLoadDCSettings>();
-  // SigTournamentInfo -> CmdTournamentInfo
-  // SigTournamentPromotedPlayersList -> CmdPromotedPlayer
-  // SigTournamentPrize -> CmdTournamentPrize
-  // SigTournamentTimedOut -> CmdTournamentTimedOut
-  // SigTournamentRejoinInfo -> CmdTournamentRejoinInfo
-  // SigTournamentRejoinResult -> CmdTournamentRejoinResult
+  On<Net::SigTournamentInfo>().Do<CmdTournamentInfo>();
+  On<Net::SigTournamentPromotedPlayersList>().Do<CmdPromotedPlayer>();
+  On<Net::SigTournamentPrize>().Do<CmdTournamentPrize>();
+  On<Net::SigTournamentTimedOut>().Do<CmdTournamentTimedOut>();
+  On<Net::SigTournamentRejoinInfo>().Do<CmdTournamentRejoinInfo>();
+  On<Net::SigTournamentRejoinResult>().Do<CmdTournamentRejoinResult>();
   On<Net::SigSMSwitchTable>().Do<Net::CmdSwitchTable>();
   On<SigRemoveUnusedKey>().Do<Net::CmdRemoveUnusedKey>();
   On<SigTableLoaded>().Do<Net::CmdTableLoaded>();
-  // SigLoadSlotMachine -> CmdLoadSlotMachine
+  On<SigLoadSlotMachine>().Do<CmdLoadSlotMachine>();
   On<SigOnFlutterMessage>().Do<CmdOnFlutterMessage>();
   On<VantrelGames::SigGetVersionListHash>().Do<CmdGetVersionListHash>();
   On<VantrelGames::SigUploadDeviceLogs>().Do<CmdUploadDeviceLogsRummy>();

@@ -120,8 +120,8 @@ bool PopUpManager::CanShowDialogBox(int32_t priority, const std::string& message
     HideCurrentBox();
     return true;
   }
-  TablePopUpScreen* screens[] = {mUiSecurityFeature.Get(), mUiContactUs.Get(), mUiRankSystem.Get()};
-  for (TablePopUpScreen* screen : screens) {
+  VantrelGames::UiBase* screens[] = {mUiSecurityFeature.Get(), mUiContactUs.Get(), mUiRankSystem.Get()};
+  for (VantrelGames::UiBase* screen : screens) {
     if (!IsOpen(screen)) continue;
     if (TablePopUpScreen::Priority < priority) {
       VDebug::Log("PopUp refused: a pop-up screen of higher priority is open", Mask::Game);
@@ -240,7 +240,8 @@ void PopUpManager::OnShowRankPopUp(int64_t tableId, NodeCallback callback) {
 
 void PopUpManager::OnRankSystemLoaded(engine::GameObject* node) {
   if (!node) return;
-  mUiRankSystem = node->GetComponentInChildren<UiRankSystem>(true);
+  VantrelGames::UiBase* screen = node->GetComponent<VantrelGames::UiBase>();
+  mUiRankSystem = screen ? screen : node->GetComponentInChildren<VantrelGames::UiBase>(true);
   OnCallbackScreenLoaded(node);
 }
 
@@ -252,8 +253,8 @@ void PopUpManager::OnDisconnectOrConnect(int64_t tableId, bool connected) {
   if (mSigHideUserActionPopup) mSigHideUserActionPopup->Dispatch(tableId);
   if (mSigHideCustomServerMessage) mSigHideCustomServerMessage->Dispatch(tableId);
   HideCurrentBox();
-  TablePopUpScreen* screens[] = {mUiSecurityFeature.Get(), mUiContactUs.Get(), mUiRankSystem.Get()};
-  for (TablePopUpScreen* screen : screens)
+  VantrelGames::UiBase* screens[] = {mUiSecurityFeature.Get(), mUiContactUs.Get(), mUiRankSystem.Get()};
+  for (VantrelGames::UiBase* screen : screens)
     if (IsOpen(screen)) screen->Hide();
 }
 
@@ -267,7 +268,7 @@ void PopUpManager::OnTurnChangeForLocalPlayer(int64_t tableId) {
 void PopUpManager::OnHideUserActionPopUp(int64_t tableId) {
   if (tableId != mTableID) return;
   DropCurrentOfType(RummyDialoBoxActionType::UserAction);
-  if (UiRankSystem* ranks = mUiRankSystem.Get(); IsOpen(ranks)) ranks->Hide();
+  if (VantrelGames::UiBase* ranks = mUiRankSystem.Get(); IsOpen(ranks)) ranks->Hide();
 }
 
 void PopUpManager::OnHideCustomServerMessage(int64_t tableId) {

@@ -49,7 +49,8 @@ public:
   const std::optional<DialogBoxinfo>& CurrentDialog() const { return mCurrentDialogBoxInfo; }
   UiSecurityFeature* SecurityFeature() const { return mUiSecurityFeature.Get(); }
   UiContactUs* ContactUs() const { return mUiContactUs.Get(); }
-  UiRankSystem* RankSystem() const { return mUiRankSystem.Get(); }
+  // The rank list: the screen at the root of the "ranksystem" asset.
+  VantrelGames::UiBase* RankSystem() const { return mUiRankSystem.Get(); }
 
   // Whether a dialog of this priority and text may open; hides what it displaces.
   bool CanShowDialogBox(int32_t priority, const std::string& message);
@@ -107,7 +108,7 @@ private:
   std::optional<DialogBoxinfo> mCurrentDialogBoxInfo;
   engine::Handle<UiSecurityFeature> mUiSecurityFeature;
   engine::Handle<UiContactUs> mUiContactUs;
-  engine::Handle<UiRankSystem> mUiRankSystem;
+  engine::Handle<VantrelGames::UiBase> mUiRankSystem;
   int64_t mTableID = 0;
   // The requester of the best-group or rank load that is under way.
   NodeCallback mCallback;

@@ -1,10 +1,11 @@
 #pragma once
 // The pop-up screens of a table that its pop-up manager opens and gates: the security shield
-// (UiSecurityFeature.h), the report-a-problem form, the best-group advice (the table's tips) and the
-// tournament rank list. Each is a screen made from content and kept by the manager; each counts as
-// priority 5 against the table's dialogs. What is here is what the manager and the table rely on
-// (the table id, showing, hiding and the auto-drop check after the shield and the form); the
-// form's fields and upload and the rank rows build on these classes.
+// (UiSecurityFeature.h), the report-a-problem form and the best-group advice (the table's tips); the
+// tournament rank list (a screen of the tournaments room) is gated the same way and known to the
+// manager only as a screen. Each is a screen made from content and kept by the manager; each counts
+// as priority 5 against the table's dialogs. What is here is what the manager and the table rely on
+// (the table id, showing, hiding and the auto-drop check after the shield and the form); the form's
+// fields and upload build on these classes.
 // Main thread only.
 #include <cstdint>
 
@@ -37,7 +38,6 @@ private:
 };
 
 class UiContactUs : public AutoDropCheckingPopUp {};
-class UiRankSystem : public TablePopUpScreen {};
 
 
 }  // namespace PelorinGames::Rummy

@@ -63,10 +63,11 @@ bool RequestHeaderTypeDialog(SigLoadDialogBox* signal, const Networking::SocketM
 
 bool RequestDialog(SigLoadDialogBox* signal, const Networking::SocketModelBase& session, int64_t tableId,
                    const std::string& messageKey, const std::string& headerKey, RummyDialogBoxType type,
-                   int32_t priority, RummyDialoBoxActionType action, const std::function<void(UiRummyDialogBox&)>& onShown) {
+                   int32_t priority, RummyDialoBoxActionType action, const std::function<void(UiRummyDialogBox&)>& onShown,
+                   bool localise) {
   if (!signal) return false;
   auto parameters = std::make_shared<DialogBoxWithCustomHeaderParameters>(
-      messageKey, headerKey, type, session._parentTransform, true, true, priority, action, DialogBoxStyle::Default);
+      messageKey, headerKey, type, session._parentTransform, true, localise, priority, action, DialogBoxStyle::Default);
   bool shown = false;
   signal->Dispatch(tableId, parameters, nullptr,
                    engine::Delegate<void(engine::Handle<UiRummyDialogBox>)>::Bind(

@@ -25,10 +25,12 @@ Networking::SocketModelBase* SessionOf(Networking::SocketDataModel* sessions, in
 
 // Asks the table's pop-up manager for a dialog with localised message and title keys, its canvas
 // sorted on its own and placed on the table's node; `onShown` wires the box. True when the dialog
-// opened, false when it was refused (or no manager took it).
+// opened, false when it was refused (or no manager took it). With `localise` off, message and title
+// are shown as given (texts already localised and filled in).
 bool RequestDialog(SigLoadDialogBox* signal, const Networking::SocketModelBase& session, int64_t tableId,
                    const std::string& messageKey, const std::string& headerKey, RummyDialogBoxType type,
-                   int32_t priority, RummyDialoBoxActionType action, const std::function<void(UiRummyDialogBox&)>& onShown);
+                   int32_t priority, RummyDialoBoxActionType action, const std::function<void(UiRummyDialogBox&)>& onShown,
+                   bool localise = true);
 
 // The same with texts already localised (a server's text or one filled with values), shown as given.
 bool RequestTextDialog(SigLoadDialogBox* signal, const Networking::SocketModelBase& session, int64_t tableId,

@@ -240,8 +240,11 @@ void UiRummyDialogBox::StartTimer(const std::string& msg, float duration, bool s
     if (engine::GameObject* area = bar->gameObject()->GetParent()) area->SetActive(true);
     bar->gameObject()->SetActive(true);
   }
-  if (UiItem* frame = mProgressBarParent.Get())
+  if (UiItem* frame = mProgressBarParent.Get()) {
+    // The bar runs only inside an active frame: the table's box keeps its timer area off until now.
+    frame->gameObject()->SetActive(true);
     if (engine::Image* image = frame->_Image.Get()) image->SetEnabled(showMsg);
+  }
   if (engine::Text* text = bar ? LabelOf(bar) : nullptr) text->SetEnabled(showMsg);
   if (showMsg) {
     mTimermsg = msg;

@@ -68,7 +68,7 @@ public:
   float _buyInFee = -1.0f;  // -1 until a rejoin offer arrives
   std::optional<std::string> _buyInResult;
   int32_t _tournamentRoundNumber = 0;
-  int32_t _tournamentID = 0;
+  int64_t _tournamentID = 0;  // the host's start data id (64-bit; the game start record's is 32-bit)
   bool _isGameTimedOut = false;
   std::optional<std::string> _tournamentWinMessage;
   int32_t _tournamentPosition = 0;

@@ -262,6 +262,7 @@ void CmdSwitchTable::Execute() {
   SocketModelBase fresh;
   fresh._isCashGame = moved.isCashGame;
   fresh._isTournament = moved.isTournament;
+  fresh._tournamentID = moved.tournamentId;
   fresh._fromSwitch = !old->_isTournament;
   if (mSigHideUserActionPopup) mSigHideUserActionPopup->Dispatch(from);
   if (mSigRemoveUnusedKey) mSigRemoveUnusedKey->Dispatch();

@@ -37,7 +37,7 @@
 #include "game/table/overlays/UiRefreshTable.h"
 #include "game/table/overlays/TableOverlayComponents.h"
 #include "game/table/overlays/UiSquareCard.h"
-#include "game/table/screen/SnGManager.h"
+#include "game/table/screen/SnGManagerView.h"
 #include "game/table/screen/UiTableDeals.h"
 #include "game/table/screen/UiTablePoints.h"
 #include "game/table/screen/UiTablePool.h"
@@ -144,7 +144,6 @@ void RegisterTableScreens() {
   RegisterOnce<UiTablePool>("UiTablePool", TableFields<UiTablePool>());
   RegisterOnce<UiTableDeals>("UiTableDeals", Join(TableFields<UiTableDeals>(),
                                                   {engine::Field("_SnGManager", &UiTableDeals::_SnGManager)}));
-  RegisterOnce<SnGManager>("SnGManager", {});
   RegisterOnce<UiOpenDeck>("UiOpenDeck", Join(VantrelGames::ItemFieldsOf<UiOpenDeck>(),
                                               {engine::Field("mMaxCards", &UiOpenDeck::mMaxCards),
                                                engine::Field("mCardHighlightClose", &UiOpenDeck::mCardHighlightClose)}));

@@ -100,7 +100,9 @@ void UiTable::OnGameStart(const SM_GAME_START& record) {
   if (SocketModelBase* session = Session()) {
     session->_isTournament = record.isTournament;
     session->_tournamentRoundNumber = record.tournamentRoundNumber;
-    session->_tournamentID = record.tournamentId;
+    // The host's start data carries the full 64-bit id; the record's 32-bit one serves without it.
+    const GameStartData* start = StartData();
+    session->_tournamentID = start != nullptr && start->tournamentId != 0 ? start->tournamentId : record.tournamentId;
   }
   SetShown(mClosedDeckCards, false);
   HideSwitchButton();

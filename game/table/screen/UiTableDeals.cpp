@@ -11,7 +11,7 @@
 #include "game/popups/UiRummyDialogBox.h"
 #include "game/table/UiPlayer.h"
 #include "game/table/overlays/TableOverlay.h"
-#include "game/table/screen/SnGManager.h"
+#include "game/table/screen/SnGManagerView.h"
 
 namespace PelorinGames::Rummy {
 

@@ -11,7 +11,7 @@
 
 namespace PelorinGames::Rummy {
 
-class SnGManager;
+class SnGManagerView;
 class UiRummyDialogBox;
 
 class UiTableDeals : public UiTablePoolAndDeal {
@@ -20,7 +20,7 @@ public:
   static constexpr int32_t kScorePerDeal = 80;
 
   // Set on the template.
-  engine::Handle<SnGManager> _SnGManager;
+  engine::Handle<SnGManagerView> _SnGManager;
   // The knock-out pop-up was asked for on this table.
   bool isKnockOutInfoShown = false;
 

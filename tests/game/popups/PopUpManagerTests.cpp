@@ -21,6 +21,8 @@ namespace {
 using Action = RummyDialoBoxActionType;
 // A box may be destroyed as soon as it is hidden: tests hold it by handle.
 using Box = engine::Handle<UiRummyDialogBox>;
+// The rank list as the manager knows it: a screen at the root of its asset.
+struct RankListScreen : VantrelGames::UiBase {};
 
 class PopUpManagerTest : public PopUpsFixture {
 protected:
@@ -218,7 +220,7 @@ TEST_F(PopUpManagerTest, TheRankListLoadsOnceAndItsGateHidesADialogOfEqualOrLowe
   EXPECT_EQ(loads[0].asset, "ranksystem");
   EXPECT_TRUE(loads[0].cursor);
   EXPECT_EQ(loads[0].parent.Get(), sessions->_socketValue.At(1)._parentTransform.Get());
-  engine::GameObject* node = Complete<UiRankSystem>(0).Get();
+  engine::GameObject* node = Complete<RankListScreen>(0).Get();
   EXPECT_EQ(delivered, std::vector<engine::GameObject*>{node});
 
   Box other = Ask(1, 5, "finish");

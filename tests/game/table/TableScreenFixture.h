@@ -25,6 +25,7 @@
 #include "game/core/SessionModels.h"
 #include "game/main/GameBindings.h"
 #include "game/session/MessageProcessor.h"
+#include "game/screens/tournaments/TournamentScreens.h"
 #include "game/session/SocketDataModel.h"
 #include "game/table/screen/UiTable.h"
 #include "support/FakeGameServer.h"
@@ -42,6 +43,7 @@ protected:
   TableScreenFixture() {
     VantrelGames::RegisterUiToolkitContent();
     RegisterTableScreens();
+    RegisterTournamentScreens();  // the deals table's sit-and-go manager
     engine::GameObject::Create("FrameworkBindings")->AddComponent<VantrelGames::IOC::FrameworkBindings>();
     engine::GameObject::Create("GameBindings")->AddComponent<GameBindings>();
     engine::GameObject::Create("Processor")->AddComponent<Net::MessageProcessor>();
@@ -80,9 +82,10 @@ protected:
     Bound<SigOnFlutterMessage>()->Dispatch(FlutterMessage(type, data));
   }
   // Opens a table of the variant (0 points, 1 pool, 2 deals) on the server and waits for its join;
-  // `moreStartData` adds members to the host's "GameStart" data (",\"name\":value...").
+  // `moreStartData` adds members to the host's "GameStart" data (",\"name\":value..."); `tournament`
+  // (when not 0) opens it as that tournament's table.
   UiTable* Open(int64_t tableId, testsupport::FakeGameServer& server, int variant = 0, bool background = false,
-                const std::string& moreStartData = {}) {
+                const std::string& moreStartData = {}, int64_t tournament = 0) {
     const std::string url = server.Url();
     // Counted before the host's message: a table whose content is already loaded connects at once,
     // and the server may accept it before this line would run after the message.
@@ -90,7 +93,8 @@ protected:
     Host("GameStart", R"({"tableInstanceId":)" + std::to_string(tableId) +
                           R"(,"tableConfigId":7,"serverURL":"ws://","gameIP":")" + url.substr(5) +
                           R"(","numPlayers":6,"gameVariant":)" + std::to_string(variant) +
-                          R"(,"isCashGame":false,"isTournament":false,"isBackgroundTable":)" +
+                          R"(,"isCashGame":false,"isTournament":)" + (tournament != 0 ? "true" : "false") +
+                          R"(,"tournamentId":)" + std::to_string(tournament) + R"(,"isBackgroundTable":)" +
                           (background ? "true" : "false") + moreStartData + "}");
     if (!Await([&] { return server.ConnectionCount() > connection && server.Count(connection, "p194") >= 1; }))
       return nullptr;

@@ -113,6 +113,7 @@ TEST_F(ResultCommandTest, DecliningAQuestionLeavesTheTableExceptTheRejoin) {
     ASSERT_TRUE(Await([&] { return server.Count(0, c.answer) == 1; }));
     EXPECT_EQ(LastText(server, c.answer)["f1"], false);
     Step();
+    EXPECT_TRUE(Await([&] { return NoDialogHeld(table); })) << "the answered question goes";
     if (c.leaves) {
       ASSERT_EQ(leaves->size(), 1u);
       EXPECT_TRUE(std::get<0>(leaves->front()));

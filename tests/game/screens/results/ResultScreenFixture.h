@@ -193,6 +193,8 @@ protected:
 
   // A tap on a button of the table's open dialog, as the dialog takes it.
   void Answer(UiTable* table, UiItem* (UiRummyDialogBox::*button)() const) {
+    // A box shows itself on its first frame: a player answers one that is on the screen.
+    Step();
     UiRummyDialogBox* box = Dialog(table);
     ASSERT_NE(box, nullptr);
     box->OnItemClicked((box->*button)());
