@@ -14,7 +14,7 @@ namespace PelorinGames::Rummy {
 
 namespace Json = VantrelGames::Json;
 
-// One tournament of the lobby's list.
+// One tournament of the lobby's list; the times are Unix milliseconds.
 struct Tournament {
   int32_t tournamentId = 0;
   std::optional<std::string> tournamentName;
@@ -51,42 +51,39 @@ struct Tournament {
 
   static constexpr auto Fields() {
     using S = Tournament;
-    return Json::Fields(Json::Field("tournamentId", "tournamentId", &S::tournamentId),
-                        Json::Field("tournamentName", "tournamentName", &S::tournamentName),
-                        Json::Field("format", "format", &S::format),
-                        Json::Field("state", "state", &S::state),
-                        Json::Field("registrationStart", "registrationStart", &S::registrationStart),
-                        Json::Field("registrationEnd", "registrationEnd", &S::registrationEnd),
-                        Json::Field("tournamentStart", "tournamentStart", &S::tournamentStart),
-                        Json::Field("isRapid", "isRapid", &S::isRapid),
-                        Json::Field("prize", "prize", &S::prize),
-                        Json::Field("currentRound", "currentRound", &S::currentRound),
-                        Json::Field("entryFeeChips", "entryFeeChips", &S::entryFeeChips),
-                        Json::Field("entryFeeRupees", "entryFeeRupees", &S::entryFeeRupees),
-                        Json::Field("entryFeeLoyaltyPoints", "entryFeeLoyaltyPoints", &S::entryFeeLoyaltyPoints),
-                        Json::Field("entryFeeDynamicLoyaltyPoints", "entryFeeDynamicLoyaltyPoints", &S::entryFeeDynamicLoyaltyPoints),
-                        Json::Field("entryFeeTicketId", "entryFeeTicketId", &S::entryFeeTicketId),
-                        Json::Field("entryFeeTicketValue", "entryFeeTicketValue", &S::entryFeeTicketValue),
-                        Json::Field("entryFeeTicketName", "entryFeeTicketName", &S::entryFeeTicketName),
-                        Json::Field("isFreeTournament", "isFreeTournament", &S::isFreeTournament),
-                        Json::Field("joinedPlayers", "joinedPlayers", &S::joinedPlayers),
-                        Json::Field("maxPlayers", "maxPlayers", &S::maxPlayers),
-                        Json::Field("waitlistedPlayers", "waitlistedPlayers", &S::waitlistedPlayers),
-                        Json::Field("maxAllowedWaitList", "maxAllowedWaitList", &S::maxAllowedWaitList),
-                        Json::Field("isHighlighted", "isHighlighted", &S::isHighlighted),
-                        Json::Field("cancelReason", "cancelReason", &S::cancelReason),
-                        Json::Field("ticketPrize", "ticketPrize", &S::ticketPrize),
-                        Json::Field("specialPrize", "specialPrize", &S::specialPrize),
-                        Json::Field("prizeForToolTip", "prizeForToolTip", &S::prizeForToolTip),
-                        Json::Field("lpPrize", "lpPrize", &S::lpPrize),
-                        Json::Field("noOfPrizes", "noOfPrizes", &S::noOfPrizes),
-                        Json::Field("customMessage", "customMessage", &S::customMessage),
-                        Json::Field("tabId", "tabId", &S::tabId),
-                        Json::Field("registrationEndsWhenFull", "registrationEndsWhenFull", &S::registrationEndsWhenFull));
+    return Json::Fields(
+        Json::Field("tournamentId", "tournamentId", &S::tournamentId),
+        Json::Field("tournamentName", "tournamentName", &S::tournamentName), Json::Field("format", "format", &S::format),
+        Json::Field("state", "state", &S::state),
+        Json::Field("registrationStart", "registrationStart", &S::registrationStart),
+        Json::Field("registrationEnd", "registrationEnd", &S::registrationEnd),
+        Json::Field("tournamentStart", "tournamentStart", &S::tournamentStart), Json::Field("isRapid", "isRapid", &S::isRapid),
+        Json::Field("prize", "prize", &S::prize), Json::Field("currentRound", "currentRound", &S::currentRound),
+        Json::Field("entryFeeChips", "entryFeeChips", &S::entryFeeChips),
+        Json::Field("entryFeeRupees", "entryFeeRupees", &S::entryFeeRupees),
+        Json::Field("entryFeeLoyaltyPoints", "entryFeeLoyaltyPoints", &S::entryFeeLoyaltyPoints),
+        Json::Field("entryFeeDynamicLoyaltyPoints", "entryFeeDynamicLoyaltyPoints", &S::entryFeeDynamicLoyaltyPoints),
+        Json::Field("entryFeeTicketId", "entryFeeTicketId", &S::entryFeeTicketId),
+        Json::Field("entryFeeTicketValue", "entryFeeTicketValue", &S::entryFeeTicketValue),
+        Json::Field("entryFeeTicketName", "entryFeeTicketName", &S::entryFeeTicketName),
+        Json::Field("isFreeTournament", "isFreeTournament", &S::isFreeTournament),
+        Json::Field("joinedPlayers", "joinedPlayers", &S::joinedPlayers),
+        Json::Field("maxPlayers", "maxPlayers", &S::maxPlayers),
+        Json::Field("waitlistedPlayers", "waitlistedPlayers", &S::waitlistedPlayers),
+        Json::Field("maxAllowedWaitList", "maxAllowedWaitList", &S::maxAllowedWaitList),
+        Json::Field("isHighlighted", "isHighlighted", &S::isHighlighted),
+        Json::Field("cancelReason", "cancelReason", &S::cancelReason),
+        Json::Field("ticketPrize", "ticketPrize", &S::ticketPrize),
+        Json::Field("specialPrize", "specialPrize", &S::specialPrize),
+        Json::Field("prizeForToolTip", "prizeForToolTip", &S::prizeForToolTip), Json::Field("lpPrize", "lpPrize", &S::lpPrize),
+        Json::Field("noOfPrizes", "noOfPrizes", &S::noOfPrizes),
+        Json::Field("customMessage", "customMessage", &S::customMessage), Json::Field("tabId", "tabId", &S::tabId),
+        Json::Field("registrationEndsWhenFull", "registrationEndsWhenFull", &S::registrationEndsWhenFull));
   }
 };
 
-// A tournament the player joined: the list entry without its format, the fees in double precision.
+// A tournament the player joined: a tournament's members without `format`, the fees in double
+// precision.
 struct MyJoinedTournament {
   int32_t tournamentId = 0;
   std::optional<std::string> tournamentName;
@@ -122,41 +119,36 @@ struct MyJoinedTournament {
 
   static constexpr auto Fields() {
     using S = MyJoinedTournament;
-    return Json::Fields(Json::Field("tournamentId", "tournamentId", &S::tournamentId),
-                        Json::Field("tournamentName", "tournamentName", &S::tournamentName),
-                        Json::Field("state", "state", &S::state),
-                        Json::Field("registrationStart", "registrationStart", &S::registrationStart),
-                        Json::Field("registrationEnd", "registrationEnd", &S::registrationEnd),
-                        Json::Field("tournamentStart", "tournamentStart", &S::tournamentStart),
-                        Json::Field("isRapid", "isRapid", &S::isRapid),
-                        Json::Field("prize", "prize", &S::prize),
-                        Json::Field("currentRound", "currentRound", &S::currentRound),
-                        Json::Field("entryFeeChips", "entryFeeChips", &S::entryFeeChips),
-                        Json::Field("entryFeeRupees", "entryFeeRupees", &S::entryFeeRupees),
-                        Json::Field("entryFeeLoyaltyPoints", "entryFeeLoyaltyPoints", &S::entryFeeLoyaltyPoints),
-                        Json::Field("entryFeeDynamicLoyaltyPoints", "entryFeeDynamicLoyaltyPoints", &S::entryFeeDynamicLoyaltyPoints),
-                        Json::Field("entryFeeTicketId", "entryFeeTicketId", &S::entryFeeTicketId),
-                        Json::Field("entryFeeTicketValue", "entryFeeTicketValue", &S::entryFeeTicketValue),
-                        Json::Field("entryFeeTicketName", "entryFeeTicketName", &S::entryFeeTicketName),
-                        Json::Field("isFreeTournament", "isFreeTournament", &S::isFreeTournament),
-                        Json::Field("joinedPlayers", "joinedPlayers", &S::joinedPlayers),
-                        Json::Field("maxPlayers", "maxPlayers", &S::maxPlayers),
-                        Json::Field("waitlistedPlayers", "waitlistedPlayers", &S::waitlistedPlayers),
-                        Json::Field("maxAllowedWaitList", "maxAllowedWaitList", &S::maxAllowedWaitList),
-                        Json::Field("isHighlighted", "isHighlighted", &S::isHighlighted),
-                        Json::Field("cancelReason", "cancelReason", &S::cancelReason),
-                        Json::Field("ticketPrize", "ticketPrize", &S::ticketPrize),
-                        Json::Field("specialPrize", "specialPrize", &S::specialPrize),
-                        Json::Field("prizeForToolTip", "prizeForToolTip", &S::prizeForToolTip),
-                        Json::Field("lpPrize", "lpPrize", &S::lpPrize),
-                        Json::Field("noOfPrizes", "noOfPrizes", &S::noOfPrizes),
-                        Json::Field("customMessage", "customMessage", &S::customMessage),
-                        Json::Field("tabId", "tabId", &S::tabId),
-                        Json::Field("registrationEndsWhenFull", "registrationEndsWhenFull", &S::registrationEndsWhenFull));
+    return Json::Fields(
+        Json::Field("tournamentId", "tournamentId", &S::tournamentId),
+        Json::Field("tournamentName", "tournamentName", &S::tournamentName), Json::Field("state", "state", &S::state),
+        Json::Field("registrationStart", "registrationStart", &S::registrationStart),
+        Json::Field("registrationEnd", "registrationEnd", &S::registrationEnd),
+        Json::Field("tournamentStart", "tournamentStart", &S::tournamentStart), Json::Field("isRapid", "isRapid", &S::isRapid),
+        Json::Field("prize", "prize", &S::prize), Json::Field("currentRound", "currentRound", &S::currentRound),
+        Json::Field("entryFeeChips", "entryFeeChips", &S::entryFeeChips),
+        Json::Field("entryFeeRupees", "entryFeeRupees", &S::entryFeeRupees),
+        Json::Field("entryFeeLoyaltyPoints", "entryFeeLoyaltyPoints", &S::entryFeeLoyaltyPoints),
+        Json::Field("entryFeeDynamicLoyaltyPoints", "entryFeeDynamicLoyaltyPoints", &S::entryFeeDynamicLoyaltyPoints),
+        Json::Field("entryFeeTicketId", "entryFeeTicketId", &S::entryFeeTicketId),
+        Json::Field("entryFeeTicketValue", "entryFeeTicketValue", &S::entryFeeTicketValue),
+        Json::Field("entryFeeTicketName", "entryFeeTicketName", &S::entryFeeTicketName),
+        Json::Field("isFreeTournament", "isFreeTournament", &S::isFreeTournament),
+        Json::Field("joinedPlayers", "joinedPlayers", &S::joinedPlayers),
+        Json::Field("maxPlayers", "maxPlayers", &S::maxPlayers),
+        Json::Field("waitlistedPlayers", "waitlistedPlayers", &S::waitlistedPlayers),
+        Json::Field("maxAllowedWaitList", "maxAllowedWaitList", &S::maxAllowedWaitList),
+        Json::Field("isHighlighted", "isHighlighted", &S::isHighlighted),
+        Json::Field("cancelReason", "cancelReason", &S::cancelReason),
+        Json::Field("ticketPrize", "ticketPrize", &S::ticketPrize),
+        Json::Field("specialPrize", "specialPrize", &S::specialPrize),
+        Json::Field("prizeForToolTip", "prizeForToolTip", &S::prizeForToolTip), Json::Field("lpPrize", "lpPrize", &S::lpPrize),
+        Json::Field("noOfPrizes", "noOfPrizes", &S::noOfPrizes),
+        Json::Field("customMessage", "customMessage", &S::customMessage), Json::Field("tabId", "tabId", &S::tabId),
+        Json::Field("registrationEndsWhenFull", "registrationEndsWhenFull", &S::registrationEndsWhenFull));
   }
 };
 
-// The lobby's entry-fee filter bounds.
 struct EntryFeeFilter {
   std::optional<std::string> low;
   std::optional<std::string> medium;
@@ -164,15 +156,14 @@ struct EntryFeeFilter {
 
   static constexpr auto Fields() {
     using S = EntryFeeFilter;
-    return Json::Fields(Json::Field("low", "low", &S::low),
-                        Json::Field("medium", "medium", &S::medium),
+    return Json::Fields(Json::Field("low", "low", &S::low), Json::Field("medium", "medium", &S::medium),
                         Json::Field("high", "high", &S::high));
   }
 };
 
-// The join request, sent as JSON text. Made with type "cm-join-tournament" and device type "mob".
+// The lobby's tournament join request; written with its null members left out.
 struct cm_join_tournament {
-  std::optional<std::string> type = "cm-join-tournament";
+  std::optional<std::string> type;
   int32_t tournamentId = 0;
   int32_t entryFee = 0;
   std::optional<std::string> entryFeeType;
@@ -180,16 +171,15 @@ struct cm_join_tournament {
   std::optional<std::string> longitude;
   std::optional<nlohmann::json> apkVersion;
   bool isSpecificTicket = false;
-  std::optional<std::string> userDeviceType = "mob";
+  std::optional<std::string> userDeviceType;
 
   static constexpr auto Fields() {
     using S = cm_join_tournament;
-    return Json::Fields(Json::Field("type", "type", &S::type),
-                        Json::Field("tournamentId", "tournamentId", &S::tournamentId),
+    return Json::Fields(Json::Field("type", "type", &S::type), Json::Field("tournamentId", "tournamentId", &S::tournamentId),
                         Json::Field("entryFee", "entryFee", &S::entryFee),
                         Json::Field("entryFeeType", "entryFeeType", &S::entryFeeType),
-                        Json::Field("latitude", "latitude", &S::latitude),
-                        Json::Field("longitude", "longitude", &S::longitude),
+                        Json::Field<Json::Secret>("latitude", "latitude", &S::latitude),
+                        Json::Field<Json::Secret>("longitude", "longitude", &S::longitude),
                         Json::Field("apkVersion", "apkVersion", &S::apkVersion),
                         Json::Field("isSpecificTicket", "isSpecificTicket", &S::isSpecificTicket),
                         Json::Field("userDeviceType", "userDeviceType", &S::userDeviceType));
