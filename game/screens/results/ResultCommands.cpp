@@ -113,6 +113,32 @@ std::string QuestionCommandBase::JoinLines(const std::string& firstLine, const s
          Localization::Format("pool_playagain_msg3", {DefaultNumber(minimumCurrencyToJoin), CurrencyWord(currencyType)});
 }
 
+void QuestionCommandBase::WirePlayAgainQuestion(UiRummyDialogBox& box, const std::shared_ptr<QuestionCommandBase>& self,
+                                                int64_t tableId, float seconds, std::function<void(bool)> answer,
+                                                std::function<void(Networking::SocketModelBase&)> onYes) {
+  const auto session = [self, tableId]() -> Networking::SocketModelBase* {
+    return self->mSocketDataModel ? self->mSocketDataModel->_socketValue.Find(tableId) : nullptr;
+  };
+  const auto decline = [self, tableId, answer, session] {
+    answer(false);
+    const Networking::SocketModelBase* s = session();
+    const int64_t gameId = s != nullptr ? s->_gameId : 0;
+    if (self->mSigInitiateLeaveTable) self->mSigInitiateLeaveTable->Dispatch(true, std::make_tuple(gameId, tableId));
+  };
+  box.OnYes = [self, tableId, answer, onYes = std::move(onYes), session] {
+    if (Networking::SocketModelBase* s = session()) onYes(*s);
+    answer(true);
+    if (self->mSigChangeGameLogGameState) self->mSigChangeGameLogGameState->Dispatch(tableId, GameLogGameStates::GAME_START_TIMER);
+  };
+  box.OnNo = [self, tableId, decline] {
+    if (self->mSigSendAnalyticsEvent) self->mSigSendAnalyticsEvent->Dispatch(AnalyticEvent::PlayAgainNo, tableId, std::nullopt);
+    decline();
+  };
+  box.OnClose = decline;
+  box.OnTimerUp = decline;
+  box.StartTimer(Localization::Get("time_left"), seconds, true);
+}
+
 // ---- the result screen ----
 
 void CmdLoadResultsScreen::Execute() {
@@ -254,30 +280,14 @@ void CmdLoadPlayAgain::ShowQuestion(int32_t countdown) {
       mSigLoadDialogBox.Get(), *session, tableId, message, Localization::Get("heading_playagain"), RummyDialogBoxType::YES_NO,
       kQuestionPriority, RummyDialoBoxActionType::Server, [self, tableId, countdown](UiRummyDialogBox& box) {
         box.SetBackButton(false);
-        const auto answer = [self, tableId](bool accepted) {
-          auto request = std::make_shared<CM_REQUEST_PLAY_AGAIN>();
-          request->accepted = accepted;
-          if (self->mSigClientRequest) self->mSigClientRequest->Dispatch("", request, tableId);
-        };
-        const auto decline = [self, tableId, answer] {
-          answer(false);
-          Networking::SocketModelBase* s = self->mSocketDataModel ? self->mSocketDataModel->_socketValue.Find(tableId) : nullptr;
-          const int64_t gameId = s != nullptr ? s->_gameId : 0;
-          if (self->mSigInitiateLeaveTable) self->mSigInitiateLeaveTable->Dispatch(true, std::make_tuple(gameId, tableId));
-        };
-        box.OnYes = [self, tableId, answer] {
-          if (Networking::SocketModelBase* s = self->mSocketDataModel ? self->mSocketDataModel->_socketValue.Find(tableId) : nullptr)
-            s->_isPlaySimilarTablePopupShown = false;
-          answer(true);
-          if (self->mSigChangeGameLogGameState) self->mSigChangeGameLogGameState->Dispatch(tableId, GameLogGameStates::GAME_START_TIMER);
-        };
-        box.OnNo = [self, tableId, decline] {
-          if (self->mSigSendAnalyticsEvent) self->mSigSendAnalyticsEvent->Dispatch(AnalyticEvent::PlayAgainNo, tableId, std::nullopt);
-          decline();
-        };
-        box.OnClose = decline;
-        box.OnTimerUp = decline;
-        box.StartTimer(Localization::Get("time_left"), float(countdown), true);
+        WirePlayAgainQuestion(
+            box, self, tableId, float(countdown),
+            [self, tableId](bool accepted) {
+              auto request = std::make_shared<CM_REQUEST_PLAY_AGAIN>();
+              request->accepted = accepted;
+              if (self->mSigClientRequest) self->mSigClientRequest->Dispatch("", request, tableId);
+            },
+            [](Networking::SocketModelBase& s) { s._isPlaySimilarTablePopupShown = false; });
       });
   // A refused question sends nothing; the command ends either way.
   if (!isReleased()) Release();
@@ -300,30 +310,14 @@ void CmdLoadPlayAgainSimilarTable::Execute() {
   Support::RequestTextDialog(
       mSigLoadDialogBox.Get(), *session, tableId, message, Localization::Get("heading_playagain"), RummyDialogBoxType::YES_NO,
       kQuestionPriority, RummyDialoBoxActionType::Server, [self, tableId, seconds](UiRummyDialogBox& box) {
-        const auto answer = [self, tableId](bool accepted) {
-          auto request = std::make_shared<CM_PLAY_AGAIN_SIMILAR_TABLE>();
-          request->accepted = accepted;
-          if (self->mSigClientRequest) self->mSigClientRequest->Dispatch("", request, tableId);
-        };
-        const auto decline = [self, tableId, answer] {
-          answer(false);
-          Networking::SocketModelBase* s = self->mSocketDataModel ? self->mSocketDataModel->_socketValue.Find(tableId) : nullptr;
-          const int64_t gameId = s != nullptr ? s->_gameId : 0;
-          if (self->mSigInitiateLeaveTable) self->mSigInitiateLeaveTable->Dispatch(true, std::make_tuple(gameId, tableId));
-        };
-        box.OnYes = [self, tableId, answer] {
-          if (Networking::SocketModelBase* s = self->mSocketDataModel ? self->mSocketDataModel->_socketValue.Find(tableId) : nullptr)
-            s->_isPlaySimilarTableSelected = true;
-          answer(true);
-          if (self->mSigChangeGameLogGameState) self->mSigChangeGameLogGameState->Dispatch(tableId, GameLogGameStates::GAME_START_TIMER);
-        };
-        box.OnNo = [self, tableId, decline] {
-          if (self->mSigSendAnalyticsEvent) self->mSigSendAnalyticsEvent->Dispatch(AnalyticEvent::PlayAgainNo, tableId, std::nullopt);
-          decline();
-        };
-        box.OnClose = decline;
-        box.OnTimerUp = decline;
-        box.StartTimer(Localization::Get("time_left"), float(seconds), true);
+        WirePlayAgainQuestion(
+            box, self, tableId, float(seconds),
+            [self, tableId](bool accepted) {
+              auto request = std::make_shared<CM_PLAY_AGAIN_SIMILAR_TABLE>();
+              request->accepted = accepted;
+              if (self->mSigClientRequest) self->mSigClientRequest->Dispatch("", request, tableId);
+            },
+            [](Networking::SocketModelBase& s) { s._isPlaySimilarTableSelected = true; });
       });
   Release();
 }

@@ -13,6 +13,7 @@
 // sent); their answers go to the server. Amounts print whole numbers plainly, others with two
 // decimals; server values fill the texts only as values. Main thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -82,6 +83,12 @@ protected:
   // The question's message without its first line, shared by the play-again questions.
   static std::string JoinLines(const std::string& firstLine, const std::string& separator, double minimumCurrencyToJoin,
                                int32_t currencyType);
+  // Wires a play-again question's box: Yes runs `onYes` on the table's session, answers yes and
+  // restarts the game-start log; No (counted), close and the time-out answer no and leave the
+  // table. `answer` sends the question's own request; the timer runs `seconds`.
+  static void WirePlayAgainQuestion(UiRummyDialogBox& box, const std::shared_ptr<QuestionCommandBase>& self, int64_t tableId,
+                                    float seconds, std::function<void(bool)> answer,
+                                    std::function<void(Networking::SocketModelBase&)> onYes);
 };
 
 class CmdLoadPlayAgain : public QuestionCommandBase {
