@@ -183,6 +183,7 @@ TEST_F(RebuyPopUpTest, ARefusedEliminatedDialogDisconnectsAndQuitsAtOnce) {
   ASSERT_NE(offer, nullptr);
   Occupy(1);
   ASSERT_EQ(Message(), "busy");
+  // The busy dialog lies over the offer and would take a tap: No is answered directly.
   offer->OnNoButtonClick();
   RunFor(0.5);
   EXPECT_EQ(*order, (std::vector<std::string>{"disconnect", "quit"}));
