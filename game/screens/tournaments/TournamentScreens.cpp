@@ -8,6 +8,7 @@
 #include "game/screens/tournaments/SnGManager.h"
 #include "game/screens/tournaments/UiPlayerRank.h"
 #include "game/screens/tournaments/UiRankSystem.h"
+#include "game/screens/tournaments/UiRebuyCustomPopUp.h"
 #include "game/screens/tournaments/UiRummySlotMachine.h"
 
 namespace PelorinGames::Rummy {
@@ -50,6 +51,17 @@ void RegisterTournamentScreens() {
             engine::Field<UiRankSystem>("mPooledObjectCount", &UiRankSystem::mPooledObjectCount),
             engine::Field<UiRankSystem>("mLoaderPanel", &UiRankSystem::mLoaderPanel),
             engine::Field<UiRankSystem>("mSpaceElement", &UiRankSystem::mSpaceElement)}));
+  using Rebuy = UiRebuyCustomPopUp;
+  RegisterOnce<Rebuy>(
+      "UiRebuyCustomPopUp",
+      Join(VantrelGames::ScreenFieldsOf<Rebuy>(),
+           {engine::Field<Rebuy>("_CurrentChipBalanceMessage", &Rebuy::_CurrentChipBalanceMessage),
+            engine::Field<Rebuy>("_RequiredChipBalanceMessage", &Rebuy::_RequiredChipBalanceMessage),
+            engine::Field<Rebuy>("_RebuyValMessage", &Rebuy::_RebuyValMessage),
+            engine::Field<Rebuy>("_ProgressBar", &Rebuy::_ProgressBar),
+            engine::Field<Rebuy>("_TimeLeft", &Rebuy::_TimeLeft),
+            engine::Field<Rebuy>("_RebuyBtn", &Rebuy::_RebuyBtn),
+            engine::Field<Rebuy>("_NoBtn", &Rebuy::_NoBtn)}));
   RegisterOnce<UiPlayerRank>(
       "UiPlayerRank", Join(VantrelGames::ItemFieldsOf<UiPlayerRank>(),
                            {engine::Field<UiPlayerRank>("mPlayerName", &UiPlayerRank::mPlayerName),
