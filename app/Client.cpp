@@ -21,6 +21,7 @@
 #include "game/screens/widgets/IPLWidget.h"
 #include "game/screens/widgets/UiAddGame.h"
 #include "game/screens/widgets/UiAvatarSelect.h"
+#include "game/screens/widgets/UiLeaderBoardManager.h"
 #include "game/screens/widgets/RummyWebServices.h"
 #include "game/screens/scores/ScoreScreens.h"
 #include "game/screens/results/ResultScreenComponents.h"
@@ -52,6 +53,7 @@ Client::Client(engine::EngineConfig config, std::shared_ptr<engine::HostTranspor
   PelorinGames::Rummy::RegisterLocalPlayerComponent();
   PelorinGames::Rummy::RegisterTutorialComponents();
   PelorinGames::Rummy::RegisterIPLWidgetComponent();
+  PelorinGames::Rummy::RegisterLeaderBoardComponent();
   PelorinGames::Rummy::RegisterAddGameComponents();
   PelorinGames::Rummy::RegisterAvatarComponents();
   // The game's own web requests, before the framework starts.

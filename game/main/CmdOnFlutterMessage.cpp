@@ -14,6 +14,7 @@
 #include "game/core/GameConstants.h"
 #include "game/core/GameMilestones.h"
 #include "game/main/HostRecordReader.h"
+#include "game/screens/widgets/UiLeaderBoardManager.h"
 #include "game/session/GameLogMessage.h"
 
 namespace PelorinGames::Rummy {
@@ -279,8 +280,14 @@ void CmdOnFlutterMessage::LoadLeaderBoardWidget() {
                                         this, &CmdOnFlutterMessage::OnLeaderBoardLoaded, "OnLeaderBoardLoaded"));
 }
 
-// The leaderboard widget's own set-up (its Init) is called here once that widget is added; a failed
-// load passes no node.
-void CmdOnFlutterMessage::OnLeaderBoardLoaded(engine::GameObject*) {}
+// The leaderboard widget sets itself up once it is added; a failed load passes no node.
+void CmdOnFlutterMessage::OnLeaderBoardLoaded(engine::GameObject* node) {
+  UiLeaderBoardManager* widget = node != nullptr ? node->GetComponent<UiLeaderBoardManager>() : nullptr;
+  if (widget == nullptr) {
+    VDebug::LogError("The leaderboard widget did not load", Mask::Game);
+    return;
+  }
+  widget->Init();
+}
 
 }  // namespace PelorinGames::Rummy
