@@ -64,7 +64,7 @@ struct SM_FENDROW_LEADERBOARD_LIST_MESSAGE {
 
 // One row of the standings in SM_FENDROW_LEADERBOARD_RESPONSE_MSG.
 struct Result {
-  int32_t userId = 0;                     // player id
+  int64_t userId = 0;                     // player id (the host's 64-bit ids)
   int32_t rank = 0;                       // rank
   std::optional<std::string> playerName;  // player name
   int32_t points = 0;                     // points
@@ -82,7 +82,7 @@ struct Result {
 
 // The local player's own row in SM_FENDROW_LEADERBOARD_RESPONSE_MSG.
 struct IndividualResult {
-  int32_t userId = 0;                     // player id
+  int64_t userId = 0;                     // player id (the host's 64-bit ids)
   int32_t rank = 0;                       // the local player's rank
   std::optional<std::string> playerName;  // player name
   int32_t points = 0;                     // the local player's points

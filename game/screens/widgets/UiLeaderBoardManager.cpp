@@ -259,7 +259,7 @@ void UiLeaderBoardManager::FillOtherRow(const SM_FENDROW_LEADERBOARD_RESPONSE_MS
   SetChildrenActive(mOther.parentObj, true);
   const int64_t self = mPlayerModel && mPlayerModel->initData ? mPlayerModel->initData->playerId : 0;
   for (const Result& result : *response.results) {
-    if (int64_t(result.userId) == self) continue;
+    if (result.userId == self) continue;
     SetText(mOther.name, PlaceholderText::EscapeRichText(result.playerName.value_or("")));
     SetText(mOther.points, std::to_string(result.points));
     SetText(mOther.rank, result.rank > 0 ? std::to_string(result.rank) : std::string("-"));

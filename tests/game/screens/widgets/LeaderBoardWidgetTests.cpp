@@ -55,7 +55,7 @@ nlohmann::json Event(int id, double start, double end, const std::string& type =
           {"entryFee", 10},          {"prizePool", 5000}};
 }
 
-nlohmann::json Row(int userId, int rank, const std::string& name, int points) {
+nlohmann::json Row(int64_t userId, int rank, const std::string& name, int points) {
   return {{"userId", userId}, {"rank", rank}, {"playerName", name}, {"points", points}, {"prizes", 0}};
 }
 
@@ -322,9 +322,10 @@ TEST_F(LeaderBoardWidgetTest, TheRankingsShowTheLocalPlayerAndTheFirstOtherPlaye
   ASSERT_NE(widget, nullptr);
   List({Event(4, -100, 900)});
   Step();
-  // The standings name players by 32-bit ids.
-  Bound<PlayerModel>()->initData->playerId = 42;
-  OpenPanel(widget, 4, false, 10, {Row(42, 3, "Asha", 120), Row(77, 1, "<i>Ravi</i>", 400)});
+  // The standings name players by the host's 64-bit ids.
+  const int64_t local = Bound<PlayerModel>()->initData->playerId;
+  ASSERT_GT(local, int64_t{INT32_MAX});
+  OpenPanel(widget, 4, false, 10, {Row(local, 3, "Asha", 120), Row(77, 1, "<i>Ravi</i>", 400)});
   EXPECT_EQ(TextOf(widget->mPlayer.name), "You");
   EXPECT_EQ(TextOf(widget->mPlayer.points), "120");
   EXPECT_EQ(TextOf(widget->mPlayer.rank), "3");
