@@ -10,6 +10,7 @@
 #include "game/table/overlays/UiSplitScreen.h"
 #include "game/table/overlays/UiSplitScreenUserDetails.h"
 #include "game/table/overlays/UiSquareCard.h"
+#include "game/table/overlays/UiTournamentTimer.h"
 #include "game/table/overlays/UiTwinkleEffect.h"
 #include "game/table/overlays/UiWaitingScreen.h"
 
@@ -53,6 +54,10 @@ void RegisterTableOverlayComponents() {
   RegisterOnce<UiTwinkleEffect>("UiTwinkleEffect", {},
                                 {engine::Field("_Play", &UiTwinkleEffect::_Play),
                                  engine::Field("mBuilbs", &UiTwinkleEffect::mBuilbs)});
+  using T = UiTournamentTimer;
+  RegisterOnce<T>("UiTournamentTimer", ItemFieldsOf<T>(),
+                  {engine::Field("mGameTimeLeftBG", &T::mGameTimeLeftBG), engine::Field("mGameTimeLeft", &T::mGameTimeLeft),
+                   engine::Field("mGameTimerColor", &T::mGameTimerColor)});
   using C = UiLoadingCursorRummy;
   RegisterOnce<C>("UiLoadingCursorRummy", {},
                   {engine::Field("_ProgressBar", &C::_ProgressBar), engine::Field("_ProgressFill", &C::_ProgressFill),

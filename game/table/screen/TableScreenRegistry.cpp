@@ -34,6 +34,7 @@
 #include "game/table/overlays/TableOverlay.h"
 #include "game/table/overlays/UiGameCountdown.h"
 #include "game/table/overlays/UiPointTournamentManager.h"
+#include "game/table/overlays/UiTournamentTimer.h"
 #include "game/table/overlays/UiRefreshTable.h"
 #include "game/table/overlays/TableOverlayComponents.h"
 #include "game/table/overlays/UiSquareCard.h"
@@ -164,7 +165,8 @@ void RegisterTableScreens() {
   RegisterTopBarComponents();
   RegisterOnce<UiRefreshTable>("UiRefreshTable", Join(VantrelGames::ScreenFieldsOf<UiRefreshTable>(),
                                                       {engine::Field("mRefreshBtn", &UiRefreshTable::mRefreshBtn)}));
-  RegisterOnce<UiPointTournamentManager>("UiPointTournamentManager", VantrelGames::ScreenFieldsOf<UiPointTournamentManager>());
+  RegisterOnce<UiPointTournamentManager>(
+      "UiPointTournamentManager", {engine::Field("mUiTournamentTimer", &UiPointTournamentManager::mUiTournamentTimer)});
   RegisterTableOverlayComponents();
   RegisterTipsComponents();
   RegisterOnce<UiGameCountdown>(

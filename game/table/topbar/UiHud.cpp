@@ -20,6 +20,7 @@
 #include "game/popups/DialogBoxParameters.h"
 #include "game/popups/UiRummyDialogBox.h"
 #include "game/table/screen/ShownItem.h"
+#include "game/table/topbar/UiPrizeChange.h"
 #include "game/table/topbar/UiTablePanel.h"
 
 namespace PelorinGames::Rummy {
@@ -492,8 +493,29 @@ void UiHud::OnCashPoolChanged(const SM_TOURNAMENT_CASH_POOL_CHANGED& record) {
   NextFlyOutValue();
   if (SocketModelBase* session = Session(); session != nullptr && session->_TOURNAMENT_INFO)
     session->_TOURNAMENT_INFO->totalPoolValue = record.totalPoolValue;
-  // The prize shows the new pool at once; the change's flying label comes with the tournament screens.
-  SetText(mPrize, std::to_string(record.totalPoolValue));
+  // The change flies from the bar's label template to the prize, which shows the new pool when it
+  // lands; without a template the prize shows it at once.
+  engine::GameObject* grid = _Grid.Get();
+  const bool severalFlying = grid != nullptr && grid->ChildCount() > 1;
+  UiItem* made = _Template ? AddWidget() : nullptr;
+  auto* label = dynamic_cast<UiPrizeChange*>(made);
+  if (label == nullptr) {
+    if (made != nullptr) {
+      VDebug::LogError("UiHud: the prize-change template has no UiPrizeChange", VantrelGames::Mask::Game);
+      engine::Engine::Current().Destroy(made->gameObject());
+    }
+    SetText(mPrize, std::to_string(record.totalPoolValue));
+    return;
+  }
+  label->gameObject()->SetName("UiPrizeChange" + std::to_string(record.totalPoolValue));
+  engine::Handle<UiHud> self(this);
+  label->OnFlyAnimDone = [self, total = record.totalPoolValue] {
+    UiHud* hud = self.Get();
+    if (!hud) return;
+    const SocketModelBase* session = hud->Session();
+    SetText(hud->mPrize, std::to_string(session && session->_TOURNAMENT_INFO ? session->_TOURNAMENT_INFO->totalPoolValue : total));
+  };
+  label->Init(record.change.value_or(""), static_cast<float>(mlastFlyOutVal), severalFlying);
 }
 
 // ---- buttons ----
@@ -673,8 +695,18 @@ void RegisterTopBarComponents() {
   auto& registry = engine::ComponentRegistry::Instance();
   if (!registry.Find("UiTablePanel"))
     registry.Register<UiTablePanel>("UiTablePanel", VantrelGames::ScreenFieldsOf<UiTablePanel>());
+  if (!registry.Find("UiPrizeChange"))
+    registry.Register<UiPrizeChange>(
+        "UiPrizeChange", [] {
+          std::vector<engine::FieldInfo> fields = VantrelGames::ItemFieldsOf<UiPrizeChange>();
+          fields.push_back(engine::Field("endpos", &UiPrizeChange::endpos));
+          fields.push_back(engine::Field("startpos", &UiPrizeChange::startpos));
+          return fields;
+        }());
   if (registry.Find("UiHud")) return;
   std::vector<engine::FieldInfo> fields = VantrelGames::ScreenFieldsOf<UiHud>();
+  // The prize-change labels are copies of the bar's row template, made under its grid.
+  for (engine::FieldInfo& field : VantrelGames::ListFieldsOf<UiHud>()) fields.push_back(std::move(field));
   const std::vector<engine::FieldInfo> own = {
       engine::Field("_GameId", &UiHud::_GameId),
       engine::Field("_GameIdAndTableNameSeperator", &UiHud::_GameIdAndTableNameSeperator),

@@ -200,10 +200,11 @@ const std::vector<ServerCase>& ServerCases() {
        "startDate startDate string, endDate endDate string, scheduleType scheduleType string, optIn optIn bool, "
        "entryFee entryFee double, leaderboardId leaderboardId int, leaderboardName leaderboardName string, "
        "type type string"},
+      // The standings' player ids are the host's 64-bit ids.
       {Ops<Result>(), R"({"userId":12,"rank":1,"playerName":"t2","points":90,"prizes":100.5})",
-       "userId userId int, rank rank int, playerName playerName string, points points int, prizes prizes double"},
+       "userId userId long, rank rank int, playerName playerName string, points points int, prizes prizes double"},
       {Ops<IndividualResult>(), R"({"userId":11,"rank":3,"playerName":"t1","points":40,"prizes":5.5})",
-       "userId userId int, rank rank int, playerName playerName string, points points int, prizes prizes double"},
+       "userId userId long, rank rank int, playerName playerName string, points points int, prizes prizes double"},
       {Ops<SM_USER_OPTIN_RESPOSNE>(), R"({"result":1,"type":"t"})", "result result int, type type string"},
   };
   return cases;

@@ -43,6 +43,7 @@ protected:
     local.userId = kLocal;
     local.tournamentChips = 40;
     Bound<PlayerModel>()->AddPlayer(local);
+    Bound<PlayerModel>()->playerBalance = 1000;  // enough for the fee: the offer is made
     disabledTimers = Hear<Net::SigDisableTournamentTimer, int64_t>();
     // Disconnections and quits in the order they came.
     order = std::make_shared<std::vector<std::string>>();
@@ -53,23 +54,21 @@ protected:
         SigOnGameQuit::Listener::Bind(receiver, [log](int64_t) { log->push_back("quit"); }));
   }
 
-  // The server eliminates the local player; the offer is loaded into the table's container and
-  // started with the record, as the point-tournament manager does.
+  // The server eliminates the local player, who can pay the fee: the table's point-tournament
+  // manager loads the offer into the table's container and starts it with the record.
   UiRebuyCustomPopUp* Eliminate(const std::string& members = kOffer) {
-    auto heard = Hear<Net::SigEliminatedFromTournament, SM_ELIMINATED_FROM_TOURNAMENT>();
     if (!Deliver<Net::SigEliminatedFromTournament, SM_ELIMINATED_FROM_TOURNAMENT>(
             {FakeGameServer::Frame("p267", members)}))
       return nullptr;
-    engine::GameObject* made = nullptr;
-    Bound<VantrelGames::SigLoadAssetFromBundle>()->Dispatch(
-        RebuyPopUpView::kAssetId, Session()._parentTransform, true, 1,
-        engine::Delegate<void(engine::GameObject*)>::Bind(receiver, [&made](engine::GameObject* node) { made = node; }));
-    if (!Await([&] { return made != nullptr; })) return nullptr;
-    auto* view = made->GetComponentInChildren<RebuyPopUpView>(true);
-    if (view == nullptr) return nullptr;
-    view->Init(std::get<0>(heard->back()));
+    UiRebuyCustomPopUp* made = nullptr;
+    const auto opened = [&] {
+      for (UiRebuyCustomPopUp* offer : Session()._parentTransform->GetComponentsInChildren<UiRebuyCustomPopUp>(true))
+        if (offer != mOffer.Get()) made = offer;
+      return made != nullptr;
+    };
+    if (!Await(opened)) return nullptr;
     Step();
-    mOffer = static_cast<UiRebuyCustomPopUp*>(view);
+    mOffer = made;
     return mOffer.Get();
   }
   UiRebuyCustomPopUp* Offer() const {
@@ -192,20 +191,17 @@ TEST_F(RebuyPopUpTest, ARefusedEliminatedDialogDisconnectsAndQuitsAtOnce) {
 
 TEST_F(RebuyPopUpTest, AFurtherEliminationHidesTheOfferWithoutAnAnswer) {
   Open();
-  UiRebuyCustomPopUp* offer = Eliminate();
-  ASSERT_NE(offer, nullptr);
-  ASSERT_TRUE((Deliver<Net::SigEliminatedFromTournament, SM_ELIMINATED_FROM_TOURNAMENT>(
-      {FakeGameServer::Frame("p267", R"("f0":8,"f1":false)")})));
-  RunFor(11.0);
-  EXPECT_EQ(Offer(), nullptr);
-  EXPECT_EQ(Dialog(), nullptr);
+  engine::Handle<UiRebuyCustomPopUp> first(Eliminate());
+  ASSERT_TRUE(first);
+  // Another elimination with a rebuy on offer: the open offer goes without an answer and the
+  // manager makes a new one, which answers on its own.
+  UiRebuyCustomPopUp* next = Eliminate();
+  ASSERT_NE(next, nullptr);
+  RunFor(1.0);
+  EXPECT_FALSE(first && first->gameObject()->activeInHierarchy());
   EXPECT_FALSE(Heard(AnalyticEvent::RebuyNoClicked));
   EXPECT_TRUE(order->empty());
   EXPECT_EQ(server.Count(mConnection, "p244"), 0u);
-
-  // The next offer is a new one and answers on its own.
-  UiRebuyCustomPopUp* next = Eliminate();
-  ASSERT_NE(next, nullptr);
   Tap(next->_NoBtn.Get());
   EXPECT_EQ(Header(), "Eliminated");
 }
