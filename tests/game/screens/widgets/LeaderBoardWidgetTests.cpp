@@ -42,10 +42,12 @@ using W = UiLeaderBoardManager;
 constexpr int64_t kTable = 9500000000001;
 constexpr int64_t kNow = 1700000000;  // 2023-11-14 22:13:20 UTC
 
-// The host's date text `offset` seconds from now (the tests run in UTC).
+// The host's date text `offset` seconds from the server time now (the tests run in UTC). The
+// server time starts at kNow and moves with the frames, however many a load took.
 std::string Date(double offset) {
-  return VantrelGames::DateTimeFormat::Format(VantrelGames::TimeUtilities::GetEpoch2DateTime(double(kNow) + offset),
-                                              W::kDateFormat);
+  return VantrelGames::DateTimeFormat::Format(
+      VantrelGames::TimeUtilities::GetEpoch2DateTime(VantrelGames::Timer::ServerTime::pCurrentTime() + offset),
+      W::kDateFormat);
 }
 
 nlohmann::json Event(int id, double start, double end, const std::string& type = "daily",
