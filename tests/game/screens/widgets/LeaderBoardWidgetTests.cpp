@@ -42,12 +42,10 @@ using W = UiLeaderBoardManager;
 constexpr int64_t kTable = 9500000000001;
 constexpr int64_t kNow = 1700000000;  // 2023-11-14 22:13:20 UTC
 
-// The host's date text `offset` seconds from the server time now (the tests run in UTC). The
-// server time starts at kNow and moves with the frames, however many a load took.
+// The host's date text `offset` seconds from now (the tests run in UTC).
 std::string Date(double offset) {
-  return VantrelGames::DateTimeFormat::Format(
-      VantrelGames::TimeUtilities::GetEpoch2DateTime(VantrelGames::Timer::ServerTime::pCurrentTime() + offset),
-      W::kDateFormat);
+  return VantrelGames::DateTimeFormat::Format(VantrelGames::TimeUtilities::GetEpoch2DateTime(double(kNow) + offset),
+                                              W::kDateFormat);
 }
 
 nlohmann::json Event(int id, double start, double end, const std::string& type = "daily",
@@ -87,6 +85,9 @@ protected:
     if (!Await([&] { return listAsks->size() >= 1; })) return nullptr;
     engine::GameObject* root = engine::GameObject::Find("PfUiLeaderBoard");
     Bound<Net::SigUpdatePlayerBalance>()->Dispatch(SM_UPDATE_PLAYER_BALANCE{});
+    // The server time moved on with however many frames the load took: the events' dates count from
+    // kNow again.
+    VantrelGames::Timer::ServerTime::Init(double(kNow));
     return root != nullptr ? root->GetComponent<W>() : nullptr;
   }
   void List(const std::vector<nlohmann::json>& events) {
