@@ -261,8 +261,10 @@ TEST_F(IPLWidgetTest, TheNextPollStartsOneAndAHalfSecondsAfterAnErrorAnswer) {
   scores.Route("GET", "/scorecard/", HttpTestResponse{500, {}, "down"});
   IPLWidget* widget = Make();
   ASSERT_NE(widget, nullptr);
-  Configure("0");
+  // The table first, so that its load's frames pass before the poll starts; the answer is then
+  // awaited on frames of no length, and the wait after it counts from there.
   ASSERT_NE(Open(kTable, game), nullptr);
+  Configure("0");
   ASSERT_TRUE(Await([&] { return scores.RequestCount() >= 1 && !widget->IsRequesting(); }, 0.0));
   const size_t answered = scores.RequestCount();
   RunFor(1.4, 0.1);
