@@ -61,7 +61,7 @@ protected:
   }
   // The top bar's way in: the table's pop-up manager loads the list and the callback starts it.
   void OpenList() {
-    Bound<SigShowRankPopUp>()->Dispatch(kTable, NodeCallback::Bind(receiver, [this](Node node) {
+    Bound<SigShowRankPopUp>()->Dispatch(kTable, NodeCallback::Bind(receiver, [](Node node) {
       if (UiRankSystem* list = node.Get() ? node->GetComponent<UiRankSystem>() : nullptr) list->Init(kTable);
     }));
     ASSERT_TRUE(Await([&] { return List() != nullptr; }));
