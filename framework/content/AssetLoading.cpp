@@ -1,7 +1,10 @@
 #include "framework/content/AssetLoading.h"
 
+#include <any>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/content/Template.h"
 #include "engine/core/Engine.h"
@@ -17,30 +20,44 @@ using AssetLoading::ResourceCallback;
 using AssetLoading::ResourceEvent;
 using AssetLoading::ResourceManager;
 
+namespace {
+// What travels with one load: the caller's data, and the command itself, which the pending request
+// keeps alive until it answers. A request dropped unanswered (the content system torn down first)
+// lets the command go with it rather than leaving it holding itself.
+struct PendingLoad {
+  ContentLoadData data;
+  std::shared_ptr<IOC::AbstractCommand> command;
+};
+}  // namespace
+
 void CmdLoadAssetFromBundle::Execute() {
   if (*mShowLoadingGear) AssetLoading::UiLoadingCursor::Show(true);
   std::string path = *mAssetPath;
   VDebug::Log("Downloading " + path, Mask::Game);
-  ContentLoadData data{*mParent, *mShowLoadingGear, *mCallback};
-  mKeepAlive = shared_from_this();
+  PendingLoad pending{ContentLoadData{*mParent, *mShowLoadingGear, *mCallback}, shared_from_this()};
   if (*mLoadById > 0) {
     std::optional<std::string> name = AssetLoading::AssetConfigData::GetAssetName(path);
     if (!name) {
       // No such asset id (the look-up has logged it): the load ends as a failed one, at once.
-      OnLoaded(ResourceEvent::ERROR, path, nullptr, data);
+      OnLoaded(ResourceEvent::ERROR, path, nullptr, pending);
       return;
     }
     path = std::move(*name);
   }
   ResourceManager::Load(path, ResourceCallback(this, &CmdLoadAssetFromBundle::OnLoaded, "CmdLoadAssetFromBundle::OnLoaded"),
-                        AssetLoading::ResourceType::Object, data, true, false, false);
+                        AssetLoading::ResourceType::Object, std::move(pending), true, false, false);
 }
 
 void CmdLoadAssetFromBundle::OnLoaded(ResourceEvent event, const std::string& path,
                                       const AssetLoading::ContentObjectPtr& object, const std::any& userData) {
   if (event == ResourceEvent::PROGRESS) return;
-  auto keep = std::move(mKeepAlive);
-  ContentLoadData data = std::any_cast<ContentLoadData>(userData);
+  const auto* pending = std::any_cast<PendingLoad>(&userData);
+  if (!pending) {
+    VDebug::LogError("A load of " + path + " answered without its data", Mask::Game);
+    return;
+  }
+  const std::shared_ptr<IOC::AbstractCommand> keep = pending->command;  // the request may go while it is told
+  const ContentLoadData data = pending->data;
   if (data._ShowLoadingGear) AssetLoading::UiLoadingCursor::Show(false);
   engine::GameObject* made = nullptr;
   if (event == ResourceEvent::COMPLETE) {
@@ -56,6 +73,24 @@ void CmdLoadAssetFromBundle::OnLoaded(ResourceEvent event, const std::string& pa
 }
 
 namespace AssetLoading {
+
+namespace {
+// The target of one-shot callbacks: a plain object, which counts as alive.
+struct OneShotTarget {};
+OneShotTarget gOneShotTarget;
+}  // namespace
+
+engine::Delegate<void(engine::GameObject*)> OneShotLoaded(std::function<void(engine::GameObject*)> onLoaded,
+                                                          const char* name) {
+  auto pending = std::make_shared<std::function<void(engine::GameObject*)>>(std::move(onLoaded));
+  return engine::Delegate<void(engine::GameObject*)>::Bind(
+      &gOneShotTarget,
+      [pending](engine::GameObject* node) {
+        const std::function<void(engine::GameObject*)> loaded = std::exchange(*pending, nullptr);
+        if (loaded) loaded(node);
+      },
+      name);
+}
 
 void LoadAsset::LoadFromBundle() {
   if (_ShowLoadingGear) UiLoadingCursor::Show(true);

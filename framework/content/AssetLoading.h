@@ -4,6 +4,7 @@
 //                           makes a copy under a parent, names it after the asset and hands it back.
 //   LoadAsset               a scene component doing the same for one configured path.
 //   NativeFile              loads a picture from a local file.
+//   OneShotLoaded           a load callback that holds what it captured only until it has run.
 // and records without behaviour offered to content tools. Main thread only.
 #include <functional>
 #include <memory>
@@ -40,10 +41,15 @@ private:
   IOC::InjectParameter<bool> mShowLoadingGear{this};
   IOC::InjectParameter<int32_t> mLoadById{this};
   IOC::InjectParameter<engine::Delegate<void(engine::GameObject*)>> mCallback{this};
-  std::shared_ptr<IOC::AbstractCommand> mKeepAlive;  // until the load answers
 };
 
 namespace AssetLoading {
+
+// A load's callback that lets go of what it captured once it has run. SigLoadAssetFromBundle keeps
+// its last values, the callback among them: a command that holds itself in its callback would
+// otherwise stay alive, and keep the signal alive, through the signal's own table.
+engine::Delegate<void(engine::GameObject*)> OneShotLoaded(std::function<void(engine::GameObject*)> onLoaded,
+                                                          const char* name = nullptr);
 
 class LoadAsset : public engine::Component {
 public:

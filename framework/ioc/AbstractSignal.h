@@ -28,6 +28,12 @@ public:
   // keeps those values: a later dispatch writes into a fresh table instead.
   std::shared_ptr<const ValueTable> InjectionBindings() const { return mInjectionBindings; }
 
+  // Drops the values of the most recent dispatch (a run that holds them keeps its copy): the table
+  // then holds the types' default values, as before the first dispatch. A binder that is torn down
+  // does this for the signals it runs commands for, so that a value holding what holds the signal
+  // (a load callback that keeps its command alive) does not keep both alive after the binder.
+  virtual void ForgetValues() {}
+
   // Appends to the after-dispatch hook; removal takes off the most recent equal entry.
   void AddReferencedListener(const ReferencedListener& handler);
   void RemoveReferencedListener(const ReferencedListener& handler);

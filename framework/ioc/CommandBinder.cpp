@@ -101,7 +101,10 @@ void CommandBinder::AddListeners() {
 }
 
 void CommandBinder::OnTeardown() {
-  for (auto& [key, binding] : _SignalBindings) binding.sequence->DestroyCommands();
+  for (auto& [key, binding] : _SignalBindings) {
+    binding.sequence->DestroyCommands();
+    if (binding.signal) binding.signal->ForgetValues();
+  }
 }
 
 void CommandBinder::OnSignal(AbstractSignal& signal) {

@@ -132,7 +132,8 @@ public:
 
   // Attaches the binder once more to every signal that has a sequence of this binder.
   void AddListeners();
-  // Every sequence of the binder drops its commands; later dispatches start nothing.
+  // Every sequence of the binder drops its commands, and their signals their last values; later
+  // dispatches start nothing.
   void OnTeardown();
 
 private:

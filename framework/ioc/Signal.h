@@ -58,6 +58,12 @@ public:
 
   size_t ListenerCount() const { return mListeners.size(); }
 
+  void ForgetValues() override {
+    auto fresh = std::make_shared<Values>();
+    mValues = fresh.get();
+    ReplaceValues(std::move(fresh));
+  }
+
   void Dispatch(const Ts&... values) {
     if (IsMuted()) return;
     if constexpr (kDigit > 0) {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/content/AssetLoading.h"
 #include "framework/core/VDebug.h"
 #include "game/popups/UiRummyDialogBox.h"
 
@@ -87,9 +88,7 @@ void LoadScreen(VantrelGames::SigLoadAssetFromBundle* signal, const std::string&
     VDebug::LogError("Cannot load " + assetId + ": no asset loading", Mask::Game);
     return;
   }
-  signal->Dispatch(assetId, parent, showCursor, 1,
-                   engine::Delegate<void(engine::GameObject*)>::Bind(
-                       &gTarget, [loaded = std::move(onLoaded)](engine::GameObject* node) { loaded(node); }));
+  signal->Dispatch(assetId, parent, showCursor, 1, VantrelGames::AssetLoading::OneShotLoaded(std::move(onLoaded)));
 }
 
 void QuitAllTables(const Networking::SocketDataModel* sessions, Networking::SigSocketDisconnection* disconnect,

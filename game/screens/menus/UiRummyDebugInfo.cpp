@@ -33,8 +33,9 @@ void UiRummyDebugInfo::OnEnable() {
 }
 
 void UiRummyDebugInfo::OnStart() {
+  const engine::Handle<UiRummyDebugInfo> self(this);
   UiDebugInfo::OnStart();
-  if (mListening) return;
+  if (!self || mListening) return;  // outside a frame the overlay's removal is at once
   mListening = true;
   if (mSigInitDone)
     mSigInitDone->AddListener(PelorinGames::Rummy::SigInitDone::Listener(this, &UiRummyDebugInfo::OnInitDone));

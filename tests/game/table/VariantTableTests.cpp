@@ -395,8 +395,11 @@ TEST_F(VariantTableTest, TheOneTimePopUpsShowOncePerTableNeverDuringAGameAndNeve
     box->mToggleCallback(true);
     EXPECT_TRUE(c.stored());
     ASSERT_TRUE(box->OnOkay);
-    box->OnOkay();
-    EXPECT_TRUE(box->IsHiding() || !box->gameObject()->activeSelf());
+    // Outside a frame a hidden box goes at once, its callbacks with it: the call runs on a copy.
+    const engine::Handle<UiRummyDialogBox> held(box);
+    const auto okay = box->OnOkay;
+    okay();
+    EXPECT_TRUE(!held || held->IsHiding() || !held->gameObject()->activeSelf());
   }
   // A new table of either kind after the tick: none.
   const auto infoPopUps = [&] {

@@ -71,11 +71,13 @@ TEST_F(DCSettingsTest, TheMenuEntryOpensTheGridAndSaveSendsTheEditedChoices) {
   EXPECT_FALSE(points.mChilds[1]->mRadioButton->isOn());
   EXPECT_TRUE(points.mChilds[1]->mRadioButton->IsInteractive());
 
+  const engine::Handle<UiDCSettings> held(grid);
   grid->OnClickSave();
   ASSERT_TRUE(AwaitSent("p255", 1));
   EXPECT_NE(Sent("p255").front().find(R"([{"f1":3,"f2":0},{"f1":0,"f2":2}])"), std::string::npos) << Sent("p255").front();
   EXPECT_EQ(Session()._packetList.Find("p255"), nullptr);
-  EXPECT_FALSE(grid->gameObject()->activeInHierarchy()) << "saving hides the screen";
+  // Outside a frame the hidden screen goes at once.
+  EXPECT_TRUE(!held || !held->gameObject()->activeInHierarchy()) << "saving hides the screen";
 }
 
 TEST_F(DCSettingsTest, TypeNineHasNoRowAndGoesBackUnchanged) {
