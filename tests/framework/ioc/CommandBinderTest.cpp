@@ -185,6 +185,27 @@ TEST_F(CommandBinderTest, TeardownLeavesTheHooksAttachedToSequencesThatStartNoth
   EXPECT_TRUE(Trace().empty());
 }
 
+class SigWithCallback : public Signal<engine::Delegate<void()>> {};
+
+TEST_F(CommandBinderTest, TeardownDropsTheSignalsLastValuesSoACallbackNoLongerKeepsWhatItHolds) {
+  // A load callback that holds its command (here a stand-in) must not outlive the binder through
+  // the signal's table: the command would keep the signal, and the signal the command.
+  CommandBinder binder;
+  auto signal = binder.BindSignal<SigWithCallback>();
+  binder.On<SigWithCallback>().Do<CmdA>();
+  binder.AddListeners();
+  auto held = std::make_shared<int>(1);
+  const std::weak_ptr<int> watched = held;
+  static int target;
+  signal->Dispatch(engine::Delegate<void()>::Bind(&target, [held] {}));
+  held.reset();
+  EXPECT_FALSE(watched.expired()) << "the signal keeps its last values while the binder runs";
+  binder.OnTeardown();
+  EXPECT_TRUE(watched.expired());
+  ASSERT_NE(signal->InjectionBindings()->Find<engine::Delegate<void()>>(), nullptr);
+  EXPECT_TRUE(signal->InjectionBindings()->Find<engine::Delegate<void()>>()->IsEmpty());
+}
+
 // Ends the binder that runs it, from inside that binder's flow.
 class CmdEndBinder : public Recording {
 public:
