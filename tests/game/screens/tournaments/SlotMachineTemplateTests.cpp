@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
