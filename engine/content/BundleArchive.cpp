@@ -39,13 +39,14 @@ std::string FileNameOf(const std::string& entry) {
   return slash == std::string::npos ? entry : entry.substr(slash + 1);
 }
 
-std::shared_ptr<ContentObject> MakeAsset(const std::string& bundle, const std::string& entry,
+// A template of the bundle finds the sprites it names among the bundle's atlases.
+std::shared_ptr<ContentObject> MakeAsset(const ContentBundle& bundle, const std::string& entry,
                                          std::vector<uint8_t> bytes) {
   if (entry == ContentManifest::kAssetName) {
     auto manifest = std::make_shared<ContentManifest>();
     std::string error;
     if (!manifest->Parse(std::string(bytes.begin(), bytes.end()), error)) {
-      Log::Error("Bundle " + bundle + ": manifest not read: " + error);
+      Log::Error("Bundle " + bundle.Name() + ": manifest not read: " + error);
       return nullptr;
     }
     return manifest;
@@ -55,8 +56,13 @@ std::shared_ptr<ContentObject> MakeAsset(const std::string& bundle, const std::s
                                           entry.size() - std::char_traits<char>::length(kTemplateFolder) -
                                               std::char_traits<char>::length(kTemplateEnding));
     std::string error;
-    auto result = Template::Parse(name, std::string(bytes.begin(), bytes.end()), error);
-    if (!result) Log::Error("Bundle " + bundle + ": template " + name + " not read: " + error);
+    const auto sprites = [&bundle](const std::string& atlas, const std::string& sprite) -> std::shared_ptr<Sprite> {
+      const auto found = bundle.LoadAsset<SpriteAtlas>(atlas);
+      return found ? found->GetSprite(sprite) : nullptr;
+    };
+    auto result = Template::Parse(name, std::string(bytes.begin(), bytes.end()), error,
+                                  ComponentRegistry::Instance(), sprites);
+    if (!result) Log::Error("Bundle " + bundle.Name() + ": template " + name + " not read: " + error);
     return result;
   }
   const std::string name = FileNameOf(entry);
@@ -192,6 +198,7 @@ std::shared_ptr<ContentBundle> UnpackBundle(const std::string& name, std::span<c
   const zip_int64_t count = zip_get_num_entries(archive, 0);
   bool failed = false;
   std::map<std::string, std::vector<uint8_t>> atlasEntries;
+  std::vector<std::pair<std::string, std::vector<uint8_t>>> otherEntries;
   for (zip_int64_t i = 0; i < count && !failed; ++i) {
     zip_stat_t stat;
     if (zip_stat_index(archive, zip_uint64_t(i), 0, &stat) != 0 || !stat.name) continue;
@@ -214,11 +221,14 @@ std::shared_ptr<ContentBundle> UnpackBundle(const std::string& name, std::span<c
     if (entry.rfind(kAtlasFolder, 0) == 0)
       atlasEntries[entry] = std::move(data);
     else
-      bundle->Add(MakeAsset(name, entry, std::move(data)));
+      otherEntries.emplace_back(entry, std::move(data));
   }
   zip_discard(archive);
-  if (!failed) AddAtlases(*bundle, atlasEntries);
-  return failed ? nullptr : bundle;
+  if (failed) return nullptr;
+  // The atlases first, so that the templates find the sprites they name.
+  AddAtlases(*bundle, atlasEntries);
+  for (auto& [entry, data] : otherEntries) bundle->Add(MakeAsset(*bundle, entry, std::move(data)));
+  return bundle;
 }
 
 }  // namespace engine

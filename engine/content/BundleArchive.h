@@ -1,6 +1,7 @@
 #pragma once
 // The content bundle format: a zip archive (libzip) whose entries are the bundle's assets.
-//   "templates/<Name>.json"        a template named <Name>
+//   "templates/<Name>.json"        a template named <Name> (the sprites it names come from the
+//                                  atlases of the same bundle)
 //   "AssetBundleManifest"          the content manifest (in the manifest bundle only)
 //   "atlases/<Name>.json" + its picture   a sprite atlas named <Name> (SpriteAtlas.h)
 //   a name ending ".txt", ".json", ".csv", ".tsv", ".xml"   a text asset named by the file name

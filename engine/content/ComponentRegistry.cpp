@@ -18,6 +18,7 @@ const char* ToString(FieldKind kind) {
     case FieldKind::Record: return "record";
     case FieldKind::RecordList: return "record list";
     case FieldKind::OwnedRecordList: return "list of owned records";
+    case FieldKind::SpriteList: return "sprite list";
   }
   return "?";
 }

@@ -27,7 +27,10 @@
 // time (a playing sound's source, say) starts afresh in the copy.
 // In template JSON a reference is {"ref": "<object id>"}, anywhere, records included; it resolves
 // inside the template, and a copy's references point into the copy. A record is a JSON object of
-// its fields; a record list is a JSON list of such objects.
+// its fields; a record list is a JSON list of such objects. A sprite is {"atlas": "<atlas name>",
+// "sprite": "<sprite name>"}; a sprite list is a JSON list of those, and an entry that names no
+// sprite of the bundle is logged and kept as no sprite, so that the list keeps its order. A copy
+// shares the sprites of its source.
 //
 // Main thread for registration and instantiation; lookups may run on the content worker thread
 // once registration is over (registration happens at start-up, before any content loads).
@@ -49,10 +52,14 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 
-enum class FieldKind { Bool, Int, Float, Double, Text, TextList, ObjectRef, ComponentRef, ReferenceList, Record, RecordList, OwnedRecordList };
+enum class FieldKind {
+  Bool, Int, Float, Double, Text, TextList, ObjectRef, ComponentRef, ReferenceList, Record, RecordList, OwnedRecordList,
+  SpriteList
+};
 const char* ToString(FieldKind kind);
 
 // Maps the objects of a source (a template's objects by index, or a live tree) to their copies.
@@ -63,6 +70,9 @@ public:
   virtual GameObject* ByIndex(int64_t index) const = 0;
   // The copy of a live source object; the object itself when it lies outside the copied tree.
   virtual GameObject* Map(GameObject* source) const = 0;
+  // The template's sprite at `index` (see Template::Parse); null when out of range or when the
+  // source is no template.
+  virtual std::shared_ptr<Sprite> SpriteAt(int64_t) const { return nullptr; }
 };
 
 // One serialised field. `owner` is the field's holder: the Component* of a component (as void*),
@@ -330,6 +340,20 @@ FieldInfo Field(std::string name, T C::*member) {
       T out;
       out.reserve(v.size());
       for (const auto& element : v) out.emplace_back(detail::LoadReference<Target>(element, target));
+      at(c) = std::move(out);
+      return true;
+    };
+  } else if constexpr (std::is_same_v<T, std::vector<std::shared_ptr<Sprite>>>) {
+    info.kind = FieldKind::SpriteList;
+    // The template reader has turned each entry into {"sprite": <index>} or null.
+    info.load = [at](void* c, const nlohmann::json& v, const RefTarget& target) {
+      if (!v.is_array()) return false;
+      T out;
+      out.reserve(v.size());
+      for (const auto& element : v)
+        out.push_back(element.is_object() && element.contains("sprite") && element["sprite"].is_number_integer()
+                          ? target.SpriteAt(element["sprite"].get<int64_t>())
+                          : nullptr);
       at(c) = std::move(out);
       return true;
     };

@@ -1,6 +1,8 @@
 #include "engine/content/Template.h"
 
 #include <map>
+#include <optional>
+#include <utility>
 #include <unordered_map>
 
 #include "engine/core/Engine.h"
@@ -32,16 +34,44 @@ bool Fits(FieldKind kind, const nlohmann::json& v) {
     case FieldKind::ReferenceList: return v.is_array();
     case FieldKind::Record: return v.is_null() || v.is_object();
     case FieldKind::RecordList:
-    case FieldKind::OwnedRecordList: return v.is_array();
+    case FieldKind::OwnedRecordList:
+    case FieldKind::SpriteList: return v.is_array();
   }
   return false;
 }
 
-// Checks a template value against its field and turns its references into object indexes; the
-// parts of a record that do not fit are logged and left out. False (logged) when the value as a
-// whole is refused. Recursion follows the declared record types only, so its depth is the types'.
+// The sprites a template names, found once each: {"sprite": <index>} stands for them in its values.
+struct SpriteTable {
+  const Template::SpriteLookup& lookup;
+  std::vector<std::shared_ptr<Sprite>>& sprites;
+  std::map<std::pair<std::string, std::string>, int64_t> indexes;
+
+  // The entry's index among the sprites; none (logged) when it is no sprite entry or names none.
+  std::optional<int64_t> Find(const std::string& templateName, const std::string& at, const nlohmann::json& entry) {
+    if (!entry.is_object() || !entry.contains("atlas") || !entry["atlas"].is_string() || !entry.contains("sprite") ||
+        !entry["sprite"].is_string()) {
+      Skip(templateName, "element " + at + " that is not {\"atlas\": .., \"sprite\": ..}");
+      return std::nullopt;
+    }
+    const auto key = std::make_pair(entry["atlas"].get<std::string>(), entry["sprite"].get<std::string>());
+    if (auto known = indexes.find(key); known != indexes.end()) return known->second;
+    std::shared_ptr<Sprite> sprite = lookup ? lookup(key.first, key.second) : nullptr;
+    if (!sprite) {
+      Skip(templateName, "element " + at + " names no sprite \"" + key.second + "\" of an atlas \"" + key.first + "\"");
+      return std::nullopt;
+    }
+    sprites.push_back(std::move(sprite));
+    return indexes[key] = int64_t(sprites.size()) - 1;
+  }
+};
+
+// Checks a template value against its field and turns its references into object indexes and its
+// sprites into sprite indexes; the parts of a record that do not fit are logged and left out. False
+// (logged) when the value as a whole is refused. Recursion follows the declared record types only,
+// so its depth is the types'.
 bool Prepare(const std::string& templateName, const std::string& path, const FieldInfo& field,
-             const nlohmann::json& value, const std::map<std::string, int64_t>& ids, nlohmann::json& out) {
+             const nlohmann::json& value, const std::map<std::string, int64_t>& ids, SpriteTable& sprites,
+             nlohmann::json& out) {
   if (!Fits(field.kind, value)) {
     Skip(templateName, "field " + path + " is not a " + ToString(field.kind));
     return false;
@@ -73,6 +103,15 @@ bool Prepare(const std::string& templateName, const std::string& path, const Fie
     }
     return true;
   }
+  if (field.kind == FieldKind::SpriteList) {
+    // An entry that names no sprite stays in its place as none.
+    out = nlohmann::json::array();
+    for (size_t i = 0; i < value.size(); ++i) {
+      const auto index = sprites.Find(templateName, path + "[" + std::to_string(i) + "]", value[i]);
+      out.push_back(index ? nlohmann::json{{"sprite", *index}} : nlohmann::json(nullptr));
+    }
+    return true;
+  }
   const auto prepareRecord = [&](const nlohmann::json& record, const std::string& at, nlohmann::json& into) {
     into = nlohmann::json::object();
     for (const auto& [key, part] : record.items()) {
@@ -82,7 +121,7 @@ bool Prepare(const std::string& templateName, const std::string& path, const Fie
         continue;
       }
       nlohmann::json prepared;
-      if (Prepare(templateName, at + "." + key, *inner, part, ids, prepared)) into[key] = std::move(prepared);
+      if (Prepare(templateName, at + "." + key, *inner, part, ids, sprites, prepared)) into[key] = std::move(prepared);
     }
   };
   if (field.kind == FieldKind::Record && value.is_object()) {
@@ -107,14 +146,19 @@ bool Prepare(const std::string& templateName, const std::string& path, const Fie
 
 class IndexTarget final : public RefTarget {
 public:
-  explicit IndexTarget(const std::vector<GameObject*>& objects) : mObjects(objects) {}
+  IndexTarget(const std::vector<GameObject*>& objects, const std::vector<std::shared_ptr<Sprite>>& sprites)
+      : mObjects(objects), mSprites(sprites) {}
   GameObject* ByIndex(int64_t index) const override {
     return index >= 0 && index < static_cast<int64_t>(mObjects.size()) ? mObjects[size_t(index)] : nullptr;
   }
   GameObject* Map(GameObject* source) const override { return source; }
+  std::shared_ptr<Sprite> SpriteAt(int64_t index) const override {
+    return index >= 0 && index < static_cast<int64_t>(mSprites.size()) ? mSprites[size_t(index)] : nullptr;
+  }
 
 private:
   const std::vector<GameObject*>& mObjects;
+  const std::vector<std::shared_ptr<Sprite>>& mSprites;
 };
 
 class TreeTarget final : public RefTarget {
@@ -133,7 +177,7 @@ private:
 }  // namespace
 
 std::shared_ptr<Template> Template::Parse(const std::string& name, const std::string& json, std::string& error,
-                                          const ComponentRegistry& registry) {
+                                          const ComponentRegistry& registry, const SpriteLookup& spriteLookup) {
   const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     error = "the template is not a JSON object";
@@ -189,7 +233,8 @@ std::shared_ptr<Template> Template::Parse(const std::string& name, const std::st
     }
   }
 
-  // Pass 2: components and fields, references turned into object indexes.
+  // Pass 2: components and fields, references turned into object indexes, sprites into theirs.
+  SpriteTable sprites{spriteLookup, result->mSprites, {}};
   for (size_t n = 0; n < result->mNodes.size(); ++n) {
     Node& node = result->mNodes[n];
     auto list = sources[n]->find("components");
@@ -214,7 +259,7 @@ std::shared_ptr<Template> Template::Parse(const std::string& name, const std::st
             continue;
           }
           nlohmann::json prepared;
-          if (Prepare(name, typeName + "." + fieldName, *field, value, ids, prepared))
+          if (Prepare(name, typeName + "." + fieldName, *field, value, ids, sprites, prepared))
             data.values.emplace_back(field, std::move(prepared));
         }
       }
@@ -239,7 +284,7 @@ GameObject* Template::Instantiate(GameObject* parent) const {
   std::vector<std::pair<Component*, const ComponentData*>> made;
   for (size_t i = 0; i < mNodes.size(); ++i)
     for (const ComponentData& data : mNodes[i].components) made.emplace_back(data.type->add(*objects[i]), &data);
-  const IndexTarget target(objects);
+  const IndexTarget target(objects, mSprites);
   for (const auto& [component, data] : made)
     for (const auto& [field, value] : data->values)
       if (!field->load(static_cast<void*>(component), value, target))

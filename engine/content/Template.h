@@ -9,11 +9,14 @@
 // Component types and their fields come from the ComponentRegistry. An unknown component name,
 // an unknown field, a value of the wrong type, a reference to an id the template does not hold and
 // objects nested deeper than kMaxDepth are logged with the template's name and skipped; they never
-// stop a load. Reading and copying walk the tree with explicit lists, never by recursion, so a
-// hostile template cannot exhaust the stack.
+// stop a load. Sprites a template names ({"atlas": .., "sprite": ..}) are found when it is read,
+// through the lookup its reader gives (a bundle's reader: the atlases of that bundle). Reading
+// and copying walk the tree with explicit lists, never by recursion, so a hostile template cannot
+// exhaust the stack.
 //
 // Parse may run on the content worker thread; Instantiate and CopyObject run on the main thread.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,9 +33,14 @@ public:
   // Deeper objects are dropped (with their subtrees), so that building the copy stays shallow too.
   static constexpr int kMaxDepth = 64;
 
-  // Reads a template; none (with `error`) when the text is not a JSON object.
+  // The sprite of that name in the atlas of that name; null when there is none.
+  using SpriteLookup = std::function<std::shared_ptr<Sprite>(const std::string& atlas, const std::string& sprite)>;
+
+  // Reads a template; none (with `error`) when the text is not a JSON object. Without `sprites`
+  // every sprite the template names is logged and left empty.
   static std::shared_ptr<Template> Parse(const std::string& name, const std::string& json, std::string& error,
-                                         const ComponentRegistry& registry = ComponentRegistry::Instance());
+                                         const ComponentRegistry& registry = ComponentRegistry::Instance(),
+                                         const SpriteLookup& sprites = {});
 
   // Builds a copy of the template under `parent` (the scene's top level when null). The fields are
   // in place before any component's creation hook runs. Returns the copy's root.
@@ -53,6 +61,7 @@ private:
   };
   using ContentObject::ContentObject;
   std::vector<Node> mNodes;  // parents before their children
+  std::vector<std::shared_ptr<Sprite>> mSprites;  // the sprites the fields name, by index
 };
 
 // Copies a live object and everything under it (registered components and their declared fields)

@@ -40,6 +40,8 @@ public:
 // One reel window.
 class UiSlotBehaviour : public UiItem {
 public:
+  // The strip's speed over the spin (input 0..1 of the reel's time): a curve whose average is 0.5
+  // travels the whole distance in exactly the reel's time; one at 1 throughout gets there in half.
   engine::AnimationCurve _AnimationCurve = engine::AnimationCurve::Constant(0, 1, 1);
   engine::Handle<UiReelBehaviour> _UiReelBehaviour;
   bool _HasSpringEffect = true;
@@ -73,6 +75,7 @@ public:
   float _SpinTime = 0;
   float _TimeOffset = 0;
   std::vector<int32_t> _IndicesToStopReelAt;
+  // The symbols on every reel, in symbol index order (from the template's atlases).
   Sprites _SpritesPerReel;
   int32_t _SpaceBetweenTwoSymbolsInSameReel = 0;
 

@@ -556,14 +556,17 @@ void RegisterComponents() {
                             {engine::Field("_SpinTime", &UiSlotMachine::_SpinTime),
                              engine::Field("_TimeOffset", &UiSlotMachine::_TimeOffset),
                              engine::Field("_SpaceBetweenTwoSymbolsInSameReel",
-                                           &UiSlotMachine::_SpaceBetweenTwoSymbolsInSameReel)}));
+                                           &UiSlotMachine::_SpaceBetweenTwoSymbolsInSameReel),
+                             engine::Field("_SpritesPerReel", &UiSlotMachine::_SpritesPerReel)}));
   registry.Register<UiReelBehaviour>("UiReelBehaviour", Join(ScreenFields(), ListFieldsOf<UiReelBehaviour>()));
   registry.Register<UiSlotBehaviour>(
       "UiSlotBehaviour", Join(ItemFields(), {engine::Field("_UiReelBehaviour", &UiSlotBehaviour::_UiReelBehaviour),
                                              engine::Field("_HasSpringEffect", &UiSlotBehaviour::_HasSpringEffect),
                                              engine::Field("_SpringEffectDistance", &UiSlotBehaviour::_SpringEffectDistance),
                                              engine::Field("_SpringEffectDuration", &UiSlotBehaviour::_SpringEffectDuration),
-                                             engine::Field("_SpringEffectSpeed", &UiSlotBehaviour::_SpringEffectSpeed)}));
+                                             engine::Field("_SpringEffectSpeed", &UiSlotBehaviour::_SpringEffectSpeed),
+                                             ToolkitRecords::CurveField<UiSlotBehaviour>(
+                                                 "_AnimationCurve", &UiSlotBehaviour::_AnimationCurve)}));
   RegisterKeyboardsAndInputs(registry);
   registry.Register<Tutorials::TutorialHandEvents>("TutorialHandEvents",
                                                    {engine::Field("_Manager", &Tutorials::TutorialHandEvents::_Manager)});

@@ -13,8 +13,11 @@
 //                     "_ColorData": {"_Duration": 0.25, "_Keys": [{"a": 0}, {"a": 1}]}}
 //
 // A track's easing is "_Curve": a list of keys {"time", "value", "inTangent", "outTangent"}; left
-// out, the track eases in a straight line.
+// out, the track eases in a straight line. A reel's speed curve ("_AnimationCurve") is written the
+// same way.
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/AnimationCurve.h"
@@ -40,14 +43,19 @@ struct engine::RecordType<engine::Keyframe> {
 
 namespace VantrelGames::ToolkitRecords {
 
-// A track's easing curve, read and written as its list of keys.
-template <class Track>
-engine::FieldInfo CurveField() {
+// A curve field of `Owner` (a track's easing, a reel's speed), read and written as its list of keys.
+template <class Owner, class C>
+engine::FieldInfo CurveField(std::string name, engine::AnimationCurve C::*member) {
   engine::FieldInfo info;
-  info.name = "_Curve";
+  info.name = std::move(name);
   info.kind = engine::FieldKind::RecordList;
   info.recordFields = engine::RecordType<engine::Keyframe>::Fields();
-  info.load = [fields = info.recordFields](void* owner, const nlohmann::json& v, const engine::RefTarget& target) {
+  // A component owner comes as its Component*, a record as itself (see engine::Field).
+  using Host = std::conditional_t<std::is_base_of_v<engine::Component, Owner>, engine::Component, Owner>;
+  const auto at = [member](void* owner) -> engine::AnimationCurve& {
+    return static_cast<Owner&>(*static_cast<Host*>(owner)).*member;
+  };
+  info.load = [fields = info.recordFields, at](void* owner, const nlohmann::json& v, const engine::RefTarget& target) {
     if (!v.is_array()) return false;
     std::vector<engine::Keyframe> keys;
     bool ok = true;
@@ -56,11 +64,11 @@ engine::FieldInfo CurveField() {
       ok = engine::detail::LoadRecord(fields, &key, element, target) && ok;
       keys.push_back(key);
     }
-    static_cast<Track*>(owner)->_Curve = engine::AnimationCurve(std::move(keys));
+    at(owner) = engine::AnimationCurve(std::move(keys));
     return ok;
   };
-  info.copy = [](const void* from, void* to, const engine::RefTarget&) {
-    static_cast<Track*>(to)->_Curve = static_cast<const Track*>(from)->_Curve;
+  info.copy = [at, member](const void* from, void* to, const engine::RefTarget&) {
+    at(to) = static_cast<const Owner&>(*static_cast<const Host*>(from)).*member;
   };
   return info;
 }
@@ -69,7 +77,7 @@ engine::FieldInfo CurveField() {
 template <class Track>
 std::vector<engine::FieldInfo> TimingFields() {
   return {engine::Field<Track>("_Duration", &Track::_Duration), engine::Field<Track>("_Delay", &Track::_Delay),
-          CurveField<Track>()};
+          CurveField<Track>("_Curve", &Track::_Curve)};
 }
 
 }  // namespace VantrelGames::ToolkitRecords

@@ -7,32 +7,20 @@
 // this order: the 52 faces (suit letter then rank text: "C2" .. "CA", then "D", "H", "S"), the two
 // joker faces "JO" and "JOC", the suit icons "CL", "DI", "HE", "SP" and the joker icon "JI".
 // Exits 1 with a message when it cannot write.
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include <nlohmann/json.hpp>
-
-#include "engine/core/Engine.h"
-#include "engine/ui/Canvas.h"
+#include "engine/content/pack/DrawnAtlas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiRenderer.h"
-
-namespace fs = std::filesystem;
 
 namespace {
+
+using contentpack::Label;
 
 constexpr int kFaceWidth = 110;
 constexpr int kFaceHeight = 165;
 constexpr int kColumns = 10;
-constexpr int kMargin = 2;  // clear pixels round every sprite, so that drawing one never bleeds the next
 
 const engine::Color kRed{0.80f, 0.07f, 0.10f, 1};
 const engine::Color kBlack{0.08f, 0.08f, 0.10f, 1};
@@ -47,37 +35,11 @@ struct Face {
   bool card = true;  // a white card under the text; icons have none
 };
 
-engine::RectTransform* Node(const std::string& name, engine::RectTransform* parent, engine::Rect at) {
-  engine::GameObject* go = engine::GameObject::Create(name, parent ? parent->gameObject() : nullptr);
-  auto* rect = go->AddComponent<engine::RectTransform>();
-  rect->SetAnchorMin({0, 0});
-  rect->SetAnchorMax({0, 0});
-  rect->SetPivot({0, 0});
-  rect->SetAnchoredPosition(at.position());
-  rect->SetSizeDelta(at.size());
-  return rect;
-}
-
-void Label(engine::RectTransform* parent, const std::string& text, engine::Rect at, float size, engine::Color ink,
-           engine::TextAnchor alignment) {
-  auto* label = Node("Label", parent, at)->gameObject()->AddComponent<engine::Text>();
-  label->SetRichText(false);
-  label->SetFont("DejaVu Sans");
-  label->SetFontStyle(engine::FontStyle::Bold);
-  label->SetFontSize(size);
-  label->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-  label->SetAlignment(alignment);
-  label->SetColor(ink);
-  label->SetText(text);
-}
-
-void Draw(engine::RectTransform* root, const Face& face, engine::Rect cell) {
-  engine::RectTransform* box = Node(face.name, root, cell);
+void Draw(engine::RectTransform* box, const Face& face, float w, float h) {
   if (face.card) {
     auto* paper = box->gameObject()->AddComponent<engine::Image>();
     paper->SetColor({1, 1, 1, 1});
   }
-  const float w = cell.width, h = cell.height;
   if (!face.corner.empty()) {
     Label(box, face.corner, {6, h - 40, w - 12, 34}, 26, face.ink, engine::TextAnchor::UpperLeft);
     Label(box, face.corner, {6, 6, w - 12, 34}, 26, face.ink, engine::TextAnchor::LowerRight);
@@ -114,42 +76,11 @@ int main(int argc, char** argv) {
     std::cerr << "usage: card-atlas BUNDLE_DIR\n";
     return 2;
   }
-  const fs::path folder = fs::path(argv[1]) / "atlases";
   try {
-    const fs::path scratch = fs::temp_directory_path() / ("card-atlas-" + std::to_string(::getpid()));
-    engine::EngineConfig config;
-    config.persistentDataPath = scratch / "data";
-    config.contentPath = scratch / "content";
-    config.clock = std::make_shared<engine::ManualClock>();
-    engine::Engine engine(config);
-
-    const std::vector<Face> faces = Faces();
-    const int cellW = kFaceWidth + 2 * kMargin, cellH = kFaceHeight + 2 * kMargin;
-    const int rows = (int(faces.size()) + kColumns - 1) / kColumns;
-    const int width = kColumns * cellW, height = rows * cellH;
-    engine::Screen::SetResolution(width, height);
-    engine::RectTransform* root = Node("CardAtlas", nullptr, {0, 0, float(width), float(height)});
-    root->gameObject()->AddComponent<engine::Canvas>();
-
-    nlohmann::ordered_json sprites = nlohmann::ordered_json::array();
-    for (size_t i = 0; i < faces.size(); ++i) {
-      const int column = int(i) % kColumns, row = int(i) / kColumns;
-      // Rows run top down in the picture; sprite rectangles count y from the bottom row.
-      const engine::Rect cell{float(column * cellW + kMargin), float(height - (row + 1) * cellH + kMargin),
-                              float(kFaceWidth), float(kFaceHeight)};
-      Draw(root, faces[i], cell);
-      sprites.push_back({{"name", faces[i].name}, {"x", cell.x}, {"y", cell.y}, {"w", cell.width}, {"h", cell.height}});
-    }
-    engine.Step(0);
-    engine::UiRenderer renderer;
-    renderer.Render({0, 0, 0, 0});
-    fs::create_directories(folder);
-    if (!renderer.SavePng(folder / "CardAtlas.png")) throw std::runtime_error("cannot write the atlas picture");
-    const nlohmann::ordered_json description = {{"texture", "CardAtlas.png"}, {"sprites", sprites}};
-    std::ofstream out(folder / "CardAtlas.json", std::ios::trunc);
-    out << description.dump(1) << "\n";
-    if (!out) throw std::runtime_error("cannot write the atlas description");
-    fs::remove_all(scratch);
+    std::vector<contentpack::DrawnSprite> sprites;
+    for (const Face& face : Faces())
+      sprites.push_back({face.name, [face](engine::RectTransform* box, float w, float h) { Draw(box, face, w, h); }});
+    contentpack::WriteDrawnAtlas(argv[1], "CardAtlas", {kFaceWidth, kFaceHeight, kColumns, 2}, sprites);
   } catch (const std::exception& e) {
     std::cerr << "card-atlas: " << e.what() << "\n";
     return 1;

@@ -38,6 +38,7 @@ void RegisterTournamentScreens() {
            {engine::Field<Machine>("_SpinTime", &Machine::_SpinTime),
             engine::Field<Machine>("_TimeOffset", &Machine::_TimeOffset),
             engine::Field<Machine>("_SpaceBetweenTwoSymbolsInSameReel", &Machine::_SpaceBetweenTwoSymbolsInSameReel),
+            engine::Field<Machine>("_SpritesPerReel", &Machine::_SpritesPerReel),
             engine::Field<Machine>("_Cover", &Machine::_Cover),
             engine::Field<Machine>("mParticleSystemObject", &Machine::mParticleSystemObject),
             engine::Field<Machine>("_ReelPanel", &Machine::_ReelPanel)}));

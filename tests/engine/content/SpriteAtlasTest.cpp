@@ -1,5 +1,6 @@
 // Sprite atlases in bundles: a description and its picture become one atlas with its sprites in
-// order; faulty entries and atlases are logged and left out.
+// order; faulty entries and atlases are logged and left out. A template of the bundle names the
+// atlases' sprites in its sprite-list fields.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,7 +9,10 @@
 
 #include "engine/content/BundleArchive.h"
 #include "engine/content/SpriteAtlas.h"
+#include "engine/content/Template.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/ImageEncoding.h"
+#include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -80,6 +84,95 @@ TEST(SpriteAtlasTest, AnAtlasWithoutItsPictureOrWithABrokenOneIsLeftOut) {
     EXPECT_FALSE(bundle->LoadAsset("A")) << c.what;
     EXPECT_TRUE(logs.Contains(c.logged, engine::LogKind::Error)) << c.what;
   }
+}
+
+// A component that shows a list of sprites, as a reel does.
+class Strip : public engine::Component {
+public:
+  std::vector<std::shared_ptr<engine::Sprite>> symbols;
+};
+
+class TemplateSpritesTest : public testsupport::EngineFixture {
+protected:
+  TemplateSpritesTest() {
+    engine::ComponentRegistry::Instance().Register<Strip>("Strip", {engine::Field("symbols", &Strip::symbols)});
+  }
+  ~TemplateSpritesTest() override { engine::ComponentRegistry::Instance().Unregister("Strip"); }
+
+  // The template "PfStrip" with these symbols, unpacked from a bundle beside the atlas "Faces".
+  std::vector<std::shared_ptr<engine::Sprite>> Symbols(const std::string& symbols,
+                                                       std::shared_ptr<engine::ContentBundle>& bundle) {
+    const std::string description = R"({"texture": "Faces.png", "sprites": [
+        {"name": "HA", "x": 0, "y": 0, "w": 20, "h": 20}, {"name": "SA", "x": 20, "y": 0, "w": 20, "h": 20}]})";
+    bundle = Unpacked({{"atlases/Faces.json", Bytes(description)},
+                       {"atlases/Faces.png", Picture()},
+                       {"templates/PfStrip.json",
+                        Bytes(R"({"name": "PfStrip", "components": [{"type": "Strip", "fields": {"symbols": )" +
+                              symbols + "}}]}")}});
+    auto strip = bundle ? bundle->LoadAsset<engine::Template>("PfStrip") : nullptr;
+    if (!strip) {
+      ADD_FAILURE() << "the template did not load";
+      return {};
+    }
+    engine::GameObject* made = strip->Instantiate();
+    auto* component = made->GetComponent<Strip>();
+    if (!component) {
+      ADD_FAILURE() << "the copy has no strip";
+      return {};
+    }
+    return component->symbols;
+  }
+};
+
+TEST_F(TemplateSpritesTest, ATemplateNamesTheSpritesOfItsBundlesAtlasesAndMissingOnesKeepTheirPlace) {
+  struct Case {
+    const char* what;
+    const char* symbols;
+    std::vector<const char*> names;  // "" for no sprite
+    const char* logged;
+  } cases[] = {
+      {"in order, a sprite named twice",
+       R"([{"atlas": "Faces", "sprite": "SA"}, {"atlas": "Faces", "sprite": "HA"},
+           {"atlas": "Faces", "sprite": "SA"}])",
+       {"SA", "HA", "SA"}, nullptr},
+      {"no such sprite",
+       R"([{"atlas": "Faces", "sprite": "HA"}, {"atlas": "Faces", "sprite": "DA"},
+           {"atlas": "Faces", "sprite": "SA"}])",
+       {"HA", "", "SA"}, "names no sprite \"DA\" of an atlas \"Faces\""},
+      {"no such atlas", R"([{"atlas": "Cards", "sprite": "HA"}, {"atlas": "Faces", "sprite": "SA"}])", {"", "SA"},
+       "names no sprite \"HA\" of an atlas \"Cards\""},
+      {"not a sprite entry", R"([{"atlas": "Faces"}, "SA", {"atlas": "Faces", "sprite": "HA"}])", {"", "", "HA"},
+       "that is not {\"atlas\": .., \"sprite\": ..}"},
+      {"empty", "[]", {}, nullptr},
+  };
+  for (const Case& c : cases) {
+    testsupport::LogCapture logs;
+    std::shared_ptr<engine::ContentBundle> bundle;
+    const auto symbols = Symbols(c.symbols, bundle);
+    ASSERT_EQ(symbols.size(), c.names.size()) << c.what;
+    const auto atlas = bundle->LoadAsset<engine::SpriteAtlas>("Faces");
+    ASSERT_TRUE(atlas) << c.what;
+    for (size_t i = 0; i < symbols.size(); ++i) {
+      if (*c.names[i] == 0) EXPECT_EQ(symbols[i], nullptr) << c.what << " " << i;
+      else EXPECT_EQ(symbols[i], atlas->GetSprite(c.names[i])) << c.what << " " << i;
+    }
+    if (c.logged) EXPECT_TRUE(logs.Contains(c.logged)) << c.what;
+    else EXPECT_FALSE(logs.Contains("PfStrip")) << c.what;
+  }
+}
+
+TEST_F(TemplateSpritesTest, ACopyOfAnObjectSharesItsSpritesAndAFieldThatIsNoListIsRefused) {
+  std::shared_ptr<engine::ContentBundle> bundle;
+  const auto symbols = Symbols(R"([{"atlas": "Faces", "sprite": "SA"}])", bundle);
+  ASSERT_EQ(symbols.size(), 1u);
+  auto strip = bundle->LoadAsset<engine::Template>("PfStrip");
+  engine::GameObject* copy = engine::CopyObject(*strip->Instantiate());
+  ASSERT_TRUE(copy->GetComponent<Strip>());
+  EXPECT_EQ(copy->GetComponent<Strip>()->symbols, symbols);
+
+  testsupport::LogCapture logs;
+  EXPECT_TRUE(Symbols(R"({"atlas": "Faces", "sprite": "SA"})", bundle).empty());
+  EXPECT_TRUE(logs.Contains("field Strip.symbols is not a sprite list"));
 }
 
 }  // namespace

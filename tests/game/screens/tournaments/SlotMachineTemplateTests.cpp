@@ -1,7 +1,10 @@
 // The shipped "slotmachine" template loaded through the load command at a sit-and-go table on the
 // fake game server: idle with its cover, then a prize run on the manual clock whose reels (one per
 // stop index) stop with the prize's digits and spades in their windows, and the machine going after
-// the fly-out and the result. Set SLOT_MACHINE_SCREENSHOT to a path to keep the picture mid-run.
+// the fly-out and the result; and the template's own reel symbols (the atlas the build draws) on
+// every reel, each reel coming to rest at its own spin time. Set SLOT_MACHINE_SCREENSHOT to a path
+// to keep the picture mid-run, SLOT_MACHINE_SYMBOLS to a path prefix to keep the template's
+// symbols mid-spin and at rest ("<prefix>-spin.png", "<prefix>-rest.png").
 #include <gtest/gtest.h>
 
 #include <array>
@@ -132,6 +135,89 @@ TEST_F(SlotMachineTemplateTest, APrizeRunStopsEachReelOnItsDigitThenTheMachineGo
 
     RunFor(3);  // 4 s of spin, then 3 s of fly-out and 2 s of result
     EXPECT_TRUE(loaded.Get() == nullptr || !loaded->gameObject()->activeInHierarchy()) << c.prize;
+  }
+}
+
+float Distance(engine::Color a, engine::Color b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+TEST_F(SlotMachineTemplateTest, TheTemplatesSymbolsShowOnEveryReelAndEachReelRestsAtItsOwnTime) {
+  UiRummySlotMachine* machine = Load(4);
+  ASSERT_NE(machine, nullptr);
+  ASSERT_EQ(machine->_SpritesPerReel.size(), 11u) << "the digits and the spade, from the template";
+  for (size_t i = 0; i < machine->_SpritesPerReel.size(); ++i) {
+    ASSERT_NE(machine->_SpritesPerReel[i], nullptr) << i;
+    EXPECT_EQ(machine->_SpritesPerReel[i]->name, i < 10 ? std::to_string(i) : std::string("Spade"));
+  }
+
+  PrizeFlyOutAnimParameters parameters;
+  parameters.Prize = 250;
+  parameters.AnimTime = 3;
+  parameters.ResultTime = 2;
+  machine->KickOff(parameters);
+  const std::vector<UiSlotBehaviour*> reels = machine->GetChildren<UiSlotBehaviour>(false);
+  ASSERT_EQ(reels.size(), 5u);
+  const std::vector<int32_t> stops = {2, 5, 0, 10, 10};
+  for (UiSlotBehaviour* reel : reels) {
+    const std::vector<VantrelGames::UiItem*> rows = reel->_UiReelBehaviour->GetChildren<VantrelGames::UiItem>(false);
+    ASSERT_EQ(rows.size(), 11u);
+    for (size_t k = 0; k < rows.size(); ++k) EXPECT_EQ(rows[k]->GetSprite(), machine->_SpritesPerReel[k]) << k;
+  }
+
+  // Reel i spins 4 + 0.25 i s and then dips on its spring (1 s at speed 8 each way: 0.25 s) before
+  // it rests: it moves until then, and no more after.
+  const auto stripY = [](UiSlotBehaviour* reel) {
+    return engine::Transform::Of(reel->_UiReelBehaviour->gameObject())->localPosition().y;
+  };
+  std::vector<float> lastY(reels.size()), lastMoved(reels.size(), 0);
+  for (size_t i = 0; i < reels.size(); ++i) lastY[i] = stripY(reels[i]);
+  const char* keep = std::getenv("SLOT_MACHINE_SYMBOLS");
+  constexpr int kFrames = 6 * 30;
+  for (int frame = 1; frame <= kFrames; ++frame) {
+    Step();
+    for (size_t i = 0; i < reels.size(); ++i) {
+      const float y = stripY(reels[i]);
+      if (y != lastY[i]) lastMoved[i] = float(frame) / 30;
+      lastY[i] = y;
+    }
+    if (frame == 2 * 30 && keep) {
+      engine::Canvas::ForceUpdateCanvases();
+      engine::UiRenderer renderer;
+      renderer.Render();
+      renderer.SavePng(std::string(keep) + "-spin.png");
+    }
+  }
+  for (size_t i = 0; i < reels.size(); ++i) {
+    const float spin = 4 + 0.25f * float(i);
+    EXPECT_GE(lastMoved[i], spin) << "reel " << i << " stopped early";
+    EXPECT_LE(lastMoved[i], spin + 0.25f + 0.1f) << "reel " << i << " went on after its time";
+    EXPECT_EQ(lastY[i], float(reels[i]->mReelIndexUnitsPair().at(stops[i]).YStopPos)) << "reel " << i;
+    EXPECT_EQ(ShownSymbol(reels[i]), stops[i]) << "reel " << i;
+  }
+
+  // At rest, each window shows its symbol's ink: the deep red of a digit or the black of the spade.
+  engine::Canvas::ForceUpdateCanvases();
+  engine::UiRenderer renderer;
+  renderer.Render();
+  if (keep) renderer.SavePng(std::string(keep) + "-rest.png");
+  const engine::Color digitInk{0.55f, 0.10f, 0.12f, 1}, spadeInk{0.08f, 0.08f, 0.10f, 1};
+  for (size_t i = 0; i < reels.size(); ++i) {
+    const engine::Vector3 centre = engine::RectTransform::Of(reels[i]->gameObject())->position();
+    int digit = 0, spade = 0;
+    for (int y = int(centre.y) - 40; y <= int(centre.y) + 40; ++y)
+      for (int x = int(centre.x) - 30; x <= int(centre.x) + 30; ++x) {
+        const engine::Color pixel = renderer.PixelAt(x, y);
+        digit += Distance(pixel, digitInk) < 0.15f;
+        spade += Distance(pixel, spadeInk) < 0.15f;
+      }
+    if (stops[i] == 10) {
+      EXPECT_GT(spade, 300) << "reel " << i;
+      EXPECT_EQ(digit, 0) << "reel " << i;
+    } else {
+      EXPECT_GT(digit, 300) << "reel " << i;
+      EXPECT_EQ(spade, 0) << "reel " << i;
+    }
   }
 }
 
