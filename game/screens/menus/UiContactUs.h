@@ -12,7 +12,9 @@
 // the attached lines and device text are redacted as socket texts are. Any failure of the case
 // request shows "msg_somethingwentwrong" and keeps the inputs, so the player can try again; the
 // attachment's outcome is only logged, and the form hides itself 2 s after it ends. The table's
-// loading flag holds one count of the loading cursor while a case is under way.
+// loading flag holds one count of the loading cursor while a case is under way. One case at a time:
+// Submit does nothing while one is under way. Hiding the form (its tasks stop with it) ends what is
+// under way and gives the cursor back.
 //
 // The pop-up manager of the table makes it from "contactus" and keeps it. Main thread only.
 #include <cstdint>

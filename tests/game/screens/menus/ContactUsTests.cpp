@@ -22,6 +22,7 @@
 #include "framework/data/FlutterMessage.h"
 #include "game/screens/menus/UiContactUs.h"
 #include "game/session/LogSaver.h"
+#include "game/session/RummyServerConnectionMonitor.h"
 #include "support/HttpTestServer.h"
 #include "tests/game/screens/menus/MenusFixture.h"
 
@@ -386,10 +387,12 @@ TEST_F(ContactUsTest, ASilentServiceTimesOutIntoTheErrorAndFreesTheTable) {
   ASSERT_TRUE(service.WaitForRequests(1));
   EXPECT_TRUE(Session()._isLoadingActive);
   EXPECT_TRUE(VantrelGames::AssetLoading::UiLoadingCursor::IsActive());
-  // Short frames, so that the table's own connection keeps answering its pings meanwhile.
-  RunFor(UiContactUs::kRequestTimeoutSeconds - 1);
+  // Half a minute passes in a moment of real time: the table's keep-alive would count its pongs
+  // as late and reconnect, which is not what this case is about.
+  table->mRummyServerConnectionMonitor->StopPing();
+  RunFor(UiContactUs::kRequestTimeoutSeconds - 1, 0.5);
   EXPECT_TRUE(form->IsSubmitting());
-  ASSERT_TRUE(Await([&] { return !form->IsSubmitting(); }));
+  ASSERT_TRUE(Await([&] { return !form->IsSubmitting(); }, 0.5));
   EXPECT_EQ(Message(form), Localization::Get("msg_somethingwentwrong"));
   EXPECT_FALSE(Session()._isLoadingActive);
   EXPECT_FALSE(VantrelGames::AssetLoading::UiLoadingCursor::IsActive());
