@@ -13,6 +13,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -205,6 +206,25 @@ void RegisterChoiceControls(engine::ComponentRegistry& registry) {
   registry.Register<engine::Dropdown>("Dropdown", dropdownFields(static_cast<engine::Dropdown*>(nullptr)));
   registry.Register<engine::RichTextDropdown>("RichTextDropdown",
                                               dropdownFields(static_cast<engine::RichTextDropdown*>(nullptr)));
+  const auto inputFields = [](auto* kind) {
+    using F = std::remove_pointer_t<decltype(kind)>;
+    return Fields{
+        Property<F, std::string>("text", [](const F& c) { return c.text(); }, [](F& c, std::string v) { c.SetTextWithoutNotify(std::move(v)); }),
+        Property<F, int32_t>("contentType", [](const F& c) { return int32_t(c.contentType); },
+                             [](F& c, int32_t v) { c.contentType = engine::InputField::ContentType(v); }),
+        Property<F, int32_t>("lineType", [](const F& c) { return int32_t(c.lineType); },
+                             [](F& c, int32_t v) { c.lineType = engine::InputField::LineType(v); }),
+        Property<F, int32_t>("characterLimit", [](const F& c) { return int32_t(c.characterLimit); },
+                             [](F& c, int32_t v) { c.characterLimit = v; }),
+        Property<F, bool>("readOnly", [](const F& c) { return c.readOnly; }, [](F& c, bool v) { c.readOnly = v; }),
+        Property<F, bool>("interactable", [](const F& c) { return c.interactable(); },
+                          [](F& c, bool v) { c.SetInteractable(v); }),
+        ComponentReference<F, engine::Text>("textComponent", [](const F& c) { return c.textComponent(); },
+                                            [](F& c, engine::Text* t) { c.SetTextComponent(t); }),
+        ComponentReference<F, engine::Graphic>("placeholder", [](const F& c) { return c.placeholder(); },
+                                               [](F& c, engine::Graphic* g) { c.SetPlaceholder(g); })};
+  };
+  registry.Register<engine::InputField>("InputField", inputFields(static_cast<engine::InputField*>(nullptr)));
   using engine::GridLayoutGroup;
   Fields grid{EnumProperty<GridLayoutGroup>("constraint", &GridLayoutGroup::constraint, &GridLayoutGroup::SetConstraint),
               Property<GridLayoutGroup, int32_t>("constraintCount", [](const GridLayoutGroup& c) { return int32_t(c.constraintCount()); },

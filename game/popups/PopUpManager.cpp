@@ -204,8 +204,8 @@ void PopUpManager::OnShieldLoaded(engine::GameObject* node) {
 }
 
 void PopUpManager::ShowReportAProblem(int64_t tableId) {
-  if (tableId != mTableID || !CanShowUiAndHidePopUp(TablePopUpScreen::Priority)) return;
-  if (UiContactUs* form = mUiContactUs.Get()) {
+  if (tableId != mTableID || !CanShowUiAndHidePopUp(ContactUsScreen::Priority)) return;
+  if (ContactUsScreen* form = mUiContactUs.Get()) {
     form->Init(tableId);
     return;
   }
@@ -213,7 +213,7 @@ void PopUpManager::ShowReportAProblem(int64_t tableId) {
 }
 
 void PopUpManager::OnContactUsLoaded(engine::GameObject* node) {
-  UiContactUs* form = node ? node->GetComponentInChildren<UiContactUs>(true) : nullptr;
+  ContactUsScreen* form = node ? node->GetComponentInChildren<ContactUsScreen>(true) : nullptr;
   if (!form) return;
   if (engine::GameObject* table = TableNode().Get()) node->SetParent(table);
   mUiContactUs = form;

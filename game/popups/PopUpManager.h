@@ -48,7 +48,7 @@ public:
   int64_t TableId() const { return mTableID; }
   const std::optional<DialogBoxinfo>& CurrentDialog() const { return mCurrentDialogBoxInfo; }
   UiSecurityFeature* SecurityFeature() const { return mUiSecurityFeature.Get(); }
-  UiContactUs* ContactUs() const { return mUiContactUs.Get(); }
+  ContactUsScreen* ContactUs() const { return mUiContactUs.Get(); }
   // The rank list: the screen at the root of the "ranksystem" asset.
   VantrelGames::UiBase* RankSystem() const { return mUiRankSystem.Get(); }
 
@@ -107,7 +107,7 @@ private:
 
   std::optional<DialogBoxinfo> mCurrentDialogBoxInfo;
   engine::Handle<UiSecurityFeature> mUiSecurityFeature;
-  engine::Handle<UiContactUs> mUiContactUs;
+  engine::Handle<ContactUsScreen> mUiContactUs;
   engine::Handle<VantrelGames::UiBase> mUiRankSystem;
   int64_t mTableID = 0;
   // The requester of the best-group or rank load that is under way.

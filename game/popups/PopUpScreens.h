@@ -1,16 +1,17 @@
 #pragma once
 // The pop-up screens of a table that its pop-up manager opens and gates: the security shield
-// (UiSecurityFeature.h), the report-a-problem form and the best-group advice (the table's tips); the
+// (UiSecurityFeature.h), the report-a-problem form (seen here as ContactUsScreen; the form itself is
+// built with the table's menus) and the best-group advice (the table's tips); the
 // tournament rank list (a screen of the tournaments room) is gated the same way and known to the
 // manager only as a screen. Each is a screen made from content and kept by the manager; each counts
 // as priority 5 against the table's dialogs. What is here is what the manager and the table rely on
-// (the table id, showing, hiding and the auto-drop check after the shield and the form); the form's
-// fields and upload build on these classes.
+// (the table id, showing, hiding and the auto-drop check after the shield and the form).
 // Main thread only.
 #include <cstdint>
 
 #include "framework/ioc/Injectable.h"
 #include "framework/ui/UiBase.h"
+#include "framework/ui/UiMenu.h"
 #include "game/session/GameSignals.h"
 
 namespace PelorinGames::Rummy {
@@ -37,7 +38,15 @@ private:
   VantrelGames::IOC::InjectSignal<SigCheckAutoDrop> mSigCheckAutoDrop{this};
 };
 
-class UiContactUs : public AutoDropCheckingPopUp {};
+// The report-a-problem form as its table's pop-up manager sees it: made from "contactus", kept, and
+// given the table id at every opening. Its hiding hands the table back to the auto-drop check.
+class ContactUsScreen : public VantrelGames::UiMenu {
+public:
+  static constexpr int32_t Priority = TablePopUpScreen::Priority;
+
+  // Binds the form to the table, resets it and shows it.
+  virtual void Init(int64_t tableID) = 0;
+};
 
 
 }  // namespace PelorinGames::Rummy

@@ -4,6 +4,7 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "framework/ui/UiToolkitContent.h"
+#include "game/screens/menus/UiContactUs.h"
 #include "game/screens/menus/UiDCSettings.h"
 #include "game/screens/menus/UiGameInfoPanels.h"
 #include "game/screens/menus/UiGameRules.h"
@@ -112,6 +113,7 @@ void RegisterGameInfoPanels() {
 void RegisterMenuScreens() {
   RegisterSettingsMenu();
   RegisterDCSettingsComponents();
+  RegisterContactUsComponents();
   RegisterGameInfoPanels();
   VantrelGames::Debugging::RegisterRummyDebugInfoComponent();
 }

@@ -47,6 +47,11 @@ std::string EndPoints::VersionListHash() {
   return base.empty() ? std::string() : base + "/native-app-version";
 }
 
+std::string EndPoints::SupportCase() {
+  const std::string base = BaseAddress("SupportCaseBaseUrl");
+  return base.empty() ? std::string() : base + "/casesupport/services/apexrest/caselog";
+}
+
 bool EndPoints::IsAllowedAddress(const std::string& url) {
   if (StartsWith(url, "https://")) return true;
 #if RUMMY_DEVELOPMENT_BUILD

@@ -23,6 +23,10 @@ using Action = RummyDialoBoxActionType;
 using Box = engine::Handle<UiRummyDialogBox>;
 // The rank list as the manager knows it: a screen at the root of its asset.
 struct RankListScreen : VantrelGames::UiBase {};
+// The report-a-problem form as the manager knows it: a screen it initialises with the table id.
+struct ContactUsForm : ContactUsScreen {
+  void Init(int64_t) override { Show(); }
+};
 
 class PopUpManagerTest : public PopUpsFixture {
 protected:
@@ -246,7 +250,7 @@ TEST_F(PopUpManagerTest, ADroppedConnectionClosesEveryPopUpOfItsTableOnly) {
   ASSERT_EQ(loads.size(), 1u);
   EXPECT_EQ(loads[0].asset, "contactus");
   EXPECT_TRUE(loads[0].cursor);
-  engine::GameObject* form = Complete<UiContactUs>(0).Get();
+  engine::GameObject* form = Complete<ContactUsForm>(0).Get();
   EXPECT_EQ(form->GetParent(), sessions->_socketValue.At(1)._parentTransform.Get()) << "moved under the table";
   Step();
   Box a = Ask(1, 3, "play_again", Action::Server);
