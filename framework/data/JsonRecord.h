@@ -238,7 +238,7 @@ void WriteRecord(JsonWriter& w, const T& record) {
   w.BeginObject();
   std::apply(
       [&](const auto&... f) {
-        auto one = [&](const auto& desc) {
+        [[maybe_unused]] auto one = [&](const auto& desc) {
           using D = std::decay_t<decltype(desc)>;
           const auto& v = record.*(desc.member);
           if constexpr (IsOptional<typename D::Member>::value || IsUniquePtr<typename D::Member>::value) {

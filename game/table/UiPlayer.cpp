@@ -88,11 +88,7 @@ void UiPlayer::OnCreate() {
 
 void UiPlayer::OnDestroy() {
   Listen(false);
-  if (mWaitingForNetwork) {
-    VantrelGames::ConnectivityMonitor::RemoveListener(
-        VantrelGames::ConnectivityMonitor::StatusCallback(this, &UiPlayer::OnNetworkStatusChanged));
-    mWaitingForNetwork = false;
-  }
+  mAvatarRetry.Stop();
   UiBase::OnDestroy();
 }
 
@@ -568,8 +564,7 @@ void UiPlayer::SetAvatar(int32_t avatarId) {
   mAvatarId = avatarId;
   if (VDebug::CanLog(Mask::Game, Priority::Low))
     VDebug::Log("SetAvatar : " + std::to_string(avatarId), Mask::Game, Priority::Low);
-  mAvatarAttempts = 0;
-  StopTask(mAvatarRetry);
+  mAvatarRetry.Restart();
   RequestAvatar();
 }
 
@@ -578,55 +573,7 @@ void UiPlayer::RequestAvatar() {
   mSigSetPlayerAvatar->Dispatch(mAvatarId, mAvatar, engine::Delegate<void(bool)>(this, &UiPlayer::OnAvatarIconSet));
 }
 
-void UiPlayer::OnAvatarIconSet(bool loaded) {
-  using VantrelGames::ConnectivityMonitor;
-  const std::string id = std::to_string(mAvatarId);
-  if (loaded) {
-    VDebug::Log("OnAvatarIconSet Loaded avatar: " + id + " and set", Mask::Game, Priority::Low);
-    mAvatarAttempts = 0;
-    if (mWaitingForNetwork) {
-      mWaitingForNetwork = false;
-      ConnectivityMonitor::RemoveListener(ConnectivityMonitor::StatusCallback(this, &UiPlayer::OnNetworkStatusChanged));
-    }
-    return;
-  }
-  if (ConnectivityMonitor::pIsInternetAvailable()) {
-    VDebug::Log("OnAvatarIconSet failed: " + id, Mask::Game, Priority::Low);
-    VDebug::Log("OnAvatarIconSet online but failed to load: " + id, Mask::Game, Priority::Low);
-    if (mAvatarAttempts >= kAvatarRetries) {
-      VDebug::LogWarning("OnAvatarIconSet giving up on avatar " + id + " after " + std::to_string(mAvatarAttempts) +
-                             " repeats",
-                         Mask::Game, Priority::Mid);
-      return;
-    }
-    const float pause = kAvatarRetryPause * float(1 << mAvatarAttempts);
-    ++mAvatarAttempts;
-    StopTask(mAvatarRetry);
-    mAvatarRetry = StartTask(RetryAvatarLater(pause));
-    return;
-  }
-  VDebug::Log("OnAvatarIconSet failed user is offline, adding listener", Mask::Game, Priority::Low);
-  if (mWaitingForNetwork) return;
-  mWaitingForNetwork = true;
-  ConnectivityMonitor::AddListener(ConnectivityMonitor::StatusCallback(this, &UiPlayer::OnNetworkStatusChanged));
-}
-
-void UiPlayer::OnNetworkStatusChanged(VantrelGames::ConnectivityMonitor::Status status) {
-  if (status != VantrelGames::ConnectivityMonitor::Status::Online) return;
-  VDebug::Log("OnNetworkStatusChanged Trying to load avatar again", Mask::Game, Priority::Low);
-  // A fresh run of repeats, asked from the next frame (this runs inside the status change).
-  mAvatarAttempts = 0;
-  StopTask(mAvatarRetry);
-  mAvatarRetry = StartTask(RetryAvatarLater(0));
-}
-
-engine::Task UiPlayer::RetryAvatarLater(float pause) {
-  if (pause > 0)
-    co_await engine::WaitSecondsRealtime(pause);
-  else
-    co_await engine::NextFrame();
-  RequestAvatar();
-}
+void UiPlayer::OnAvatarIconSet(bool loaded) { mAvatarRetry.OnResult(loaded, mAvatarId); }
 
 void UiPlayer::OnUpdateAvatar(SM_UPDATE_AVATAR record) {
   if (record.playerId == mUserId) SetAvatar(record.avatarId);

@@ -14,7 +14,7 @@
 // display and calls `OnTimerEndCallback`; a turn timer that runs out only hides its frames until
 // the turn ends.
 //
-// Avatars: a failed load is asked again a bounded number of times (`kAvatarRetries`) with a growing
+// Avatars: a failed load is asked again a bounded number of times (`AvatarRetry`) with a growing
 // pause, always from a later frame, never from inside the failure callback; offline, the seat waits
 // for the connection to come back. Names are escaped before they reach a rich-text label.
 // Main thread only.
@@ -30,7 +30,6 @@
 #include "engine/math/Vector3.h"
 #include "framework/ioc/FrameworkSignals.h"
 #include "framework/ioc/Injectable.h"
-#include "framework/services/ConnectivityMonitor.h"
 #include "framework/ui/UiBase.h"
 #include "game/core/PlayerTurnData.h"
 #include "game/core/SessionModels.h"
@@ -39,6 +38,7 @@
 #include "game/session/GameSignals.h"
 #include "game/session/ProtocolSignals.h"
 #include "game/session/SocketDataModel.h"
+#include "game/table/AvatarRetry.h"
 #include "game/table/IPlayerSeat.h"
 
 namespace engine {
@@ -83,10 +83,6 @@ public:
   using TurnTimer = Rummy::TurnTimer;
   using TurnColor = Rummy::TurnColor;
   using TimerEndCallback = std::function<void(UiPlayer*)>;
-  // How often a failed avatar load is asked again while the device is online.
-  static constexpr int32_t kAvatarRetries = 3;
-  // The pause before the first repeat, doubled for each further one (real seconds).
-  static constexpr float kAvatarRetryPause = 1.0f;
 
   UiPlayer();
 
@@ -276,8 +272,6 @@ private:
   void SetTimerRunning(bool running);
   void RequestAvatar();
   void OnAvatarIconSet(bool loaded);
-  void OnNetworkStatusChanged(VantrelGames::ConnectivityMonitor::Status status);
-  engine::Task RetryAvatarLater(float pause);
 
   int32_t mSeatId = 0;
   int64_t mUserId = 0;
@@ -288,9 +282,8 @@ private:
   bool mIsDeclarationTimer = false;
   // The seconds now written to the timer text; -1 before the first frame of a timer.
   int32_t mShownSeconds = -1;
-  int32_t mAvatarAttempts = 0;
-  bool mWaitingForNetwork = false;
-  engine::TaskHandle mAvatarRetry;
+  AvatarRetry mAvatarRetry{*this, engine::Delegate<void()>(this, &UiPlayer::RequestAvatar), "Seat",
+                           VantrelGames::Mask::Game};
 };
 
 // Registers the seat views' components and their template fields (once); the local seat's is

@@ -9,7 +9,6 @@
 
 namespace PelorinGames::Rummy {
 
-using VantrelGames::ConnectivityMonitor;
 using VantrelGames::Mask;
 using VantrelGames::Priority;
 using VantrelGames::VDebug;
@@ -57,8 +56,7 @@ void UiPlayerRank::Init(const RANKING_ENTRY_PD& entry, int32_t page, int32_t ent
 void UiPlayerRank::SetAvatar(int32_t avatarId) {
   // A recycled row shows another player: the repeats start afresh for the new avatar.
   if (avatarId != mAvatarId) {
-    mAvatarAttempts = 0;
-    StopTask(mAvatarRetry);
+    mAvatarRetry.Restart();
   }
   mAvatarId = avatarId;
   RequestAvatar();
@@ -69,55 +67,10 @@ void UiPlayerRank::RequestAvatar() {
   mSigSetPlayerAvatar->Dispatch(mAvatarId, mAvatar, engine::Delegate<void(bool)>(this, &UiPlayerRank::OnAvatarIconSet));
 }
 
-void UiPlayerRank::OnAvatarIconSet(bool loaded) {
-  const std::string id = std::to_string(mAvatarId);
-  if (loaded) {
-    VDebug::Log("Rank row avatar " + id + " set", Mask::UI, Priority::Low);
-    mAvatarAttempts = 0;
-    StopWaitingForNetwork();
-    return;
-  }
-  if (ConnectivityMonitor::pIsInternetAvailable()) {
-    if (mAvatarAttempts >= kAvatarRetries) {
-      VDebug::LogWarning("Rank row avatar " + id + " given up after " + std::to_string(mAvatarAttempts) + " repeats",
-                         Mask::UI, Priority::Mid);
-      return;
-    }
-    const float pause = kAvatarRetryPause * float(1 << mAvatarAttempts);
-    ++mAvatarAttempts;
-    StopTask(mAvatarRetry);
-    mAvatarRetry = StartTask(RetryAvatarLater(pause));
-    return;
-  }
-  if (mWaitingForNetwork) return;
-  mWaitingForNetwork = true;
-  ConnectivityMonitor::AddListener(ConnectivityMonitor::StatusCallback(this, &UiPlayerRank::OnNetworkStatusChanged));
-}
-
-void UiPlayerRank::OnNetworkStatusChanged(ConnectivityMonitor::Status status) {
-  if (status != ConnectivityMonitor::Status::Online) return;
-  StopWaitingForNetwork();
-  mAvatarAttempts = 0;
-  StopTask(mAvatarRetry);
-  mAvatarRetry = StartTask(RetryAvatarLater(0));
-}
-
-void UiPlayerRank::StopWaitingForNetwork() {
-  if (!mWaitingForNetwork) return;
-  mWaitingForNetwork = false;
-  ConnectivityMonitor::RemoveListener(ConnectivityMonitor::StatusCallback(this, &UiPlayerRank::OnNetworkStatusChanged));
-}
-
-engine::Task UiPlayerRank::RetryAvatarLater(float pause) {
-  if (pause > 0)
-    co_await engine::WaitSecondsRealtime(pause);
-  else
-    co_await engine::NextFrame();
-  RequestAvatar();
-}
+void UiPlayerRank::OnAvatarIconSet(bool loaded) { mAvatarRetry.OnResult(loaded, mAvatarId); }
 
 void UiPlayerRank::OnDestroy() {
-  StopWaitingForNetwork();
+  mAvatarRetry.Stop();
   VantrelGames::UiItem::OnDestroy();
 }
 

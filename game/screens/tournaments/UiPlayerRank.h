@@ -9,22 +9,18 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/core/Task.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "framework/ioc/Injectable.h"
-#include "framework/services/ConnectivityMonitor.h"
 #include "framework/ui/UiItem.h"
 #include "game/protocol/records/SubRecords.h"
 #include "game/session/GameSignals.h"
+#include "game/table/AvatarRetry.h"
 
 namespace PelorinGames::Rummy {
 
 class UiPlayerRank : public VantrelGames::UiItem {
 public:
-  static constexpr int32_t kAvatarRetries = 3;
-  static constexpr float kAvatarRetryPause = 1.0f;
-
   VantrelGames::IOC::InjectSignal<SigSetPlayerAvatar> mSigSetPlayerAvatar{this};
   engine::Handle<VantrelGames::UiItem> mPlayerName;
   engine::Handle<VantrelGames::UiItem> mAvatar;
@@ -52,14 +48,10 @@ public:
 private:
   void RequestAvatar();
   void OnAvatarIconSet(bool loaded);
-  void OnNetworkStatusChanged(VantrelGames::ConnectivityMonitor::Status status);
-  void StopWaitingForNetwork();
-  engine::Task RetryAvatarLater(float pause);
 
   bool mIsLocal = false;
-  int32_t mAvatarAttempts = 0;
-  bool mWaitingForNetwork = false;
-  engine::TaskHandle mAvatarRetry;
+  AvatarRetry mAvatarRetry{*this, engine::Delegate<void()>(this, &UiPlayerRank::RequestAvatar), "Rank row",
+                           VantrelGames::Mask::UI};
 };
 
 }  // namespace PelorinGames::Rummy
