@@ -190,6 +190,7 @@ TEST_F(DownloaderTest, TheSampleWidgetFetchesSeveralBundlesOverHttpsWithinTheTot
   engine::Screen::SetResolution(1280, 720);
   VantrelGames::RegisterUiToolkitContent();
   VantrelGames::Locale::RegisterLocalisationComponents();
+  engine::BuiltinResources::Unload();  // read again with the toolkit's components known
   bool texts = false;
   VantrelGames::Locale::Localization::Init(
       VantrelGames::Locale::Localization::ReadyCallback::Bind(receiver, [&](bool ok) { texts = ok; }));
