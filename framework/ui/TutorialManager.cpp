@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -34,7 +36,15 @@ namespace {
 
 constexpr Mask kLog = Mask::Tutorials;
 
-void Log(const std::string& line) { VDebug::Log(line, kLog); }
+void Log(std::string_view line) { VDebug::Log(line, kLog); }
+// The line is put together only when the tutorial log is open: steps log as they run.
+template <class... Parts>
+void LogParts(const Parts&... parts) {
+  if (!VDebug::CanLog(kLog, Priority::Low)) return;
+  std::string line;
+  (line.append(std::string_view(parts)), ...);
+  VDebug::Log(line, kLog);
+}
 void Error(const std::string& line) { VDebug::LogError(line, kLog, Priority::High); }
 
 // Tutorial data names scene nodes: only active ones count, as a player could see them.
@@ -72,15 +82,38 @@ void AddCircleRing(UiItem* hole, engine::Color tint) {
   image->SetRaycastTarget(false);
 }
 
-void SetActive(UiItem* item, bool active) {
-  if (item) item->gameObject()->SetActive(active);
-}
+engine::GameObject* NodeOf(const engine::Component* part) { return part ? part->gameObject() : nullptr; }
 
 }  // namespace
 
 TutorialManager::TutorialManager() {
   RegisterOperation("OnSkip", [this] { OnSkip(); });
   RegisterOperation("OnAnimEvent", [this](const std::string& id) { OnAnimEvent(id); });
+}
+
+// ---- The player's own parts ----
+
+void TutorialManager::Switch(engine::GameObject* node, bool active) {
+  if (!node) return;
+  for (auto& [deferred, wanted] : mDeferredSwitches)
+    if (deferred.Get() == node) deferred = engine::Handle<engine::GameObject>();
+  node->SetActive(active);
+}
+
+void TutorialManager::SwitchAtFrameEnd(engine::GameObject* node, bool active) {
+  if (!node) return;
+  for (auto& [deferred, wanted] : mDeferredSwitches)
+    if (deferred.Get() == node) {
+      wanted = active;
+      return;
+    }
+  mDeferredSwitches.emplace_back(node, active);
+}
+
+void TutorialManager::ApplyDeferredSwitches() {
+  for (auto& [deferred, wanted] : mDeferredSwitches)
+    if (engine::GameObject* node = deferred.Get()) node->SetActive(wanted);
+  mDeferredSwitches.clear();
 }
 
 // ---- Life ----
@@ -97,7 +130,7 @@ void TutorialManager::Initialize() {
   if (engine::GameObject* dim = _MaskedUI.Get()) dim->SetActive(false);
   for (UiItem* item : {_SquareClickableArea.Get(), _CircularClickableArea.Get(), _MaskedSquareClickableArea.Get(),
                        _ArrowLeftRight.Get(), _ArrowUpDown.Get(), _Message.Get()})
-    SetActive(item, false);
+    Switch(NodeOf(item), false);
   // The bubble, the arrows and the hand only show: touches pass them to the target below.
   for (engine::Component* shown : {static_cast<engine::Component*>(_Message.Get()), static_cast<engine::Component*>(_ArrowLeftRight.Get()),
                                    static_cast<engine::Component*>(_ArrowUpDown.Get()), static_cast<engine::Component*>(_HandAnimation.Get())})
@@ -119,7 +152,7 @@ void TutorialManager::Initialize() {
     hand->gameObject()->SetActive(false);
   }
   AddCircleRing(_CircularClickableArea.Get(), _DefaultMaskColor);
-  SetActive(_SkipBtn.Get(), false);
+  Switch(NodeOf(_SkipBtn.Get()), false);
   if (UiItem* skip = _SkipBtn.Get()) skip->_OnClick.Add({this, &TutorialManager::OnClick, "TutorialManager::OnSkipClick"});
   if (mSigPlayTutorial) mSigPlayTutorial->AddListener({this, &TutorialManager::PlayTutorial, "PlayTutorial"});
   if (mSigStopTutorial) mSigStopTutorial->AddListener({this, &TutorialManager::StopTutorials, "StopTutorials"});
@@ -167,6 +200,7 @@ void TutorialManager::OnUpdate() {
 }
 
 void TutorialManager::OnLateUpdate() {
+  ApplyDeferredSwitches();
   if (!mUpdating || !mCurrentTutorial) return;
   const TutorialStep* step = pStep();
   UiItem* area = ClickableArea();
@@ -238,7 +272,7 @@ void TutorialManager::PlayTutorial(const std::string& name, bool force) {
   SetUpdating(true);
   mCurrentTutorial = data;
   if (mTutorialModel) mTutorialModel->_CurrentTutorialData = data;
-  SetActive(_SkipBtn.Get(), data->_CanBeSkipped);
+  Switch(NodeOf(_SkipBtn.Get()), data->_CanBeSkipped);
   Show();
   if (mSigTutorialStarted) mSigTutorialStarted->Dispatch(name, data);
   mCurrentStep = -1;
@@ -289,15 +323,14 @@ void TutorialManager::ExecuteStep() {
   if (!step) return;
   const std::shared_ptr<TutorialData> tutorial = mCurrentTutorial;  // a step may end the tutorial
   const int32_t index = mCurrentStep;
-  Log("Executing Tutorial Step " + step->_StepName);
+  LogParts("Executing Tutorial Step ", step->_StepName);
   if (mSigOnTutorialStep) mSigOnTutorialStep->Dispatch(tutorial->name, step->_StepName, index, true);
 
-  SetActive(_SquareClickableArea.Get(), step->_ClickAreaType == ClickAreaType::Square);
-  SetActive(_CircularClickableArea.Get(), step->_ClickAreaType == ClickAreaType::Circle);
-  SetActive(_MaskedSquareClickableArea.Get(), step->_ClickAreaType == ClickAreaType::MaskedSquare);
-  if (engine::GameObject* dim = _MaskedUI.Get())
-    dim->SetActive(step->_ClickAreaType == ClickAreaType::None || step->_StepType == StepType::Mask);
-  SetActive(_Message.Get(), step->_StepType != StepType::DialogBox && !step->_MessageKey.empty());
+  Switch(NodeOf(_SquareClickableArea.Get()), step->_ClickAreaType == ClickAreaType::Square);
+  Switch(NodeOf(_CircularClickableArea.Get()), step->_ClickAreaType == ClickAreaType::Circle);
+  Switch(NodeOf(_MaskedSquareClickableArea.Get()), step->_ClickAreaType == ClickAreaType::MaskedSquare);
+  Switch(_MaskedUI.Get(), step->_ClickAreaType == ClickAreaType::None || step->_StepType == StepType::Mask);
+  Switch(NodeOf(_Message.Get()), step->_StepType != StepType::DialogBox && !step->_MessageKey.empty());
 
   ApplyInteractiveState(step->OnEnterInteractiveState, true);
   ApplyObjectStates(step->_GameObjectsOnEnter);
@@ -449,7 +482,7 @@ void TutorialManager::ShowTarget() {
     default: break;
   }
   if (arrow) {
-    SetActive(arrow, true);
+    Switch(arrow->gameObject(), true);
     auto* arrowRect = engine::Transform::Of(arrow->gameObject());
     arrowRect->SetPosition(arrowAt + step->_ArrowOffset.Get());
     if (turn) {
@@ -464,7 +497,7 @@ void TutorialManager::ShowTarget() {
 
   if (engine::Animator* hand = _HandAnimation.Get()) {
     engine::GameObject* handNode = hand->gameObject();
-    handNode->SetActive(step->_ShowHandAnim);
+    Switch(handNode, step->_ShowHandAnim);
     if (step->_ShowHandAnim)
       engine::Transform::Of(handNode)->SetPosition(at);
     else
@@ -600,7 +633,7 @@ void TutorialManager::OnAssetLoaded(engine::GameObject*) {
   PlayStep();
 }
 
-void TutorialManager::OnShowMask(bool show) { SetActive(ClickableArea(), show); }
+void TutorialManager::OnShowMask(bool show) { Switch(NodeOf(ClickableArea()), show); }
 
 // ---- Leaving a step ----
 
@@ -633,7 +666,7 @@ void TutorialManager::ExitStep() {
 
 void TutorialManager::DoExitStep() {
   const TutorialStep& step = mCurrentTutorial->_Steps[size_t(mCurrentStep)];
-  Log("Exiting Tutorial Step " + step._StepName);
+  LogParts("Exiting Tutorial Step ", step._StepName);
   ApplyInteractiveState(step.OnExitInteractiveState, true);
   Highlight(false);
   ApplyObjectStates(step._GameObjectsOnExit);
@@ -646,25 +679,33 @@ void TutorialManager::DoExitStep() {
   ListenToTarget(false);
   if (step._MarkTutorialComplete && mTutorialModel) mTutorialModel->MarkTutorialComplete(mCurrentTutorial->name);
   mTargetItem = engine::Handle<UiItem>();
-  SetActive(_ArrowLeftRight.Get(), false);
-  SetActive(_ArrowUpDown.Get(), false);
+  // When the next step runs at once, what shows between two steps is switched at the end of the
+  // frame: that step, showing the same parts, leaves them as they are instead of switching them off
+  // and on again (each switch lays out every canvas anew). Before a wait it is switched now.
+  const size_t next = size_t(mCurrentStep) + 1;
+  const bool atOnce = next < mCurrentTutorial->_Steps.size() && mCurrentTutorial->_Steps[next]._Delay == 0;
+  const auto switchPart = [this, atOnce](engine::GameObject* node, bool active) {
+    if (atOnce)
+      SwitchAtFrameEnd(node, active);
+    else
+      Switch(node, active);
+  };
+  switchPart(NodeOf(_ArrowLeftRight.Get()), false);
+  switchPart(NodeOf(_ArrowUpDown.Get()), false);
   if (UiItem* message = _Message.Get()) {
     if (UiItem* square = _SquareClickableArea.Get())
       message->gameObject()->SetParent(square->gameObject()->GetParent());
     else
       message->gameObject()->SetParent(gameObject());
-    message->gameObject()->SetActive(false);
+    switchPart(message->gameObject(), false);
   }
-  if (engine::Animator* hand = _HandAnimation.Get()) hand->gameObject()->SetActive(false);
+  switchPart(NodeOf(_HandAnimation.Get()), false);
   mElapsedTime = 0;
   // The hole stays up into the next step when that step shows the same one at once.
-  const size_t next = size_t(mCurrentStep) + 1;
-  const bool keep = next < mCurrentTutorial->_Steps.size() &&
-                    mCurrentTutorial->_Steps[next]._ClickAreaType == step._ClickAreaType &&
-                    mCurrentTutorial->_Steps[next]._Delay == 0;
+  const bool keep = atOnce && mCurrentTutorial->_Steps[next]._ClickAreaType == step._ClickAreaType;
   for (ClickAreaType type : {ClickAreaType::Square, ClickAreaType::Circle, ClickAreaType::MaskedSquare})
-    SetActive(AreaFor(type), keep && type == step._ClickAreaType);
-  if (engine::GameObject* dim = _MaskedUI.Get()) dim->SetActive(true);
+    switchPart(NodeOf(AreaFor(type)), keep && type == step._ClickAreaType);
+  switchPart(_MaskedUI.Get(), true);
   if (mSigOnTutorialStep) mSigOnTutorialStep->Dispatch(mCurrentTutorial->name, step._StepName, mCurrentStep, false);
 }
 
@@ -738,6 +779,7 @@ void TutorialManager::OnTutorialEnd(bool skipped) {
   if (mTutorialModel) mTutorialModel->_CurrentTutorialData = nullptr;
   // A step still waiting for its delay belongs to the tutorial that ended.
   CancelPendingStep();
+  ApplyDeferredSwitches();
   SetUpdating(false);
   Hide();
   if (mQueue.empty()) return;

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Delegate.h"
@@ -104,6 +105,12 @@ private:
   void OnDestroyTutorials();
   void OnAssetLoaded(engine::GameObject* loaded);
   void SetUpdating(bool on) { mUpdating = on; }
+  // Switches one of the player's parts now, dropping a switch of it left for the frame's end.
+  void Switch(engine::GameObject* node, bool active);
+  // Leaves the switch for the end of the frame (after every update): a later switch in the same
+  // frame decides.
+  void SwitchAtFrameEnd(engine::GameObject* node, bool active);
+  void ApplyDeferredSwitches();
 
   IOC::InjectSignal<SigPlayTutorial> mSigPlayTutorial{this};
   IOC::InjectSignal<SigStopTutorial> mSigStopTutorial{this};
@@ -135,6 +142,8 @@ private:
   bool mUpdating = false;
   bool mInitialized = false;
   std::vector<std::string> mQueue;
+  // The parts a step's exit switches at the end of the frame, and how.
+  std::vector<std::pair<engine::Handle<engine::GameObject>, bool>> mDeferredSwitches;
   // The nodes a Highlight step lifted above the dim layer.
   std::vector<engine::Handle<engine::GameObject>> mHighlighted;
 };

@@ -444,7 +444,9 @@ void RegisterKeyboardsAndInputs(engine::ComponentRegistry& registry) {
   registry.Register<UiFollow>("UiFollow", {engine::Field("_Target", &UiFollow::_Target), engine::Field("_Side", &UiFollow::_Side)});
   registry.Register<UiOrientationMock>("UiOrientationMock", {});
   registry.Register<UiZoomAndPan>("UiZoomAndPan", Join(ScreenFields(), {engine::Field("_Image", &UiZoomAndPan::_Image),
-                                                                         engine::Field("_Url", &UiZoomAndPan::_Url)}));
+                                                                         engine::Field("_Url", &UiZoomAndPan::_Url),
+                                                                         engine::Field("_RotateBtn", &UiZoomAndPan::_RotateBtn),
+                                                                         engine::Field("_DownloadBtn", &UiZoomAndPan::_DownloadBtn)}));
   registry.Register<UiAssetBundleDownloader>(
       "UiAssetBundleDownloader", {engine::Field("_ProgressBar", &UiAssetBundleDownloader::_ProgressBar),
                                   engine::Field("_TickMark", &UiAssetBundleDownloader::_TickMark),

@@ -16,6 +16,22 @@ UiZoomAndPan::UiZoomAndPan() {
   RegisterOperation("OnClickDownload", std::function<void()>([this] { OnClickDownload(); }));
 }
 
+void UiZoomAndPan::OnCreate() {
+  UiBase::OnCreate();
+  for (const engine::Handle<UiItem>* button : {&_RotateBtn, &_DownloadBtn, &_BackBtn})
+    if (UiItem* item = button->Get()) item->_OnClick.Add({this, &UiZoomAndPan::OnButton, "UiZoomAndPan::OnButton"});
+}
+
+void UiZoomAndPan::OnButton(UiItem* item) {
+  if (!item) return;
+  if (item == _RotateBtn.Get())
+    OnClickRotate();
+  else if (item == _DownloadBtn.Get())
+    OnClickDownload();
+  else if (item == _BackBtn.Get())
+    Hide();
+}
+
 void UiZoomAndPan::OnStart() {
   UiBase::OnStart();
   if (UiItem* image = _Image.Get())

@@ -1,9 +1,10 @@
 #pragma once
 // The full-screen picture viewer: `CmdShowZoomAndPan` makes it from the bundle template
 // "zoomandpan/PfUiZoomAndPan" with the picture and its address; on its first frame the picture is
-// fitted inside its parent keeping its aspect; "OnClickRotate" turns it a quarter turn further, and
-// "OnClickDownload" asks for the picture at its address to be saved (SigSaveFileToGallery). A
-// template that does not load ends the command without a word. Main thread only.
+// fitted inside its parent keeping its aspect; "OnClickRotate" (the rotate button) turns it a
+// quarter turn further, "OnClickDownload" (the save button) asks for the picture at its address to
+// be saved (SigSaveFileToGallery), and the back button hides the viewer. A template that does not
+// load ends the command without a word. Main thread only.
 #include <any>
 #include <memory>
 #include <string>
@@ -29,13 +30,19 @@ public:
   UiZoomAndPan();
 
   engine::Handle<UiItem> _Image;  // shows the picture in a raw image
+  engine::Handle<UiItem> _RotateBtn;
+  engine::Handle<UiItem> _DownloadBtn;
   std::string _Url;
   float mCurrentRotation = 0;
   IOC::InjectSignal<SigSaveFileToGallery> mSigSaveFileToGallery{this};
 
   void OnClickRotate();
   void OnClickDownload();
+  void OnCreate() override;
   void OnStart() override;
+
+private:
+  void OnButton(UiItem* item);
 };
 
 class CmdShowZoomAndPan : public IOC::Command {

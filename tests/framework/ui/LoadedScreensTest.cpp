@@ -1,6 +1,7 @@
-// Screens opened from content bundles: the generic command that makes and shows a template, and the
+// Screens opened from content bundles: the generic command that makes and shows a template; the
 // audio player, which downloads its clip over HTTPS from a server of the test, plays it with its
-// buttons and seek bar, and turns a download that fails into the error dialog.
+// buttons and seek bar, and turns a download that fails into the error dialog; and the picture
+// viewer, turned, saved and closed with its buttons.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -20,11 +21,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Texture.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/audio/WavBytes.h"
 #include "framework/content/AssetConfigData.h"
 #include "framework/content/ContentFixture.h"
 #include "framework/ioc/CommandBinder.h"
+#include "framework/localisation/Localization.h"
+#include "framework/localisation/UILocalize.h"
+#include "framework/services/SaveFileSignals.h"
 #include "framework/startup/FrameworkBindings.h"
 #include "framework/ui/AudioController.h"
 #include "framework/ui/CmdInstantiateUI.h"
@@ -36,6 +41,7 @@
 #include "framework/ui/UiItem.h"
 #include "framework/ui/UiProgressBar.h"
 #include "framework/ui/UiToolkitContent.h"
+#include "framework/ui/UiZoomAndPan.h"
 #include "support/HttpTestServer.h"
 
 namespace {
@@ -49,6 +55,15 @@ using testsupport::HttpTestServer;
 
 class SigOpenScreen : public IOC::Signal<std::string, bool> {};
 
+// The framework's bindings with the saving signal the platform's bindings add.
+class BindingsWithSaving : public IOC::FrameworkBindings {
+protected:
+  void SetBindings() override {
+    IOC::FrameworkBindings::SetBindings();
+    BindSignal<SigSaveFileToGallery>();
+  }
+};
+
 class LoadedScreens : public contenttest::ContentFixture {
 protected:
   LoadedScreens() : server(HttpTestServer::Options{.tls = true}) {
@@ -59,7 +74,7 @@ protected:
     Input::Reset();
     engine::HttpClient::Default().SetCaFile(server.CaFile());
     E().CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
-    engine::GameObject::Create("Bindings")->AddComponent<IOC::FrameworkBindings>();
+    engine::GameObject::Create("Bindings")->AddComponent<BindingsWithSaving>();
     // Sounds come from no bundle here; the controller is ready without one.
     AudioController::SetBundleLoader([](const std::string&, std::function<void(AudioController::ClipLookup)> done) { done(nullptr); });
     engine::GameObject::Create("AudioController")->AddComponent<AudioController>();
@@ -87,8 +102,10 @@ protected:
     binder.AddBinding(typeid(SigLoadAssetFromBundle), Bound<SigLoadAssetFromBundle>());
     showPlayer = binder.BindSignal<SigShowAudioPlayer>();
     openScreen = binder.BindSignal<SigOpenScreen>();
+    showPicture = binder.BindSignal<SigShowZoomAndPan>();
     binder.On<SigShowAudioPlayer>().Do<CmdShowAudioPlayer>();
     binder.On<SigOpenScreen>().Do<CmdInstantiateUI>();
+    binder.On<SigShowZoomAndPan>().Do<CmdShowZoomAndPan>();
     binder.AddListeners();
   }
 
@@ -144,6 +161,7 @@ protected:
   IOC::CommandBinder binder;
   std::shared_ptr<SigShowAudioPlayer> showPlayer;
   std::shared_ptr<SigOpenScreen> openScreen;
+  std::shared_ptr<SigShowZoomAndPan> showPicture;
 };
 
 TEST_F(LoadedScreens, OverlappingOpensKeepTheCursorBalancedAndShowTheirOwnScreens) {
@@ -288,6 +306,85 @@ TEST_F(LoadedScreens, TheSeekBarHandleIsDrawnWhereTheMusicPlays) {
   EXPECT_NEAR(handle.b, 0.2f, 0.05f);
   const engine::Color early = renderer.PixelAt(int(bar[0].x + (bar[2].x - bar[0].x) * 0.25f), int(middleY) + 14);
   EXPECT_GT(std::fabs(early.r - 0.98f) + std::fabs(early.b - 0.2f), 0.2f) << "and nowhere before it";
+}
+
+
+void ExpectColour(const engine::UiRenderer& renderer, int x, int y, engine::Color expected, const std::string& what) {
+  const engine::Color c = renderer.PixelAt(x, y);
+  EXPECT_NEAR(c.r, expected.r, 0.03f) << what << " at " << x << "," << y;
+  EXPECT_NEAR(c.g, expected.g, 0.03f) << what << " at " << x << "," << y;
+  EXPECT_NEAR(c.b, expected.b, 0.03f) << what << " at " << x << "," << y;
+}
+
+// The shipped viewer opened on a wide orange picture: fitted inside its frame, drawn with its
+// buttons; rotate turns the drawn picture upright, save asks for the picture's address, and close
+// takes the viewer away.
+TEST_F(LoadedScreens, ThePictureViewerFitsTurnsSavesAndClosesWithItsButtons) {
+  Locale::RegisterLocalisationComponents();
+  bool texts = false;
+  Locale::Localization::Init(Locale::Localization::ReadyCallback::Bind(receiver, [&](bool ok) { texts = ok; }));
+  ASSERT_TRUE(RunUntil([&] { return texts; }));
+  std::vector<std::pair<std::string, bool>> saved;
+  Bound<SigSaveFileToGallery>()->AddListener(SigSaveFileToGallery::Listener::Bind(receiver, [&](const std::string& url, bool show) {
+    saved.emplace_back(url, show);
+  }));
+
+  auto picture = std::make_shared<engine::Texture2D>(400, 200);
+  picture->SetPixels32(std::vector<engine::Color32>(400 * 200, engine::Color32{240, 140, 20, 255}));
+  picture->Apply();
+  const std::string url = server.Url("/pictures/sunset.png");
+  showPicture->Dispatch(picture, url);
+  UiZoomAndPan* viewer = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    engine::GameObject* made = engine::GameObject::Find("PfUiZoomAndPan");
+    viewer = made ? made->GetComponent<UiZoomAndPan>() : nullptr;
+    return viewer != nullptr;
+  }));
+  RunFor(0.5);
+  EXPECT_EQ(viewer->_Url, url);
+  ASSERT_TRUE(viewer->_RotateBtn && viewer->_DownloadBtn && viewer->_BackBtn);
+  EXPECT_EQ(viewer->_RotateBtn->GetText(), "Rotate");
+  EXPECT_EQ(viewer->_DownloadBtn->GetText(), "Save");
+
+  const engine::Color orange{240 / 255.0f, 140 / 255.0f, 20 / 255.0f, 1};
+  const auto draw = [&](const char* file) {
+    Input::SetMousePosition({0, 0});
+    Step();
+    engine::Canvas::ForceUpdateCanvases();
+    auto renderer = std::make_unique<engine::UiRenderer>();
+    renderer->Render({0, 0, 0, 1});
+    EXPECT_TRUE(renderer->SavePng(mDir.Path() / file));
+    if (const char* keep = std::getenv("UIKIT_ZOOM_AND_PAN_SCREENSHOT")) renderer->SavePng(std::string(keep) + "." + file);
+    return renderer;
+  };
+  {
+    // The 2:1 picture fills the frame's height, 1080 by 540 about (640, 380).
+    const auto renderer = draw("viewer.png");
+    ExpectColour(*renderer, 640, 380, orange, "the picture's middle");
+    ExpectColour(*renderer, 130, 380, orange, "the picture's left part");
+    ExpectColour(*renderer, 1150, 600, orange, "the picture's top right part");
+    ExpectColour(*renderer, 60, 380, {0.048f, 0.048f, 0.067f, 1}, "the dark panel beside the picture");
+    ExpectColour(*renderer, 470, 40, {0.2f, 0.45f, 0.85f, 1}, "the rotate button");
+    ExpectColour(*renderer, 710, 40, {0.2f, 0.7f, 0.35f, 1}, "the save button");
+    ExpectColour(*renderer, 1205, 650, {0.75f, 0.2f, 0.2f, 1}, "the close button");
+  }
+
+  Click(viewer->_RotateBtn.Get());
+  EXPECT_FLOAT_EQ(viewer->mCurrentRotation, 90);
+  {
+    const auto renderer = draw("viewer-turned.png");
+    ExpectColour(*renderer, 640, 380, orange, "the turned picture's middle");
+    ExpectColour(*renderer, 640, 620, orange, "the turned picture stands upright");
+    ExpectColour(*renderer, 130, 380, {0.048f, 0.048f, 0.067f, 1}, "the panel where the wide picture was");
+  }
+
+  Click(viewer->_DownloadBtn.Get());
+  EXPECT_EQ(saved, (std::vector<std::pair<std::string, bool>>{{url, true}}));
+
+  Click(viewer->_BackBtn.Get());
+  RunFor(1.0);
+  EXPECT_EQ(engine::GameObject::Find("PfUiZoomAndPan"), nullptr) << "closed and destroyed";
+  Locale::Localization::ResetState();
 }
 
 }  // namespace

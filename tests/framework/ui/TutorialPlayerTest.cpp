@@ -254,6 +254,52 @@ TEST_F(TutorialPlayerTest, TwoSquareStepsWithoutDelayKeepTheHoleUpBetweenThem) {
   EXPECT_TRUE(player->_MaskedUI->activeSelf()) << "the dim layer covers the wait";
 }
 
+// A step that follows at once takes over what the last one showed: after the frame, exactly the
+// parts the new step shows are up, whatever the last one had.
+TEST_F(TutorialPlayerTest, AStepThatFollowsAtOnceShowsExactlyItsOwnParts) {
+  ASSERT_TRUE(player);
+  struct Case {
+    const char* name;
+    const char* second;  // the second step's fields
+    bool leftRight, upDown, message, square, circle, dim;
+  };
+  const Case cases[] = {
+      {"the same parts", R"("_StepType": 1, "_ClickAreaType": 1, "_ArrowType": 1, "_MessageKey": "Tap Shop")", true, false,
+       true, true, false, false},
+      {"no arrow and no bubble", R"("_StepType": 1, "_ClickAreaType": 1)", false, false, false, true, false, false},
+      {"an up arrow over a round hole", R"("_StepType": 1, "_ClickAreaType": 2, "_ArrowType": 3)", false, true, false, false,
+       true, false},
+      {"a dim step", R"("_StepType": 6, "_ClickAreaType": 0)", false, false, false, false, false, true},
+  };
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string name = "follow" + std::to_string(run++);
+    AddTutorial(name, std::string(R"({"_Steps": [
+      {"_StepName": "first", "_StepType": 1, "_TargetPath": "Game/Play", "_ClickAreaType": 1, "_ArrowType": 1,
+       "_MessageKey": "Tap Play"},
+      {"_StepName": "second", "_TargetPath": "Game/Shop", )") + c.second + "}]}");
+    Play(name);
+    ASSERT_TRUE(player->_ArrowLeftRight->gameObject()->activeSelf());
+    ClickAt({200, 200});
+    ASSERT_EQ(player->CurrentStepIndex(), 1);
+    EXPECT_EQ(player->_ArrowLeftRight->gameObject()->activeSelf(), c.leftRight);
+    EXPECT_EQ(player->_ArrowUpDown->gameObject()->activeSelf(), c.upDown);
+    EXPECT_EQ(player->_Message->gameObject()->activeSelf(), c.message);
+    if (c.message) {
+      EXPECT_EQ(player->_Message->GetText(), "Tap Shop");
+    }
+    EXPECT_EQ(player->_SquareClickableArea->gameObject()->activeSelf(), c.square);
+    EXPECT_EQ(player->_CircularClickableArea->gameObject()->activeSelf(), c.circle);
+    EXPECT_EQ(player->_MaskedUI->activeSelf(), c.dim);
+    Bound<SigStopTutorial>()->Dispatch();
+    RunFor(0.1);
+    EXPECT_FALSE(player->CurrentTutorial());
+    EXPECT_FALSE(player->_ArrowLeftRight->gameObject()->activeSelf()) << "nothing is left up after the end";
+    EXPECT_FALSE(player->_Message->gameObject()->activeSelf());
+  }
+}
+
 TEST_F(TutorialPlayerTest, SkippingRecordsTheNamedTutorialsAndReportsTheStep) {
   ASSERT_TRUE(player);
   AddTutorial("long", R"({"_CanBeSkipped": true, "_TutorialsToSkip": ["later", "never"], "_Steps": [
