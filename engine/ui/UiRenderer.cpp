@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/ui/Camera.h"
@@ -106,6 +107,101 @@ void PaintRegion(cairo_t* cr, cairo_surface_t* surface, double sx, double sy, do
   cairo_restore(cr);
 }
 
+// What share of the pixel column (or row) starting at `p` lies between `lo` and `hi`.
+inline float Share(int p, double lo, double hi) { return float(std::min(double(p) + 1, hi) - std::max(double(p), lo)); }
+
+// A premultiplied colour laid over a share of a pixel, in fixed point (8 bits of fraction): each
+// channel becomes `add` + channel * `keep`, two channels at a time. The colours are rounded down, so
+// that a channel never passes 255, and the alpha added is what `keep` leaves out, so that an opaque
+// pixel stays opaque.
+struct Over {
+  uint32_t addRedBlue = 0, addAlphaGreen = 0, keep = 256;
+
+  // `src` is alpha, red, green, blue (premultiplied, 0 to 255).
+  Over(const float (&src)[4], float share) {
+    share = std::clamp(share, 0.0f, 1.0f);
+    keep = std::min(256u, uint32_t((1 - src[0] / 255 * share) * 256 + 0.5f));
+    auto fixed = [share](float v) { return uint32_t(v * share * 256); };
+    addRedBlue = fixed(src[1]) << 16 | fixed(src[3]);
+    addAlphaGreen = (255 * (256 - keep)) << 16 | fixed(src[2]);
+  }
+  uint32_t operator()(uint32_t dst) const {
+    const uint32_t redBlue = (dst & 0x00FF00FFu) * keep + addRedBlue + 0x00800080u;
+    const uint32_t alphaGreen = ((dst >> 8) & 0x00FF00FFu) * keep + addAlphaGreen + 0x00800080u;
+    return ((redBlue >> 8) & 0x00FF00FFu) | (alphaGreen & 0xFF00FF00u);
+  }
+};
+
+// Paints `color` over the picture's pixels (Cairo's premultiplied native-endian ARGB) inside the
+// rectangle from (x0, y0) to (x1, y1) (picture pixels, y down, edges anywhere), cut to `area`: a
+// pixel on an edge takes the share of it the rectangle covers. Each pixel's result depends only on
+// the rectangle and the pixel, never on `area`.
+void FillRectangle(unsigned char* data, int stride, const PixelRect& area, double x0, double y0, double x1, double y1,
+                   Color color) {
+  const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+  if (!(x1 > x0) || !(y1 > y0) || alpha <= 0) return;
+  const int left = int(std::max(double(area.x0), std::floor(x0))), right = int(std::min(double(area.x1), std::ceil(x1)));
+  const int top = int(std::max(double(area.y0), std::floor(y0))), bottom = int(std::min(double(area.y1), std::ceil(y1)));
+  if (left >= right || top >= bottom) return;
+  // Premultiplied, 0 to 255.
+  const float src[4] = {alpha * 255, std::clamp(color.r, 0.0f, 1.0f) * alpha * 255,
+                        std::clamp(color.g, 0.0f, 1.0f) * alpha * 255, std::clamp(color.b, 0.0f, 1.0f) * alpha * 255};
+  const uint32_t solid = 0xFF000000u | uint32_t(src[1] + 0.5f) << 16 | uint32_t(src[2] + 0.5f) << 8 | uint32_t(src[3] + 0.5f);
+  // The columns the rectangle covers whole.
+  const int fullLeft = std::clamp(int(std::ceil(x0)), left, right), fullRight = std::clamp(int(std::floor(x1)), fullLeft, right);
+  for (int y = top; y < bottom; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
+    const float rowShare = std::min(1.0f, Share(y, y0, y1));
+    for (int x = left; x < fullLeft; ++x) row[x] = Over(src, rowShare * Share(x, x0, x1))(row[x]);
+    if (rowShare >= 1 && alpha >= 1) {
+      // Eight pixels a store where it can.
+      uint32_t* p = row + fullLeft;
+      uint32_t* const end = row + fullRight;
+      uint32_t eight[8];
+      std::fill(eight, eight + 8, solid);
+      for (; end - p >= 8; p += 8) std::memcpy(p, eight, sizeof eight);
+      std::fill(p, end, solid);
+    } else {
+      const Over over(src, rowShare);
+      for (int x = fullLeft; x < fullRight; ++x) row[x] = over(row[x]);
+    }
+    for (int x = fullRight; x < right; ++x) row[x] = Over(src, rowShare * Share(x, x0, x1))(row[x]);
+  }
+}
+
+// Whether an image (or, when `raw`, a raw image) is an unturned rectangle of one colour, and where
+// it lies on a picture `height` pixels high (pixels, y down).
+bool PlainRectangle(const Component* graphic, bool raw, const Affine2& m, Rect r, int height, double& x0, double& y0,
+                    double& x1, double& y1) {
+  if (m.b != 0 || m.c != 0) return false;
+  if (!raw) {
+    const auto* image = static_cast<const Image*>(graphic);
+    if (image->sprite() && image->sprite()->texture()) return false;
+    if (image->type() == Image::Type::Filled) {
+      // Filled along x or y: the part shown is a rectangle too.
+      const float amount = image->fillAmount();
+      if (image->fillMethod() == Image::FillMethod::Horizontal) {
+        const float w = r.width * amount;
+        r = {image->fillOrigin == 1 ? r.xMax() - w : r.x, r.y, w, r.height};
+      } else if (image->fillMethod() == Image::FillMethod::Vertical) {
+        const float h = r.height * amount;
+        r = {r.x, image->fillOrigin == 1 ? r.yMax() - h : r.y, r.width, h};
+      } else {
+        return false;
+      }
+    }
+  } else if (static_cast<const RawImage*>(graphic)->texture) {
+    return false;
+  }
+  const double ax = double(m.a) * r.x + m.tx, bx = double(m.a) * r.xMax() + m.tx;
+  const double ay = double(height) - (double(m.d) * r.y + m.ty), by = double(height) - (double(m.d) * r.yMax() + m.ty);
+  x0 = std::min(ax, bx);
+  x1 = std::max(ax, bx);
+  y0 = std::min(ay, by);
+  y1 = std::max(ay, by);
+  return std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1);
+}
+
 // The clip of a filled image, in its local space (y up).
 void ClipFill(cairo_t* cr, const Image& image, const Rect& r) {
   const float amount = image.fillAmount();
@@ -165,10 +261,67 @@ void ClipFill(cairo_t* cr, const Image& image, const Rect& r) {
 }
 }  // namespace
 
+struct SurfaceDeleter {
+  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+
+// A label's text painted once onto a picture of its own, in picture pixels, and copied onto the
+// picture from then on: painted again when its shaping, its colour or its place on the picture
+// changes. Its pixels do not depend on what else is drawn or where a frame's drawing is clipped.
+struct LabelPicture {
+  SurfacePtr surface;
+  PixelRect at;  // where its pixels go on the picture
+  // Each row's inked pixels lie from .first to before .second (columns of its own picture).
+  std::vector<std::pair<int, int>> inked;
+  uint64_t layout = 0;
+  double matrix[6] = {};
+  float rgb[3] = {};
+};
+
+namespace {
+
+// `p`'s four channels times `f` / 255 (rounded as Pixman does), two channels at a time.
+inline uint32_t Scaled(uint32_t p, uint32_t f) {
+  uint32_t redBlue = (p & 0x00FF00FFu) * f + 0x00800080u;
+  redBlue = ((redBlue + ((redBlue >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+  uint32_t alphaGreen = ((p >> 8) & 0x00FF00FFu) * f + 0x00800080u;
+  alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+  return redBlue | alphaGreen;
+}
+
+// Lays `picture`, faded by `alpha`, over the picture's pixels inside `area`.
+void CopyOver(unsigned char* data, int stride, const PixelRect& area, const LabelPicture& picture, float alpha) {
+  const PixelRect part = picture.at.Intersection(area);
+  if (part.Empty()) return;
+  const uint32_t fade = uint32_t(std::clamp(alpha, 0.0f, 1.0f) * 255 + 0.5f);
+  if (fade == 0) return;
+  const unsigned char* from = cairo_image_surface_get_data(picture.surface.get());
+  const int fromStride = cairo_image_surface_get_stride(picture.surface.get());
+  for (int y = part.y0; y < part.y1; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
+    const auto* source = reinterpret_cast<const uint32_t*>(from + size_t(y - picture.at.y0) * size_t(fromStride));
+    const std::pair<int, int>& inked = picture.inked[size_t(y - picture.at.y0)];
+    const int x1 = std::min(part.x1, picture.at.x0 + inked.second);
+    for (int x = std::max(part.x0, picture.at.x0 + inked.first); x < x1; ++x) {
+      uint32_t s = source[x - picture.at.x0];
+      if (s == 0) continue;  // most of a label's picture is clear
+      if (fade < 255) s = Scaled(s, fade);
+      const uint32_t keep = 255 - (s >> 24);
+      row[x] = keep == 0 ? s : s + Scaled(row[x], keep);
+    }
+  }
+}
+
+}  // namespace
+
 struct CachedText {
   Handle<Text> label;
   uint64_t revision = 0;
   TextShaper::ShapedPtr shaped;
+  // Goes up with every layout of the text.
+  uint64_t layouts = 0;
+  LabelPicture picture;
   // What the last layout was made for, and the rectangle it may cover (local space, y down).
   bool laidOut = false;
   Rect box;
@@ -239,6 +392,7 @@ struct UiRenderer::DisplayList {
     uint64_t look;
     PixelRect box;  // what it may touch, inside its clips
     CachedText* text;
+    bool editing;  // a label being typed in: drawn with its selection and caret
   };
   struct Clip {
     Affine2 screenFromLocal;
@@ -397,7 +551,7 @@ void UiRenderer::ListNode(const GameObject& node, const Canvas& layer, const Aff
     if (!rect || hideOwnGraphic || !component->IsAlive() || !component->enabled()) continue;
     const auto* c = ComponentCast<const Graphic>(component);
     if (!c) continue;
-    DisplayList::Item item{c, DisplayList::Kind::Image, clip, screenFromLocal, r, {}, 0, {}, nullptr};
+    DisplayList::Item item{c, DisplayList::Kind::Image, clip, screenFromLocal, r, {}, 0, {}, nullptr, false};
     LookHash look;
     look.Add(screenFromLocal).Add(r).Add(clipLook);
     if (const auto* image = ComponentCast<const Image>(c)) {
@@ -440,6 +594,7 @@ void UiRenderer::ListNode(const GameObject& node, const Canvas& layer, const Aff
         entry.covers = TextShaper::Layout(mCr, entry.shaped, entry.laidOut, text->Markup(), text->Style(), box,
                                           text->alignment(), wrap);
         entry.laidOut = true;
+        ++entry.layouts;
         entry.box = box;
         entry.alignment = text->alignment();
         entry.wrap = wrap;
@@ -449,6 +604,7 @@ void UiRenderer::ListNode(const GameObject& node, const Canvas& layer, const Aff
       look.Add(uint64_t(3)).Add(item.color).Add(text->revision()).Add(uint64_t(text->alignment())).Add(uint64_t(wrap));
       for (const InputField* field : InputField::All()) {
         if (field->textComponent() != text || !field->isFocused()) continue;
+        item.editing = true;
         look.Add(uint64_t(field->selectionAnchorPosition())).Add(uint64_t(field->selectionFocusPosition()));
         look.Add(uint64_t(field->caretVisible())).Add(uint64_t(field->caretPosition()));
         look.Add(field->selectionColor).Add(field->caretColor);
@@ -517,8 +673,12 @@ void UiRenderer::MarkChanges() {
 void UiRenderer::DrawDamage() {
   // Each marked tile is drawn through a picture that is a view of that tile of the kept one, so that
   // its pixels are the same whichever other tiles are drawn with it.
+  // Some of it is written straight into the picture's pixels, between Cairo's drawing (which on a
+  // picture in memory is done when its call returns).
+  cairo_surface_flush(mSurface);
   for (size_t tile = 0; tile < mDamage.TileCount(); ++tile)
     if (mDamage.Marked(tile)) DrawArea(mTiles[tile], mDamage.Tile(tile));
+  cairo_surface_mark_dirty(mSurface);
   cairo_surface_flush(mSurface);
 }
 
@@ -531,6 +691,21 @@ void UiRenderer::DrawArea(cairo_t* cr, const PixelRect& area) {
 
   for (const DisplayList::Item& item : mList->items) {
     if (!item.box.Intersects(area)) continue;
+    // A plain coloured rectangle, unturned and unmasked, is written straight into the picture.
+    if (double x0, y0, x1, y1; item.clip < 0 && item.kind != DisplayList::Kind::Text &&
+                               PlainRectangle(item.graphic, item.kind == DisplayList::Kind::RawImage, item.screenFromLocal,
+                                              item.rect, mHeight, x0, y0, x1, y1)) {
+      FillRectangle(cairo_image_surface_get_data(mSurface), cairo_image_surface_get_stride(mSurface), area, x0, y0, x1, y1,
+                    item.color);
+      continue;
+    }
+    // So is an unmasked label's picture.
+    if (item.kind == DisplayList::Kind::Text && item.clip < 0 && !item.editing) {
+      if (const LabelPicture* picture = PictureOf(*item.text, item.screenFromLocal, item.color))
+        CopyOver(cairo_image_surface_get_data(mSurface), cairo_image_surface_get_stride(mSurface), area, *picture,
+                 item.color.a);
+      continue;
+    }
     cairo_save(cr);
     // The masks it sits in, outermost first.
     int chain[64];
@@ -601,6 +776,16 @@ void UiRenderer::DrawArea(cairo_t* cr, const PixelRect& area) {
       }
     } else {
       const auto* text = static_cast<const Text*>(item.graphic);
+      if (!item.editing) {
+        // Copied from the label's own picture.
+        if (const LabelPicture* picture = PictureOf(*item.text, item.screenFromLocal, color)) {
+          cairo_identity_matrix(cr);
+          cairo_set_source_surface(cr, picture->surface.get(), picture->at.x0, picture->at.y0);
+          cairo_paint_with_alpha(cr, color.a);
+        }
+        cairo_restore(cr);
+        continue;
+      }
       cairo_scale(cr, 1, -1);
       const TextShaper::ShapedPtr& shaped = item.text->shaped;
       TextShaper::Paint(cr, shaped, color);
@@ -618,6 +803,43 @@ void UiRenderer::DrawArea(cairo_t* cr, const PixelRect& area) {
   cairo_restore(cr);
 }
 
+const LabelPicture* UiRenderer::PictureOf(CachedText& entry, const Affine2& m, Color color) {
+  // The label's space (y down) onto the picture, as its text is painted in.
+  const double matrix[6] = {m.a, -double(m.b), -double(m.c), m.d, m.tx, double(mHeight) - double(m.ty)};
+  const float rgb[3] = {color.r, color.g, color.b};
+  const Rect& k = entry.covers;
+  const PixelRect at = Covered(m, {k.x, -k.yMax(), k.width, k.height}, mHeight).Intersection({0, 0, mWidth, mHeight});
+  if (at.Empty()) return nullptr;
+  LabelPicture& picture = entry.picture;
+  if (picture.surface && picture.layout == entry.layouts && picture.at == at &&
+      std::memcmp(picture.matrix, matrix, sizeof matrix) == 0 && std::memcmp(picture.rgb, rgb, sizeof rgb) == 0)
+    return &picture;
+  picture.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, at.x1 - at.x0, at.y1 - at.y0));
+  cairo_t* cr = cairo_create(picture.surface.get());
+  cairo_matrix_t local;
+  cairo_matrix_init(&local, matrix[0], matrix[1], matrix[2], matrix[3], matrix[4] - at.x0, matrix[5] - at.y0);
+  cairo_set_matrix(cr, &local);
+  // Opaque: the label's alpha is applied when the picture is copied.
+  TextShaper::Paint(cr, entry.shaped, {rgb[0], rgb[1], rgb[2], 1});
+  cairo_destroy(cr);
+  cairo_surface_flush(picture.surface.get());
+  const unsigned char* data = cairo_image_surface_get_data(picture.surface.get());
+  const int stride = cairo_image_surface_get_stride(picture.surface.get()), w = at.x1 - at.x0;
+  picture.inked.assign(size_t(at.y1 - at.y0), {0, 0});
+  for (size_t y = 0; y < picture.inked.size(); ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + y * size_t(stride));
+    int first = 0, last = w;
+    while (first < w && row[first] == 0) ++first;
+    while (last > first && row[last - 1] == 0) --last;
+    picture.inked[y] = {first, last};
+  }
+  picture.at = at;
+  picture.layout = entry.layouts;
+  std::memcpy(picture.matrix, matrix, sizeof matrix);
+  std::memcpy(picture.rgb, rgb, sizeof rgb);
+  return &picture;
+}
+
 Color UiRenderer::PixelAt(int x, int y) const {
   if (!mSurface || x < 0 || y < 0 || x >= mWidth || y >= mHeight) return Color::Clear();
   const int row = mHeight - 1 - y;
@@ -630,7 +852,11 @@ Color UiRenderer::PixelAt(int x, int y) const {
 }
 
 void UiRenderer::ReadPixels(std::vector<uint8_t>& out) const {
-  out.assign(size_t(mWidth) * size_t(mHeight) * 4, 0);
+  // Every pixel is written below (all clear when nothing was drawn yet).
+  if (!mSurface)
+    out.assign(size_t(mWidth) * size_t(mHeight) * 4, 0);
+  else
+    out.resize(size_t(mWidth) * size_t(mHeight) * 4);
   ReadPixels(out, {0, 0, mWidth, mHeight});
 }
 
@@ -640,27 +866,46 @@ void UiRenderer::ReadPixels(std::vector<uint8_t>& out, const PixelRect& region) 
   const PixelRect area = region.Intersection({0, 0, mWidth, mHeight});
   const unsigned char* data = cairo_image_surface_get_data(mSurface);
   const int stride = cairo_image_surface_get_stride(mSurface);
+  // One pixel, straight alpha, as the bytes R, G, B, A.
+  auto one = [](uint32_t p, uint8_t* o) {
+    const uint32_t a = p >> 24;
+    if (a == 255) {
+      const uint32_t r = (p >> 16) & 0xFFu, g = (p >> 8) & 0xFFu, b = p & 0xFFu;
+      const uint32_t bytes = std::endian::native == std::endian::little ? r | g << 8 | b << 16 | 0xFF000000u
+                                                                        : r << 24 | g << 16 | b << 8 | 0xFFu;
+      std::memcpy(o, &bytes, sizeof bytes);
+    } else if (a == 0) {
+      o[0] = o[1] = o[2] = o[3] = 0;
+    } else {
+      o[0] = uint8_t(std::min<uint32_t>(255, ((p >> 16) & 0xFF) * 255 / a));
+      o[1] = uint8_t(std::min<uint32_t>(255, ((p >> 8) & 0xFF) * 255 / a));
+      o[2] = uint8_t(std::min<uint32_t>(255, (p & 0xFF) * 255 / a));
+      o[3] = uint8_t(a);
+    }
+  };
+  constexpr int kRun = 8;
   for (int y = area.y0; y < area.y1; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
     uint8_t* o = &out[(size_t(y) * size_t(mWidth) + size_t(area.x0)) * 4];
-    for (int x = area.x0; x < area.x1; ++x, o += 4) {
-      const uint32_t p = row[x];
-      const uint32_t a = p >> 24;
-      if (a == 255) {
-        // Opaque (most of a picture): the bytes R, G, B, A in one store.
-        const uint32_t r = (p >> 16) & 0xFFu, g = (p >> 8) & 0xFFu, b = p & 0xFFu;
-        const uint32_t bytes = std::endian::native == std::endian::little ? r | g << 8 | b << 16 | 0xFF000000u
-                                                                          : r << 24 | g << 16 | b << 8 | 0xFFu;
-        std::memcpy(o, &bytes, sizeof bytes);
-      } else if (a == 0) {
-        o[0] = o[1] = o[2] = o[3] = 0;
-      } else {
-        o[0] = uint8_t(std::min<uint32_t>(255, ((p >> 16) & 0xFF) * 255 / a));
-        o[1] = uint8_t(std::min<uint32_t>(255, ((p >> 8) & 0xFF) * 255 / a));
-        o[2] = uint8_t(std::min<uint32_t>(255, (p & 0xFF) * 255 / a));
-        o[3] = uint8_t(a);
+    int x = area.x0;
+    if constexpr (std::endian::native == std::endian::little) {
+      // Most of a picture is opaque: eight opaque pixels at a time need only their bytes swapped.
+      for (; x + kRun <= area.x1; x += kRun, o += 4 * kRun) {
+        uint32_t all = 0xFFFFFFFFu;
+        for (int i = 0; i < kRun; ++i) all &= row[x + i];
+        if ((all >> 24) != 255) {
+          for (int i = 0; i < kRun; ++i) one(row[x + i], o + 4 * i);
+          continue;
+        }
+        uint32_t bytes[kRun];
+        for (int i = 0; i < kRun; ++i) {
+          const uint32_t p = row[x + i];
+          bytes[i] = ((p >> 16) & 0xFFu) | (p & 0xFF00u) | ((p & 0xFFu) << 16) | 0xFF000000u;
+        }
+        std::memcpy(o, bytes, sizeof bytes);
       }
     }
+    for (; x < area.x1; ++x, o += 4) one(row[x], o);
   }
 }
 

@@ -5,7 +5,9 @@
 // labels their text (Pango); every colour is tinted by its control's state and faded by the canvas
 // groups above it. Masks clip what lies below them. A texture is turned into a drawable picture
 // once, and again only when its pixels change; a label is laid out again only when its text, style,
-// size or scale changes.
+// size or scale changes, and its text is painted onto a picture of its own only when that layout,
+// its colour or its place changes: frames copy that picture. Unturned, unmasked rectangles of one
+// colour are written straight into the picture's pixels.
 //
 // The picture is kept between frames. Each frame lists what would be drawn (every graphic with its
 // place on the picture and all that shapes its pixels); what differs from the last frame's list
@@ -30,6 +32,8 @@ namespace engine {
 class Canvas;
 class GameObject;
 class Texture2D;
+struct CachedText;
+struct LabelPicture;
 
 class UiRenderer {
 public:
@@ -76,6 +80,9 @@ private:
   void DrawDamage();
   // Draws the background and every listed graphic that reaches `area` (picture pixels) into `cr`.
   void DrawArea(_cairo* cr, const PixelRect& area);
+  // The picture of a listed label's text, painted again only when its look or place changed (null
+  // when it lies off the picture).
+  const LabelPicture* PictureOf(CachedText& entry, const Affine2& screenFromLocal, Color color);
 
   int mWidth = 0, mHeight = 0;
   _cairo_surface* mSurface = nullptr;

@@ -3,6 +3,7 @@
 // picture drawn afresh; a frame with no change draws nothing; a small change draws a small part.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -225,6 +226,63 @@ TEST_F(PartialRedraw, AFrameWithNoChangeDrawsNothingAndASmallChangeDrawsAroundIt
   Step();
   mRenderer.Render({0, 0, 0, 1});
   EXPECT_EQ(DrawnBounds(), (PixelRect{0, 0, 320, 200}));
+}
+
+// A label's text is painted once and copied from then on, and plain rectangles are written into
+// the picture directly: each change below must show as a whole redraw of the same scene draws it.
+TEST_F(PartialRedraw, KeptLabelPicturesAndPlainRectanglesFollowEveryChangeOfLook) {
+  engine::RectTransform* root = RectOf(RootCanvas("Canvas"));
+  engine::RectTransform* holder = Placed("Holder", root, {60, 60}, {240, 160});
+  auto* group = holder->gameObject()->AddComponent<engine::CanvasGroup>();
+  engine::RectTransform* place = Placed("Label", holder, {20, 40}, {180, 40});
+  auto* label = place->gameObject()->AddComponent<engine::Text>();
+  label->SetText("ರಮ್ಮಿ <color=#ff0000>Pool</color> 101");
+  label->SetFontSize(18);
+  // A box with edges inside pixels, half see-through, under the label.
+  engine::RectTransform* boxPlace = Placed("Box", holder, {10.4f, 30.7f}, {120.3f, 50.6f});
+  auto* box = boxPlace->gameObject()->AddComponent<engine::Image>();
+  box->SetColor({0.2f, 0.6f, 0.9f, 0.5f});
+  boxPlace->gameObject()->SetSiblingIndex(0);
+  Step();
+  mRenderer.Render(kBackground);
+  ExpectSameAsWhole("first frame");
+
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+  };
+  const std::vector<Change> changes = {
+      {"recoloured", [&] { label->SetColor({0.9f, 0.8f, 0.1f, 1}); }},
+      {"see-through", [&] { label->SetColor({0.9f, 0.8f, 0.1f, 0.4f}); }},
+      {"faded with its group", [&] { group->SetAlpha(0.5f); }},
+      {"moved by whole pixels", [&] { place->SetAnchoredPosition({27, 45}); }},
+      {"moved by parts of a pixel", [&] { place->SetAnchoredPosition({27.35f, 45.8f}); }},
+      {"retexted", [&] { label->SetText("Drop"); }},
+      {"bigger", [&] { label->SetFontSize(26); }},
+      {"turned", [&] { place->SetLocalEulerAngles({0, 0, 10}); }},
+      {"scaled", [&] { holder->SetLocalScale({1.5f, 1.25f, 1}); }},
+      {"hidden", [&] { place->gameObject()->SetActive(false); }},
+      {"shown", [&] { place->gameObject()->SetActive(true); }},
+      {"box moved and filled", [&] {
+         boxPlace->SetAnchoredPosition({3.2f, 11.9f});
+         box->SetType(engine::Image::Type::Filled);
+         box->SetFillMethod(engine::Image::FillMethod::Horizontal);
+         box->SetFillAmount(0.37f);
+       }},
+      {"box filled from the top", [&] {
+         box->SetFillMethod(engine::Image::FillMethod::Vertical);
+         box->fillOrigin = 1;
+         box->SetFillAmount(0.61f);
+       }},
+      {"box opaque", [&] { box->SetColor({0.8f, 0.1f, 0.3f, 1}); }},
+  };
+  for (const Change& change : changes) {
+    change.apply();
+    Step();
+    mRenderer.Render(kBackground);
+    EXPECT_FALSE(mRenderer.LastDrawn().empty()) << change.name;
+    ExpectSameAsWhole(change.name);
+  }
 }
 
 TEST(DamageRegions, MarkTilesAndGiveThemAsFewRectangles) {
