@@ -55,11 +55,15 @@ int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
   for (const Ratio& r : ratios) {
     const auto a = reporter.medians.find(r.numerator);
     const auto b = reporter.medians.find(r.denominator);
-    if (a == reporter.medians.end() || b == reporter.medians.end() || b->second <= 0.0) {
-      std::printf("%-64s %10s  (%s or %s not run)\n", r.row.c_str(), "-", r.numerator.c_str(), r.denominator.c_str());
+    const auto s = r.subtracted.empty() ? reporter.medians.end() : reporter.medians.find(r.subtracted);
+    if (a == reporter.medians.end() || b == reporter.medians.end() || b->second <= 0.0 ||
+        (!r.subtracted.empty() && s == reporter.medians.end())) {
+      std::printf("%-64s %10s  (%s, %s or %s not run)\n", r.row.c_str(), "-", r.numerator.c_str(),
+                  r.denominator.c_str(), r.subtracted.empty() ? "-" : r.subtracted.c_str());
       continue;
     }
-    std::printf("%-64s %10.3f  %s\n", r.row.c_str(), a->second / b->second, r.goal.c_str());
+    const double numerator = a->second - (s == reporter.medians.end() ? 0.0 : s->second);
+    std::printf("%-64s %10.3f  %s\n", r.row.c_str(), numerator / b->second, r.goal.c_str());
   }
   return 0;
 }

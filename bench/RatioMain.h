@@ -13,6 +13,9 @@ struct Ratio {
   std::string numerator;
   std::string denominator;
   std::string goal;  // free text shown beside the figure, such as "at most 0.33"
+  // A run whose median comes off the numerator first, for the share one part adds to a frame
+  // ("with watchers" less "without"); none when empty.
+  std::string subtracted = {};
 };
 
 int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios);

@@ -1,7 +1,8 @@
 // Cost of a frame of the toolkit's per-frame template components, and the heap allocations it makes
 // (none are expected once they run):
 //   a list of rows scrolled every frame, each row with a masked visibility watcher, beside the same
-//   list without watchers;
+//   list without watchers, and the watchers' own share of that frame beside a bare per-frame update
+//   of as many components;
 //   nodes running ObFloat, ObRotate and UiScrollUV, beside a bare per-frame update of as many
 //   components.
 // Sizes double from row to row, so the time per frame should double with them.
@@ -137,6 +138,8 @@ int main(int argc, char** argv) {
       argc, argv,
       {{"500 scrolled rows with watchers / without", "BM_ScrolledListWithWatchers/500", "BM_ScrolledListBare/500",
         "at most 2"},
+       {"500 rows: the watchers' own share / 500 bare updates", "BM_ScrolledListWithWatchers/500",
+        "BM_BareComponents/500", "at most 2", "BM_ScrolledListBare/500"},
        {"1,000 nodes of ObFloat, ObRotate, UiScrollUV / 1,000 bare updates", "BM_MotionComponents/1000",
         "BM_BareComponents/1000", "at most 2"}});
 }

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Placements.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Screen.h"
@@ -47,14 +48,22 @@ const Camera* CameraOf(const GameObject& node) {
 
 bool RectMeetsScreen(const GameObject& node, const RectTransform* rect) {
   if (!rect) return true;
-  Vector3 world[4];
-  rect->GetWorldCorners(world);
-  const Camera* camera = CameraOf(node);
-  Vector2 low = RectTransformUtility::WorldToScreenPoint(camera, world[0]), high = low;
+  Vector2 screen[4];
+  if (const Camera* camera = CameraOf(node)) {
+    Vector3 world[4];
+    rect->GetWorldCorners(world);
+    for (int i = 0; i < 4; ++i) screen[i] = RectTransformUtility::WorldToScreenPoint(camera, world[i]);
+  } else {
+    // No camera: the world is the screen, and one walk down places the node.
+    const RectTransform::Placement placement = Placements::Of(*rect);
+    const Rect& r = placement.rect;
+    const Vector2 local[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+    for (int i = 0; i < 4; ++i) screen[i] = placement.world.Apply(local[i]);
+  }
+  Vector2 low = screen[0], high = low;
   for (int i = 1; i < 4; ++i) {
-    const Vector2 p = RectTransformUtility::WorldToScreenPoint(camera, world[i]);
-    low = {std::min(low.x, p.x), std::min(low.y, p.y)};
-    high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    low = {std::min(low.x, screen[i].x), std::min(low.y, screen[i].y)};
+    high = {std::max(high.x, screen[i].x), std::max(high.y, screen[i].y)};
   }
   return high.x >= 0 && high.y >= 0 && low.x <= float(Screen::width()) && low.y <= float(Screen::height());
 }

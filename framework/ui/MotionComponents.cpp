@@ -70,9 +70,12 @@ void ObFloat::OnUpdate() {
     mElapsedTime += engine::Time::deltaTime();
     t = mElapsedTime;
   }
-  const float a = t * kPi * 2;
-  const auto axis = [a](float start, float speed, float distance) {
-    return speed != 0 && distance != 0 ? start - std::cos(speed * a) * distance : start;
+  // The cosine of whole turns plus a fraction is the fraction's: its argument stays small however
+  // long the floater has run, which keeps it cheap and exact.
+  const auto axis = [t](float start, float speed, float distance) {
+    if (speed == 0 || distance == 0) return start;
+    const float turns = speed * t;
+    return start - std::cos((turns - std::floor(turns)) * kPi * 2) * distance;
   };
   Place({axis(mStartPosition.x, _Speed.x, _Distance.x), axis(mStartPosition.y, _Speed.y, _Distance.y),
          axis(mStartPosition.z, _Speed.z, _Distance.z)});
@@ -110,7 +113,11 @@ void ObRotate::OnDisable() { engine::VisibilityNotices::Unwatch(*this); }
 
 void ObRotate::OnUpdate() {
   if (!mIsVisible || !mTransform) return;
-  mTransform->SetLocalEulerAngles(mTransform->localEulerAngles() + _Speed * engine::Time::deltaTime());
+  // Kept within a turn: the node stands the same, and its sine and cosine stay cheap and exact
+  // however long it spins.
+  const auto turn = [](float degrees) { return degrees >= 0 && degrees < 360 ? degrees : degrees - 360 * std::floor(degrees / 360); };
+  const engine::Vector3 e = mTransform->localEulerAngles() + _Speed * engine::Time::deltaTime();
+  mTransform->SetLocalEulerAngles({turn(e.x), turn(e.y), turn(e.z)});
 }
 
 // ---- ObjectRotator ----

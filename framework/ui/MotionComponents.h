@@ -3,7 +3,8 @@
 //   ObFloat         bobs on a cosine per axis (`_Distance` amplitude, `_Speed` cycles a second),
 //                   starting a random delay after it is made; `_Sync` floaters share the scene clock;
 //   ObLockRotation  stays upright while its parent turns;
-//   ObRotate        spins at `_Speed` degrees a second while its node is seen on the screen;
+//   ObRotate        spins at `_Speed` degrees a second while its node is seen on the screen (its
+//                   angles kept within one turn, 0 to 360);
 //   ObjectRotator   turns its target by a pointer drag on the node (three touches, the middle
 //                   button or R puts it back);
 //   UiRotate        turns by `_RotationStep` over `_Time` seconds on each button press, a press in

@@ -10,7 +10,9 @@
 // read from `pIsVisible`, which evaluates at once while nothing is recorded yet.
 //
 // `UiVisibilityChangeNotify` evaluates each time its scroll view moves; `UiVisibilityChangeNotifyMasked`
-// evaluates every frame against `_MaskedRectTransform`. Neither allocates while it watches.
+// evaluates every frame against `_MaskedRectTransform`, placing the rows of one parent in that
+// parent's placement as the frame's first look found it (a parent moved by an update later in the
+// frame is seen from the next frame). Neither allocates while it watches.
 // Main thread only.
 #include <cstdint>
 #include <optional>
@@ -42,7 +44,9 @@ protected:
   // inside the area of the last `TakeCorners` on the screen.
   bool CornerInside(int index) const;
   // The row's corners on the screen, into the watcher's buffer, and the area they are tested against.
-  void TakeCorners(const engine::RectTransform& area);
+  // `onceAFrame`: for a look taken every frame, where the rows of a list share the placement of
+  // their parent and of the area as the frame's first look found them.
+  void TakeCorners(const engine::RectTransform& area, bool onceAFrame);
   // The visibility test for the watcher's area and axis.
   virtual bool ComputeVisibility() = 0;
   void Evaluate();

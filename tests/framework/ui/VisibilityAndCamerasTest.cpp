@@ -69,6 +69,34 @@ TEST_F(Watchers, AMaskedRowReportsFalseThenTrueAfterScrollingOutAndBack) {
   }
 }
 
+// The rows of a list share where their content node stands in a frame: each frame that moves the
+// content is seen by every row in the next one.
+TEST_F(Watchers, RowsOfAMovingContentNodeReportInTheFrameAfterEachMove) {
+  engine::RectTransform* area = Placed("Area", canvas, {100, 100}, {200, 200});
+  engine::RectTransform* content = Placed("Content", area, {0, 0}, {200, 200});
+  std::vector<UiVisibilityChangeNotifyMasked*> rows;
+  for (int i = 0; i < 3; ++i) {
+    engine::RectTransform* row = Placed("Row", content, {10, 10 + 60.0f * float(i)}, {100, 40});
+    auto* watcher = row->gameObject()->AddComponent<UiVisibilityChangeNotifyMasked>();
+    watcher->_MaskedRectTransform = area;
+    Listen(watcher);
+    rows.push_back(watcher);
+  }
+  Step();
+  // Rows stand 10, 70 and 130 up the content, 40 high; the area is 200 high.
+  struct Case {
+    float contentY;
+    bool seen[3];
+  };
+  const Case cases[] = {{100, {true, true, false}}, {200, {false, false, false}}, {-120, {false, false, true}}, {0, {true, true, true}}};
+  for (const Case& c : cases) {
+    content->SetAnchoredPosition({0, c.contentY});
+    Step();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(rows[size_t(i)]->pIsVisible(), c.seen[i]) << "content at " << c.contentY << ", row " << i;
+  }
+  EXPECT_EQ(heard.size(), 6u) << "each change told once";
+}
+
 TEST_F(Watchers, TheOtherAxisCornerDoesNotCount) {
   using Direction = UiVisibilityChangeNotifyMasked::ScrollDirection;
   engine::RectTransform* area = Placed("Area", canvas, {100, 100}, {200, 200});
