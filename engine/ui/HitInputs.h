@@ -20,7 +20,11 @@ class Transform;
 
 class HitInputs {
 public:
-  void Clear() { mEntries.clear(); }
+  void Clear() {
+    mTransforms.clear();
+    mGraphics.clear();
+    mGroups.clear();
+  }
   void Note(const Transform& transform);
   void Note(const Graphic& graphic);
   void Note(const CanvasGroup& group);
@@ -29,14 +33,20 @@ public:
   bool Unchanged() const;
 
 private:
-  enum class Kind : uint8_t { Transform, PlainTransform, Graphic, Group };
-  struct Entry {
-    const Component* who;
-    Kind kind;
-    float v[5];
+  // Kept apart by kind and compared without branching on each one, so that the reads of objects
+  // spread over memory overlap.
+  struct TransformEntry {
+    const Transform* who;
+    float turn, scaleX, scaleY, x, y;  // x, y: the place of a plain transform (0 for a rectangle)
+    bool plain;
   };
-  static Entry Read(const Component* who, Kind kind);
-  std::vector<Entry> mEntries;
+  struct SwitchEntry {
+    const Component* who;
+    bool on;
+  };
+  static TransformEntry Read(const Transform& transform, bool plain);
+  std::vector<TransformEntry> mTransforms;
+  std::vector<SwitchEntry> mGraphics, mGroups;
 };
 
 namespace HitTest {
