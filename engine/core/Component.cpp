@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/TaskScheduler.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ void Component::SetEnabled(bool enabled) {
   RUMMY_MAIN_THREAD_ONLY("Component::SetEnabled");
   if (mEnabled == enabled) return;
   mEnabled = enabled;
+  SceneChanges::NoteTree();
   if (!mGameObject || !mGameObject->activeInHierarchy() || mDestroying) return;
   Engine& e = Engine::Current();
   if (enabled && !mEnableDelivered) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/TaskScheduler.h"
 #include "engine/net/HttpClient.h"
 
@@ -271,6 +272,7 @@ void Engine::CompactLive() {
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
   RUMMY_MAIN_THREAD_ONLY("GameObject::Create");
   std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
+  SceneChanges::NoteTree();
   if (parent) {
     object->mParent = parent;
     object->mActiveInHierarchy = parent->mActiveInHierarchy;
@@ -368,6 +370,7 @@ void Engine::DestroyComponent(Component* c, bool detach) {
   CancelInvokes(c, nullptr);
   UnregisterLive(c);
   c->MarkDestroyed();
+  SceneChanges::NoteTree();
   c->mClassId = 0;
   if (detach) c->mGameObject->mComponents.Drop(c);
 }
@@ -406,6 +409,7 @@ void Engine::DestroyObjectTree(GameObject* object) {
     if (!n) continue;
     n->mActiveInHierarchy = false;
     n->MarkDestroyed();
+    SceneChanges::NoteTree();
   }
   if (!token->exists) return;  // freed with a tree that a hook destroyed
   if (GameObject* parent = object->mParent)

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/TaskScheduler.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ int GameObject::GetSiblingIndex() const {
 void GameObject::SetSiblingIndex(int index) {
   if (!mParent) return;
   mParent->mChildren.MoveTo(this, index < 0 ? 0 : size_t(index));
+  SceneChanges::NoteTree();
 }
 
 GameObject* GameObject::FindChild(std::string_view path) const {
@@ -64,6 +66,7 @@ void GameObject::SetParent(GameObject* parent) {
   Engine& engine = Engine::Current();
   std::unique_ptr<GameObject> self = mParent ? mParent->mChildren.Take(this) : engine.ReleaseRoot(this);
   if (!self) return;  // not in the tree (being destroyed)
+  SceneChanges::NoteTree();
   mParent = parent;
   if (parent)
     parent->mChildren.Add(std::move(self));
@@ -83,6 +86,7 @@ void GameObject::UpdateHierarchyActive() {
   const bool now = mActiveSelf && (!mParent || mParent->mActiveInHierarchy) && !mDestroying;
   if (now != mActiveInHierarchy) {
     mActiveInHierarchy = now;
+    SceneChanges::NoteTree();
     Engine& engine = Engine::Current();
     // Hooks may add, destroy or move components and children: the walks keep every position.
     OwnedList<Component>::Walk walk(mComponents, this);
@@ -123,6 +127,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, uint8_t hook
   c->mGameObject = this;
   c->mHooks = hooks;
   c->mClassId = classId;
+  SceneChanges::NoteTree();
   Engine& engine = Engine::Current();
   // Held while its hooks run: they may destroy it at once.
   OwnedList<Component>::Walk walk(mComponents, this);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneChanges.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -32,16 +33,21 @@ Canvas::~Canvas() {
   MarkOrderDirty();
 }
 
-void Canvas::MarkOrderDirty() { Canvases().dirty = true; }
+void Canvas::MarkOrderDirty() {
+  Canvases().dirty = true;
+  SceneChanges::NotePlacement();
+}
 
 // Mode, camera and scale change the root rectangle that everything below is laid out in.
 void Canvas::SetRenderMode(RenderMode mode) {
   mRenderMode = mode;
+  SceneChanges::NotePlacement();
   LayoutRebuilder::MarkDirty();
 }
 Camera* Canvas::worldCamera() const { return mCamera.Get(); }
 void Canvas::SetWorldCamera(Camera* camera) {
   mCamera = camera;
+  SceneChanges::NotePlacement();
   LayoutRebuilder::MarkDirty();
 }
 
@@ -65,6 +71,7 @@ void Canvas::SetSortingOrder(int order) {
 
 void Canvas::SetScaleFactor(float factor) {
   mScaleFactor = factor > 0 ? factor : 1.0f;
+  SceneChanges::NotePlacement();
   LayoutRebuilder::MarkDirty();
 }
 

@@ -1,12 +1,18 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/HitInputs.h"
 #include "engine/ui/Input.h"
 
 namespace engine {
@@ -24,6 +30,61 @@ bool Raycasts(const Canvas& canvas) {
   const Canvas* root = canvas.rootCanvas();
   const GraphicRaycaster* rootRaycaster = root != &canvas ? root->GetComponent<GraphicRaycaster>() : nullptr;
   return rootRaycaster && rootRaycaster->enabled();
+}
+
+// What the cameras the layers are hit through make of screen points: their settings are plain
+// fields, and their places are their transforms', which no change count covers.
+uint64_t CamerasSeen() {
+  uint64_t h = 1469598103934665603ull;
+  const auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+  for (const Canvas* layer : Canvas::SortedLayers()) {
+    const Camera* camera = layer->EventCamera();
+    mix(reinterpret_cast<uintptr_t>(camera));
+    if (!camera) continue;
+    mix(camera->orthographic ? 1 : 2);
+    mix(std::bit_cast<uint32_t>(camera->orthographicSize));
+    mix(std::bit_cast<uint32_t>(camera->fieldOfView));
+    const Vector3 centre = camera->Center();
+    for (const float v : {centre.x, centre.y, centre.z}) mix(std::bit_cast<uint32_t>(v));
+  }
+  return h;
+}
+
+// The last hit test of each pointer (the mouse, then ten fingers): what lay under `position` while
+// the scene's change counts and the cameras were as noted, and what the test read that the counts do
+// not cover. A screen at rest is then not walked every frame. Kept between frames.
+struct HitMemo {
+  bool valid = false;
+  Vector2 position;
+  uint64_t tree = 0, placement = 0, cameras = 0;
+  HitInputs inputs;
+  Handle<Graphic> hit;
+};
+std::array<HitMemo, 11>& Memos() {
+  static std::array<HitMemo, 11> memos;
+  return memos;
+}
+
+// EventSystem::RaycastAll, or the pointer's last hit when nothing it depends on changed since.
+Graphic* HitUnder(int pointerId, Vector2 position) {
+  HitMemo& memo = Memos()[pointerId < 0 ? 0 : size_t(std::min(pointerId, 9)) + 1];
+  const uint64_t cameras = CamerasSeen();
+  // The inputs are read only while the tree is unchanged: no object they point at has gone.
+  if (memo.valid && memo.position == position && memo.tree == SceneChanges::Tree() &&
+      memo.placement == SceneChanges::Placement() && memo.cameras == cameras && memo.inputs.Unchanged())
+    return memo.hit.Get();
+  memo.valid = true;
+  memo.position = position;
+  memo.tree = SceneChanges::Tree();
+  memo.placement = SceneChanges::Placement();
+  memo.cameras = cameras;
+  memo.inputs.Clear();
+  Graphic* hit = nullptr;
+  const std::vector<Canvas*>& layers = Canvas::SortedLayers();
+  for (auto it = layers.rbegin(); it != layers.rend() && !hit; ++it)
+    if (Raycasts(**it)) hit = HitTest::Raycast(**it, position, memo.inputs);
+  memo.hit = hit;
+  return hit;
 }
 
 // True when `node` is `ancestor` or lies below it.
@@ -84,7 +145,7 @@ void EventSystem::ProcessPointer(PointerEventData& data, Vector2 position, bool 
   data.delta = position - data.position;
   data.position = position;
   data.mUsed = false;
-  Graphic* hit = RaycastAll(position);
+  Graphic* hit = HitUnder(data.pointerId, position);
   GameObject* hitObject = hit ? hit->gameObject() : nullptr;
   const Camera* camera = hit && hit->canvas() ? hit->canvas()->EventCamera() : nullptr;
   data.pointerCurrentRaycast = {hitObject, position};

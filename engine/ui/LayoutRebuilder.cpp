@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/SceneChanges.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
@@ -12,6 +13,9 @@ namespace engine {
 namespace {
 bool gDirty = true;
 unsigned long gRebuilds = 0;
+// The tree's change count when the groups' children were last found as they were laid out: while
+// the tree is as it was then, they still are, and they are not looked at again.
+uint64_t gChildrenSeenAt = ~uint64_t(0);
 // Nodes whose sizes changed since the last rebuild (while the whole layout was not dirty): kept
 // between frames, so that a frame allocates nothing for them.
 std::vector<Handle<GameObject>> gDirtyElements;
@@ -165,15 +169,17 @@ bool LayoutRebuilder::IsDirty() { return gDirty || !gDirtyElements.empty(); }
 unsigned long LayoutRebuilder::RebuildCount() { return gRebuilds; }
 
 void LayoutRebuilder::RebuildAll() {
-  if (!gDirty) {
+  const uint64_t tree = SceneChanges::Tree();
+  if (!gDirty && tree != gChildrenSeenAt) {
     for (const LayoutGroup* group : LayoutGroup::All()) {
       if (group->IsAlive() && group->IsActiveAndEnabled() && group->ChildrenChanged()) {
         gDirty = true;
         break;
       }
     }
-    if (!gDirty && gDirtyElements.empty()) return;
+    if (!gDirty) gChildrenSeenAt = tree;
   }
+  if (!gDirty && gDirtyElements.empty()) return;
   if (!gDirty) {
     const bool done = RebuildParts();
     gDirtyElements.clear();
@@ -187,6 +193,7 @@ void LayoutRebuilder::RebuildAll() {
   for (Canvas* canvas : Canvas::SortedLayers())
     if (canvas->isRootCanvas() && canvas->gameObject()) Rebuild(*canvas->gameObject());
   for (LayoutGroup* group : LayoutGroup::All()) group->RememberChildren();
+  gChildrenSeenAt = tree == SceneChanges::Tree() ? tree : ~uint64_t(0);
   ++gRebuilds;
   // What the layout itself set is not a change to lay out again.
   gDirty = false;

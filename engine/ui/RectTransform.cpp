@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/SceneChanges.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
 
@@ -21,6 +22,7 @@ void RectTransform::OnDisable() { LayoutRebuilder::MarkDirty(); }
 void RectTransform::Change(Vector2& field, Vector2 value, bool resizes) {
   if (field == value) return;
   field = value;
+  SceneChanges::NotePlacement();
   if (resizes) LayoutRebuilder::MarkDirty();
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/SceneChanges.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
@@ -61,6 +62,7 @@ std::vector<Rect> Screen::cutouts() {
 void Screen::SetResolution(int w, int h) {
   State().width = w > 0 ? w : 1;
   State().height = h > 0 ? h : 1;
+  SceneChanges::NotePlacement();
   // Screen-space canvases take the screen's size: what is laid out in them changes with it.
   LayoutRebuilder::MarkDirty();
 }
@@ -75,6 +77,7 @@ void Screen::SetOrientation(ScreenOrientation value) {
 
 void Screen::Reset() {
   State() = ScreenState{};
+  SceneChanges::NotePlacement();
   LayoutRebuilder::MarkDirty();
   orientationChanged().Clear();
 }

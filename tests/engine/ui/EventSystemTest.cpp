@@ -1,4 +1,5 @@
 // Pointer input through the event system: what is hit, and the order of the events delivered.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,94 @@ TEST_F(Events, PointerEventsArriveInOrderWithADragThreshold) {
   EXPECT_EQ(mJournal, (std::vector<std::string>{"Elsewhere.down", "Target.deselect", "Elsewhere.select",
                                                "Elsewhere.begin-drag", "Elsewhere.drag 450", "Elsewhere.up",
                                                "Elsewhere.end-drag", "Elsewhere.exit"}));
+}
+
+// The pointer stays still over Front (inside Holder, over Back) while the scene changes under it:
+// the next frames find what lies there now, whatever kind of change it was.
+struct StillPointerScene {
+  engine::Canvas* canvas;
+  engine::Image* back;
+  engine::RectTransform* holder;
+  engine::Image* front;
+  engine::CanvasGroup* group;
+  engine::RectTransform* far;
+};
+
+struct StillPointerCase {
+  const char* name;
+  std::function<void(StillPointerScene&)> change;
+  const char* hitAfter;
+};
+
+class StillPointer : public Events, public ::testing::WithParamInterface<StillPointerCase> {};
+
+TEST_P(StillPointer, TheHitFollowsAChangeUnderIt) {
+  StillPointerScene scene{};
+  scene.canvas = RootCanvas("Canvas");
+  scene.back = Box("Back", scene.canvas, {0, 0}, {400, 400});
+  scene.holder = Placed("Holder", RectOf(scene.canvas), {100, 100}, {200, 200});
+  scene.group = scene.holder->gameObject()->AddComponent<engine::CanvasGroup>();
+  scene.front = Placed("Front", scene.holder, {0, 0}, {100, 100})->gameObject()->AddComponent<engine::Image>();
+  scene.far = Placed("Far", RectOf(scene.canvas), {600, 0}, {100, 100});
+  for (engine::Image* box : {scene.back, scene.front}) box->gameObject()->AddComponent<Recorder>();
+  MoveTo({150, 150});
+  MoveTo({150, 150});
+  ASSERT_EQ(mJournal, std::vector<std::string>{"Front.enter"});
+
+  GetParam().change(scene);
+  Step();
+  Step();
+  ASSERT_FALSE(mJournal.empty());
+  EXPECT_EQ(mJournal.back(), std::string(GetParam().hitAfter) + ".enter");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, StillPointer,
+    ::testing::Values(
+        StillPointerCase{"Moved", [](StillPointerScene& s) { s.front->rectTransform()->SetAnchoredPosition({300, 0}); },
+                         "Back"},
+        StillPointerCase{"ParentMoved", [](StillPointerScene& s) { s.holder->SetAnchoredPosition({250, 250}); }, "Back"},
+        StillPointerCase{"Resized", [](StillPointerScene& s) { s.front->rectTransform()->SetSizeDelta({10, 10}); },
+                         "Back"},
+        StillPointerCase{"Scaled", [](StillPointerScene& s) { s.front->rectTransform()->SetLocalScale({0.2f, 0.2f, 1}); },
+                         "Back"},
+        StillPointerCase{"Turned",
+                         [](StillPointerScene& s) { s.front->rectTransform()->SetLocalEulerAngles({0, 0, 90}); }, "Back"},
+        StillPointerCase{"NoLongerATarget", [](StillPointerScene& s) { s.front->SetRaycastTarget(false); }, "Back"},
+        StillPointerCase{"GroupLetsHitsThrough", [](StillPointerScene& s) { s.group->blocksRaycasts = false; }, "Back"},
+        StillPointerCase{"Deactivated", [](StillPointerScene& s) { s.front->gameObject()->SetActive(false); }, "Back"},
+        StillPointerCase{"GraphicDisabled", [](StillPointerScene& s) { s.front->SetEnabled(false); }, "Back"},
+        StillPointerCase{"PutBelowItsParentsSibling",
+                         [](StillPointerScene& s) { s.holder->gameObject()->SetSiblingIndex(0); }, "Back"},
+        StillPointerCase{"MovedToAnotherParent",
+                         [](StillPointerScene& s) { s.front->gameObject()->SetParent(s.far->gameObject()); }, "Back"},
+        StillPointerCase{"Destroyed",
+                         [](StillPointerScene& s) { engine::Engine::Current().Destroy(s.front->gameObject()); }, "Back"},
+        StillPointerCase{"CanvasScaled", [](StillPointerScene& s) { s.canvas->SetScaleFactor(0.5f); }, "Back"},
+        StillPointerCase{"CoveredByANewGraphic",
+                         [](StillPointerScene& s) {
+                           GameObject* cover = GameObject::Create("Cover", s.canvas->gameObject());
+                           auto* rect = cover->AddComponent<engine::RectTransform>();
+                           rect->SetAnchorMin({0, 0});
+                           rect->SetAnchorMax({0, 0});
+                           rect->SetPivot({0, 0});
+                           rect->SetAnchoredPosition({140, 140});
+                           rect->SetSizeDelta({20, 20});
+                           cover->AddComponent<engine::Image>();
+                           cover->AddComponent<Recorder>();
+                         },
+                         "Cover"}),
+    [](const ::testing::TestParamInfo<StillPointerCase>& c) { return std::string(c.param.name); });
+
+TEST_F(Events, FramesWithNothingChangedDeliverNothingNew) {
+  Canvas* canvas = RootCanvas("Canvas");
+  Box("Target", canvas, {100, 100}, {200, 200})->gameObject()->AddComponent<Recorder>();
+  MoveTo({150, 150});
+  for (int i = 0; i < 5; ++i) Step();
+  EXPECT_EQ(mJournal, std::vector<std::string>{"Target.enter"});
+  // The pointer moving off is still seen after the quiet frames.
+  MoveTo({900, 600});
+  EXPECT_EQ(mJournal, (std::vector<std::string>{"Target.enter", "Target.exit"}));
 }
 
 TEST_F(Events, ASecondEventSystemDoesNotDeliverEventsTwice) {

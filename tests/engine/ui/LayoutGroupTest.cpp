@@ -182,6 +182,46 @@ TEST_F(LayoutGroups, NothingIsLaidOutAgainUntilSomethingChanges) {
   EXPECT_NEAR(WorldRect(*a).width, 50 + 125, 1e-3f);
 }
 
+TEST_F(LayoutGroups, AChangeToAGroupsChildrenAfterQuietFramesIsLaidOut) {
+  // A row of fixed-width items starting at the left: each change below moves the last item.
+  struct Case {
+    const char* what;
+    std::function<void(RectTransform* row, std::vector<RectTransform*>& items)> change;
+    float lastX;  // where the last item then starts
+  };
+  const std::vector<Case> cases = {
+      {"a child re-ordered", [](RectTransform*, std::vector<RectTransform*>& items) {
+         items[2]->gameObject()->SetSiblingIndex(0);
+         items.insert(items.begin(), items[2]);
+         items.pop_back();
+       }, 50 + 30},
+      {"a child deactivated", [](RectTransform*, std::vector<RectTransform*>& items) {
+         items[0]->gameObject()->SetActive(false);
+       }, 40},
+      {"a child added", [](RectTransform* row, std::vector<RectTransform*>& items) {
+         items.push_back(Item(row, 25, 10));
+       }, 30 + 40 + 50},
+      {"a child destroyed", [](RectTransform*, std::vector<RectTransform*>& items) {
+         engine::Engine::Current().DestroyImmediate(items[1]->gameObject());
+         items.erase(items.begin() + 1);
+       }, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RectTransform* row = Box();
+    auto* group = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    group->SetChildForceExpandWidth(false);
+    std::vector<RectTransform*> items{Item(row, 30, 10), Item(row, 40, 10), Item(row, 50, 10)};
+    for (int i = 0; i < 3; ++i) engine::Canvas::ForceUpdateCanvases();
+    const unsigned long runs = engine::LayoutRebuilder::RebuildCount();
+    c.change(row, items);
+    engine::Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(engine::LayoutRebuilder::RebuildCount(), runs + 1);
+    EXPECT_NEAR(WorldRect(*items.back()).x, c.lastX, 1e-3f);
+    engine::Engine::Current().DestroyImmediate(row->gameObject()->GetParent());
+  }
+}
+
 TEST_F(LayoutGroups, AGroupStretchedOverTheScreenFollowsTheScreenSize) {
   engine::Canvas* canvas = RootCanvas("Canvas");
   RectTransform* bar = Node("Bar", RectOf(canvas));

@@ -1,0 +1,57 @@
+#pragma once
+// What a hit test read that no change count covers (see engine/core/SceneChanges.h): the turn and
+// scale of each transform it went through (and the place of plain transforms), whether each graphic
+// it tried takes hits and whether each canvas group it met blocks them. While the counts, the
+// cameras and the pointer are as they were and these still read the same, the same test would find
+// the same graphic. The list is kept between tests, so that a test allocates nothing once it has
+// grown. Main thread only.
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+class Canvas;
+class CanvasGroup;
+class Component;
+class Graphic;
+class Transform;
+
+class HitInputs {
+public:
+  void Clear() {
+    mTransforms.clear();
+    mGraphics.clear();
+    mGroups.clear();
+  }
+  void Note(const Transform& transform);
+  void Note(const Graphic& graphic);
+  void Note(const CanvasGroup& group);
+  // True when every value noted reads the same now. Only while no object was destroyed since the
+  // values were noted (the tree's change count is unchanged): the entries point at the objects.
+  bool Unchanged() const;
+
+private:
+  // Kept apart by kind and compared without branching on each one, so that the reads of objects
+  // spread over memory overlap.
+  struct TransformEntry {
+    const Transform* who;
+    float turn, scaleX, scaleY, x, y;  // x, y: the place of a plain transform (0 for a rectangle)
+    bool plain;
+  };
+  struct SwitchEntry {
+    const Component* who;
+    bool on;
+  };
+  static TransformEntry Read(const Transform& transform, bool plain);
+  std::vector<TransformEntry> mTransforms;
+  std::vector<SwitchEntry> mGraphics, mGroups;
+};
+
+namespace HitTest {
+// GraphicRaycaster::Raycast, noting into `inputs` what it read.
+Graphic* Raycast(const Canvas& canvas, Vector2 screen, HitInputs& inputs);
+}  // namespace HitTest
+
+}  // namespace engine
