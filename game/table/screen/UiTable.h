@@ -521,6 +521,7 @@ private:
   void MarkWildCards(int32_t jokerCardId);
   void LayOnOpenDeck(int32_t cardId);
   void LayCardInFinishSlot(int32_t cardId, bool faceUp);
+  void LayOutDeclaredTable(const SM_FULL_GAME_STATE& record);
   void ReplayRunningTurn(const SM_FULL_GAME_STATE& record);
   void SetGameLogState(GameLogGameStates state);
 

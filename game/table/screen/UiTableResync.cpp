@@ -146,9 +146,7 @@ void UiTable::ApplyFullGameState(const SM_FULL_GAME_STATE& record, GameStateEnum
     case GameStateEnum::DECLARATION_PHASE:
       if (UiPlayer* dealer = GameExtensions::GetPlayer(Seats(mActivePlayers), record.dealerPlayerId)) dealer->SetDealer();
       if (record.hasDeclared) {
-        LayOnOpenDeck(record.faceCard);
-        LayCardInFinishSlot(record.finishCardId, true);
-        MarkWildCards(record.joker);
+        LayOutDeclaredTable(record);
         if (localSeat != nullptr) localSeat->OnTurnEnd(mTableId);
       } else {
         ResetTableData();
@@ -164,6 +162,8 @@ void UiTable::ApplyFullGameState(const SM_FULL_GAME_STATE& record, GameStateEnum
       break;
     case GameStateEnum::GAME_END_RESULT_SCREEN:
     case GameStateEnum::DEAL_END_RESULT_SCREEN:
+      // The result screen lies over the declared table.
+      LayOutDeclaredTable(record);
       for (UiPlayer* seat : Seats(mActivePlayers)) seat->OnDealOver();
       SetShown(mClosedDeckCards, false);
       if (MiddlePanel) MiddlePanel->SetActive(false);
@@ -221,6 +221,18 @@ void UiTable::SetupTable(const SM_FULL_GAME_STATE& record) {
   LayOnOpenDeck(record.faceCard);
   if (state == GameStateEnum::RUNNING && !record.isCardInFinishSlot) ReplayRunningTurn(record);
   if (mClosedDeck) mClosedDeck->EnableButtonTouch();
+}
+
+// The table of a player who has declared, as her declaration left it: her declared groups, the open
+// deck, the finish card face up and the joker marks, with no play button on.
+void UiTable::LayOutDeclaredTable(const SM_FULL_GAME_STATE& record) {
+  ResetTableData();
+  LayOnOpenDeck(record.faceCard);
+  LayCardInFinishSlot(record.finishCardId, true);
+  SetUpHandCards(record.handCards.value_or(std::vector<CARD_GROUP_PD>{}));
+  MarkWildCards(record.joker);
+  SetShown(mSortBtn, false);
+  SetShown(mGroupBtn, false);
 }
 
 void UiTable::ReplayRunningTurn(const SM_FULL_GAME_STATE& record) {

@@ -1,6 +1,7 @@
 // A table rebuilt from the full game state shows what the playing table shows. A scripted points
 // game runs on the fake game server and the manual clock; at points along it (the deal, 14 cards in
-// the own turn, an opponent's finish, the call to declare, the local player's finish) a fresh table is given
+// the own turn, an opponent's finish, the call to declare, the local player's finish, the result screen
+// and the next deal's countdown after her declaration) a fresh table is given
 // that point's full state and its views are compared with the playing table's. The playing table
 // rebuilds itself to the same picture after a dropped connection's rejoin and after four seconds in
 // the background.
@@ -21,6 +22,7 @@
 #include "game/cards/UiCard.h"
 #include "game/table/UiPlayer.h"
 #include "game/table/decks/UiCloseDeck.h"
+#include "game/table/overlays/ResultScreenManager.h"
 #include "support/FakePointsGame.h"
 #include "tests/game/table/TableScreenFixture.h"
 #include "tests/game/table/TableSnapshot.h"
@@ -50,6 +52,11 @@ struct Point {
   bool hasDeclared = false;
   // More members of the record (",\"fN\":...").
   std::string more;
+  // Whether the full state names the seat timer the playing table shows. A player who has declared
+  // keeps her declaration timer running on the playing table (the result messages leave it be), but
+  // the server no longer reports it: the full state's time is the result screen's. The fresh table
+  // then shows no running seat, and every other view is compared.
+  bool namesTheTimer = true;
 };
 
 class TableRebuildTest : public TableScreenFixture {
@@ -119,7 +126,12 @@ protected:
     ASSERT_TRUE(Await([&] { return fullStates->size() > heard; }, 0.0));
     Step(0.0);
     Step(0.0);
-    EXPECT_EQ(SnapshotOf(*rebuilt), SnapshotOf(*table));
+    TableSnapshot expected = SnapshotOf(*table);
+    if (!p.namesTheTimer) {
+      expected.timingSeat = 0;
+      expected.seconds.clear();
+    }
+    EXPECT_EQ(SnapshotOf(*rebuilt), expected);
     Bound<SigHideLoadedTable>()->Dispatch(id);
     Step();
   }
@@ -164,6 +176,26 @@ TEST_F(TableRebuildTest, AFreshTableGivenAPointsFullStateShowsWhatThePlayingTabl
       {"the local player asked to declare", "DECLARATION_PHASE", 0, discarded, false, true, kOpponent, 80, false,
        declaredHands});
 
+  // The local player declares her groups and waits for the others.
+  table->mResultScreenManager->OnDeclareBtnClicked();
+  ASSERT_TRUE(server.WaitForText(0, "p027"));
+  RunFor(0.5);
+  const std::string bothDeclared =
+      fmt::format(R"(,"f26":[{{"f1":{},"f10":true}},{{"f1":{},"f10":true}}])", kOpponent, kLocal);
+
+  // The results, then the next deal's countdown, over the hand, the decks and the jokers.
+  const auto states = Hear<SigChangeGameState, int64_t, GameStateEnum>();
+  for (const auto& [frame, body, state, what] :
+       {std::tuple{"p170", R"("f1":15000)", GameStateEnum::GAME_END_RESULT_SCREEN, "the result screen"},
+        std::tuple{"p127", R"("f1":10000)", GameStateEnum::DEAL_END_RESULT_SCREEN, "the next deal's countdown"}}) {
+    server.Send(0, {FakeGameServer::Frame(frame, body)});
+    ASSERT_TRUE(Await([&, state = state] { return !states->empty() && std::get<0>(states->back()) == kTable && std::get<1>(states->back()) == state; }));
+    RunFor(0.5);
+    Point result{what, state == GameStateEnum::GAME_END_RESULT_SCREEN ? "GAME_END_RESULT_SCREEN" : "DEAL_END_RESULT_SCREEN",
+                 0, discarded, false, true, kOpponent, 80, true, bothDeclared};
+    result.namesTheTimer = false;
+    ExpectFreshTableShowsThePoint(result);
+  }
 }
 
 TEST_F(TableRebuildTest, ThePlayingTableRebuildsToTheSamePictureAfterTheBackgroundAndARejoin) {
