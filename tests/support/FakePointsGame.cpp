@@ -44,22 +44,27 @@ std::string FakePointsGame::LocalTurn() const {
                                            std::to_string(turnTimeMs) + R"(,"canDrawFromOpen":true)");
 }
 
-void FakePointsGame::Install(FakeGameServer& server) const {
+std::vector<std::string> FakePointsGame::Seating() const {
   const std::string local = std::to_string(localId);
   const std::string opponent = std::to_string(opponentId);
   std::string seatedBeside;
   for (size_t i = 0; i < moreOpponents.size(); ++i)
     seatedBeside += R"(,{"f1":"P)" + std::to_string(moreOpponents[i]) + R"(","f2":)" + std::to_string(moreOpponents[i]) +
                     R"(,"f3":)" + std::to_string(2 + i) + R"(,"f4":true})";
-  std::vector<std::string> join = firstFrames;
-  for (std::string& frame : std::vector<std::string>{
+  return {
       FakeGameServer::Frame("p240", R"("f2":)" + std::to_string(tableId) + R"(,"f4":)" +
                                         std::to_string(2 + moreOpponents.size()) + R"(,"f11":1,"f15":)" +
                                         std::to_string(firstDropScore) + R"(,"f16":)" + std::to_string(midDropScore) +
                                         R"(,"f19":)" + std::to_string(turnTimeMs) + R"(,"f20":15000)"),
       FakeGameServer::Frame("p238", R"("f1":[{"f1":"Asha","f2":)" + local + R"(,"f3":0,"f4":true},{"f1":"Ravi","f2":)" +
-                                        opponent + R"(,"f3":1,"f4":true})" + seatedBeside + "]")})
-    join.push_back(std::move(frame));
+                                        opponent + R"(,"f3":1,"f4":true})" + seatedBeside + "]")};
+}
+
+void FakePointsGame::Install(FakeGameServer& server) const {
+  const std::string local = std::to_string(localId);
+  const std::string opponent = std::to_string(opponentId);
+  std::vector<std::string> join = firstFrames;
+  for (std::string& frame : Seating()) join.push_back(std::move(frame));
   for (std::string& frame : GameStart(1001, firstHand)) join.push_back(std::move(frame));
   server.AfterJoin(std::move(join));
 

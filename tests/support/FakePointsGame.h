@@ -42,6 +42,8 @@ struct FakePointsGame {
 
   // The frames of one game's start up to the local player's first turn.
   std::vector<std::string> GameStart(int64_t gameId, const std::vector<int32_t>& hand) const;
+  // The table's details and its two seated players (and those beside them), as sent after the join.
+  std::vector<std::string> Seating() const;
   // The local player's turn beginning with its full time.
   std::string LocalTurn() const;
   // Scripts the server; call before the table joins.

@@ -489,6 +489,10 @@ private:
   bool InHand(const UiCard* card) const;
   // The card is the open deck's top card, face up, shown and enabled.
   void BecomeOpenDeckTop(UiCard* card);
+  // The card is the finish slot's, small and face up or down (UiTableDeclare.cpp); Settle then puts
+  // it on the slot, at once or when its flight lands.
+  void LayInFinishSlot(UiCard* card, bool faceUp);
+  static void SettleInFinishSlot(UiFinishDeck& slot, UiCard& card, bool faceUp);
   // Every hand card back to the closed deck, every group back to the pool.
   void EmptyHand();
   // Moves the card's node to a world position over the seconds; `done` runs when it arrives.
@@ -515,8 +519,9 @@ private:
   void AddServerGroup(const std::vector<CARD_GROUP_PD>& entries);
   void ClearHandGroups();
   void MarkWildCards(int32_t jokerCardId);
-  void PutOnOpenDeck(int32_t cardId);
-  void PutInFinishSlot(int32_t cardId, bool faceUp);
+  void LayOnOpenDeck(int32_t cardId);
+  void LayCardInFinishSlot(int32_t cardId, bool faceUp);
+  void LayOutDeclaredTable(const SM_FULL_GAME_STATE& record);
   void ReplayRunningTurn(const SM_FULL_GAME_STATE& record);
   void SetGameLogState(GameLogGameStates state);
 

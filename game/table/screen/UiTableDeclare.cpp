@@ -338,10 +338,9 @@ void UiTable::OnFinishSlotSet(const SM_SET_FINISH_SLOT& record) {
     if (mSigShowDeclarationNotification)
       mSigShowDeclarationNotification->Dispatch(std::string(), {record.timeLeft, record.timeLeft, mTableId});
   }
-  card->SetSmallCardSize();
-  card->SetState(CardState::FinishDeck);
-  card->DeHighlightCard();
-  card->SetVisibility(true);
+  // The finisher's own card stays face up; another finisher's, or one by nobody seated here (no seat
+  // timer), lies face down.
+  LayInFinishSlot(card, local);
   RemoveCardFromGroup(card);
   if (mDraggableCardGroup) mDraggableCardGroup->RemoveCard(card);
   mHandCards.erase(std::remove(mHandCards.begin(), mHandCards.end(), engine::Handle<UiCard>(card)), mHandCards.end());
@@ -353,10 +352,8 @@ void UiTable::OnFinishSlotSet(const SM_SET_FINISH_SLOT& record) {
     if (mSigChangeGameLogGameState)
       mSigChangeGameLogGameState->Dispatch(mTableId, GameLogGameStates::CURRENT_PLAYER_INITIATED_DECLARATION);
   } else {
-    // Another finisher's card, or one by nobody seated here (no seat timer), lies face down.
     if (player != nullptr)
       engine::Transform::Of(card->gameObject())->SetPosition(engine::Transform::Of(player->gameObject())->position());
-    card->FaceClose();
     if (mSigChangeGameLogGameState)
       mSigChangeGameLogGameState->Dispatch(mTableId, GameLogGameStates::OTHER_PLAYER_INITIATED_DECLARATION);
   }
@@ -365,14 +362,28 @@ void UiTable::OnFinishSlotSet(const SM_SET_FINISH_SLOT& record) {
     const engine::Handle<UiCard> flying(card);
     FlyCard(card, engine::Transform::Of(mFinishDeck->gameObject())->position(), _PickupAndDiscardCardSpeed,
             [slot, flying, local] {
-              if (!slot || !flying) return;
-              flying->SetSmallCardSize();
-              GameExtensions::SetCardParent(flying.Get(), engine::Transform::Of(slot->gameObject()));
-              if (!local) flying->FaceClose();
+              if (slot && flying) SettleInFinishSlot(*slot, *flying, local);
             });
   }
-  mFinishCard = card;
   SetBestGroupButtonVisibility(true);
+}
+
+void UiTable::LayInFinishSlot(UiCard* card, bool faceUp) {
+  card->SetSmallCardSize();
+  card->SetState(CardState::FinishDeck);
+  card->DeHighlightCard();
+  card->SetVisibility(true);
+  if (faceUp)
+    card->FaceOpen();
+  else
+    card->FaceClose();
+  mFinishCard = card;
+}
+
+void UiTable::SettleInFinishSlot(UiFinishDeck& slot, UiCard& card, bool faceUp) {
+  card.SetSmallCardSize();
+  GameExtensions::SetCardParent(&card, engine::Transform::Of(slot.gameObject()));
+  if (!faceUp) card.FaceClose();
 }
 
 // ---- declaring ----

@@ -146,9 +146,7 @@ void UiTable::ApplyFullGameState(const SM_FULL_GAME_STATE& record, GameStateEnum
     case GameStateEnum::DECLARATION_PHASE:
       if (UiPlayer* dealer = GameExtensions::GetPlayer(Seats(mActivePlayers), record.dealerPlayerId)) dealer->SetDealer();
       if (record.hasDeclared) {
-        if (record.faceCard != kNoCard) PutOnOpenDeck(record.faceCard);
-        if (record.finishCardId != kNoCard) PutInFinishSlot(record.finishCardId, true);
-        MarkWildCards(record.joker);
+        LayOutDeclaredTable(record);
         if (localSeat != nullptr) localSeat->OnTurnEnd(mTableId);
       } else {
         ResetTableData();
@@ -164,6 +162,8 @@ void UiTable::ApplyFullGameState(const SM_FULL_GAME_STATE& record, GameStateEnum
       break;
     case GameStateEnum::GAME_END_RESULT_SCREEN:
     case GameStateEnum::DEAL_END_RESULT_SCREEN:
+      // The result screen lies over the declared table.
+      LayOutDeclaredTable(record);
       for (UiPlayer* seat : Seats(mActivePlayers)) seat->OnDealOver();
       SetShown(mClosedDeckCards, false);
       if (MiddlePanel) MiddlePanel->SetActive(false);
@@ -208,16 +208,31 @@ void UiTable::SetupTable(const SM_FULL_GAME_STATE& record) {
           break;
         }
     }
-    if (record.finishCardId != kNoCard)
-      PutInFinishSlot(record.finishCardId, state == GameStateEnum::DECLARATION_PHASE || localDeclares);
+    LayCardInFinishSlot(record.finishCardId, state == GameStateEnum::DECLARATION_PHASE || localDeclares);
+    // Another player's finish comes in her turn, whose start offers the automatic drop to a player
+    // still in the game.
+    if (state == GameStateEnum::RUNNING && !localDeclares)
+      SetShown(mToggleAutoDropBtn, local == PlayerStatus::Active || local == PlayerStatus::Away);
   } else {
     mDeclaringCards = false;
   }
   SetUpHandCards(record.handCards.value_or(std::vector<CARD_GROUP_PD>{}));
   MarkWildCards(record.joker);
-  if (record.faceCard != kNoCard) PutOnOpenDeck(record.faceCard);
+  LayOnOpenDeck(record.faceCard);
   if (state == GameStateEnum::RUNNING && !record.isCardInFinishSlot) ReplayRunningTurn(record);
   if (mClosedDeck) mClosedDeck->EnableButtonTouch();
+}
+
+// The table of a player who has declared, as her declaration left it: her declared groups, the open
+// deck, the finish card face up and the joker marks, with no play button on.
+void UiTable::LayOutDeclaredTable(const SM_FULL_GAME_STATE& record) {
+  ResetTableData();
+  LayOnOpenDeck(record.faceCard);
+  LayCardInFinishSlot(record.finishCardId, true);
+  SetUpHandCards(record.handCards.value_or(std::vector<CARD_GROUP_PD>{}));
+  MarkWildCards(record.joker);
+  SetShown(mSortBtn, false);
+  SetShown(mGroupBtn, false);
 }
 
 void UiTable::ReplayRunningTurn(const SM_FULL_GAME_STATE& record) {
@@ -284,7 +299,7 @@ void UiTable::OnPlayerHandMisMatch(const SM_HAND_MISMATCH& record) {
   for (const CARD_GROUP_PD& entry : hand)
     if (UiCard* card = TableCard(entry.cardId)) mHandCards.emplace_back(card);
   for (const auto& group : ServerHandGroups::ByFirstAppearance(hand)) AddServerGroup(group);
-  if (UiCard* top = mUiOpenDeckCard.Get()) PutOnOpenDeck(top->mCardId);
+  if (UiCard* top = mUiOpenDeckCard.Get()) SnapToOpenDeck(top);
   ValidateGroups(false);
   SetShown(mCreateNewCardGroupIcon, false);
   MarkWildCards(mJokerCardId);
@@ -302,7 +317,7 @@ void UiTable::OnFaceUpMisMatch(const SM_FACE_UP_MISMATCH& record) {
   }
   if (record.cardId != kNoCard) {
     mCanDrawCardFromOpen = record.canDraw;
-    PutOnOpenDeck(record.cardId);
+    LayOnOpenDeck(record.cardId);
     return;
   }
   if (mOpenDeck) mOpenDeck->OnResetTable();
@@ -310,52 +325,36 @@ void UiTable::OnFaceUpMisMatch(const SM_FACE_UP_MISMATCH& record) {
   if (mJokerCardId != kNoCard) MarkWildCards(mJokerCardId);
 }
 
-// Marks every card of the joker's rank (Aces when the cut joker is a printed joker) and every
-// printed joker as a joker, and the cut joker (its display card for a printed joker) as the closed
-// deck's joker. The cut joker is not moved.
+// The joker marks as the deal sets them (SetJockerCard's MarkJokers): every card of the joker's rank
+// (Aces when the cut joker is a printed joker) and every printed joker, and the cut joker (its
+// display card for a printed joker) as the closed deck's joker. The cut joker is not moved.
 void UiTable::MarkWildCards(int32_t jokerCardId) {
   if (jokerCardId == kNoCard) return;
   UiCard* joker = TableCard(jokerCardId);
   if (joker == nullptr) return;
   mJokerCardId = jokerCardId;
-  const bool printed = joker->Sequence == CardSequence::Joker;
-  const CardSequence wildRank = printed ? CardSequence::Ace : joker->Sequence;
   UiCard* shown = joker;
-  for (const auto& card : mTotalCards) {
-    if (!card) continue;
-    if (printed && card->mCardId == kPrintedJokerDisplayCard) shown = card.Get();
-    if (CardModel::IsTableCardId(card->mCardId) && (card->Sequence == wildRank || card->mIsPrintedJoker()))
-      card->SetAsJockerCard();
-  }
+  if (joker->Sequence == CardSequence::Joker)
+    for (const auto& card : mTotalCards)
+      if (card && card->mCardId == kPrintedJokerDisplayCard) shown = card.Get();
+  MarkJokers(*shown);
   shown->SetAsCloseDeckJockerCard();
   mCloseDeckWildJokerCard = shown;
 }
 
-// Puts the card on the open deck, face up (the least of the open deck's own discard flight).
-void UiTable::PutOnOpenDeck(int32_t cardId) {
-  UiCard* card = TableCard(cardId);
-  if (card == nullptr || !mOpenDeck) return;
-  GameExtensions::SetCardParent(card, engine::Transform::Of(mOpenDeck->gameObject()));
-  card->SetState(CardState::OpenDeck);
-  card->SetVisibility(true);
-  card->FaceOpen();
-  mOpenDeck->AddCard(card);
-  mUiOpenDeckCard = card;
+// The server's open-deck card (none for kNoCard) goes on the pile as play's face-up card does.
+void UiTable::LayOnOpenDeck(int32_t cardId) {
+  if (cardId == kNoCard) return;
+  if (UiCard* card = TableCard(cardId)) SnapToOpenDeck(card);
 }
 
-void UiTable::PutInFinishSlot(int32_t cardId, bool faceUp) {
+// The server's finish-slot card (none for kNoCard) lies in the slot as play's lands there.
+void UiTable::LayCardInFinishSlot(int32_t cardId, bool faceUp) {
+  if (cardId == kNoCard) return;
   UiCard* card = TableCard(cardId);
   if (card == nullptr || !mFinishDeck) return;
-  card->SetVisibility(true);
-  card->SetSmallCardSize();
-  GameExtensions::SetCardParent(card, engine::Transform::Of(mFinishDeck->gameObject()));
-  card->SetState(CardState::FinishDeck);
-  if (faceUp)
-    card->FaceOpen();
-  else
-    card->FaceClose();
-  SetShown(mToggleAutoDropBtn, false);
-  mFinishCard = card;
+  LayInFinishSlot(card, faceUp);
+  SettleInFinishSlot(*mFinishDeck, *card, faceUp);
 }
 
 }  // namespace PelorinGames::Rummy
