@@ -22,6 +22,7 @@ constexpr std::int32_t kDecks = 2;
 constexpr std::int32_t kHandSize = 13;
 constexpr std::int32_t kMaxSetSize = 4;
 constexpr std::int32_t kShowTimeMs = 30000;
+constexpr std::int32_t kPracticeChips = 10000;  // the practice balance a joined player holds
 
 std::int32_t RankOf(std::int32_t card) {
   const std::int32_t face = card % kCardsInDeck;
@@ -204,6 +205,9 @@ void LocalPointsGame::Join(LoopbackWebSocketServer& server, std::size_t connecti
                                             std::to_string(mOptions.turnTime.count()) + R"(,"f20":15000)"));
   server.Send(connection, Frame("p238", R"("f1":[{"f1":"You","f2":)" + local + R"(,"f3":0,"f4":true},{"f1":"Ravi","f2":)" +
                                             opponent + R"(,"f3":1,"f4":true}])"));
+  // The player's balances, as a game server sends them on a join: the table is usable from here
+  // (its loading overlay goes), and the top bar shows the practice chips.
+  server.Send(connection, Frame("p167", R"("f2":)" + std::to_string(kPracticeChips)));
   server.Send(connection, Frame("p122", R"("f1":)" + std::to_string(mOptions.countdown.count())));
   table.phase = Phase::Countdown;
   table.due = Clock::now() + mOptions.countdown;

@@ -25,6 +25,7 @@
 #include "framework/localisation/Localization.h"
 #include "framework/time/TimerService.h"
 #include "game/cards/UiCard.h"
+#include "game/popups/UILoadingHUD.h"
 #include "game/popups/UiRummyDialogBox.h"
 #include "game/table/UiPlayer.h"
 #include "game/table/decks/UiCloseDeck.h"
@@ -130,6 +131,9 @@ TEST_F(LocalGameHandTest, ASeededHandIsPlayedWithTheMouseThroughToTheResult) {
            std::all_of(table->mHandCards.begin(), table->mHandCards.end(), [](const auto& c) { return c && c->enabled(); });
   }));
   EXPECT_TRUE(ServerLogged("player 42 joined table 77000001"));
+  // The join's balance update has taken the table's loading overlay away.
+  const auto* hud = table->gameObject()->GetComponentInChildren<UILoadingHUD>(true);
+  EXPECT_TRUE(hud == nullptr || !hud->gameObject()->activeInHierarchy()) << "the loading overlay over the table";
   std::mt19937_64 random(3 + 1001);
   const app::LocalDeal deal = app::DealTwoDecks(random);
   std::vector<int32_t> hand = HandIds(*table), dealt = deal.local;

@@ -189,7 +189,7 @@ TEST_F(LocalServerTableTest, AJoinedTableIsSeatedDealtAndPlaysTurnsInOrder) {
   Start();
   Join(kToken);
   ASSERT_TRUE(Await([&] { return Has("p143"); }));
-  for (const char* id : {"p196", "p240", "p238", "p122", "p104", "p103", "p137"}) EXPECT_TRUE(Has(id)) << id;
+  for (const char* id : {"p196", "p240", "p238", "p167", "p122", "p104", "p103", "p137"}) EXPECT_TRUE(Has(id)) << id;
   EXPECT_EQ(Last("p240")["f2"], 555);
   EXPECT_EQ(Last("p143")["userId"], 42);
   std::mt19937_64 random(11 + 1001);
