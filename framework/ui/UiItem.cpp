@@ -181,6 +181,9 @@ bool UiItem::HasText() const {
 }
 
 void UiItem::SetSprite(std::shared_ptr<engine::Sprite> inSprite, bool disableImageIfNull) {
+  // An item whose node has not been active yet has not looked for its image: the sprite still
+  // belongs on it, to be seen once the node is shown.
+  if (!_Image && gameObject()) _Image = gameObject()->GetComponentInChildren<engine::Image>(true);
   engine::Image* image = _Image.Get();
   if (!image) return;
   const bool present = inSprite != nullptr;

@@ -220,4 +220,17 @@ TEST_F(Widgets, OneIdMapperStays) {
   EXPECT_TRUE(first->ExposeData().UiItemIDDict.empty());
 }
 
+TEST_F(Widgets, ASpriteGivenToAnItemNotYetShownIsOnItsImageOnceShown) {
+  engine::RectTransform* node = Node("Badge", canvas);
+  node->gameObject()->SetActive(false);
+  auto* image = node->gameObject()->AddComponent<engine::Image>();
+  auto* item = node->gameObject()->AddComponent<UiItem>();
+  const auto sprite = std::make_shared<engine::Sprite>();
+  item->SetSprite(sprite, false);
+  node->gameObject()->SetActive(true);
+  Step(0.1);
+  EXPECT_EQ(image->sprite(), sprite);
+  EXPECT_EQ(item->GetSprite(), sprite);
+}
+
 }  // namespace
