@@ -50,7 +50,7 @@ Vector3 Transform::eulerAngles() const {
 void Transform::SetEulerAngles(Vector3 world) {
   const Transform* up = parent();
   const Vector3 base = up ? up->eulerAngles() : Vector3{};
-  mLocalEuler = {world.x - base.x, world.y - base.y, world.z - base.z};
+  SetLocalEulerAngles({world.x - base.x, world.y - base.y, world.z - base.z});
 }
 
 Vector3 Transform::lossyScale() const {

@@ -4,6 +4,7 @@
 // mapping, x and y are kept as set. An object without a transform sits at its parent's origin.
 // Main thread only.
 #include "engine/core/Component.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/math/Affine2.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -18,15 +19,24 @@ public:
   Transform* parent() const;
 
   virtual Vector3 localPosition() const { return mLocalPosition; }
-  virtual void SetLocalPosition(Vector3 p) { mLocalPosition = p; }
+  virtual void SetLocalPosition(Vector3 p) {
+    mLocalPosition = p;
+    SceneChanges::NoteTransform();
+  }
   Vector3 localEulerAngles() const { return mLocalEuler; }
-  void SetLocalEulerAngles(Vector3 e) { mLocalEuler = e; }
+  void SetLocalEulerAngles(Vector3 e) {
+    mLocalEuler = e;
+    SceneChanges::NoteTransform();
+  }
   // World rotation: the Euler angles of this node and its ancestors added up (the flat UI turns
   // about z only, where angles add); setting it sets the local angles that give it.
   Vector3 eulerAngles() const;
   void SetEulerAngles(Vector3 world);
   Vector3 localScale() const { return mLocalScale; }
-  void SetLocalScale(Vector3 s) { mLocalScale = s; }
+  void SetLocalScale(Vector3 s) {
+    mLocalScale = s;
+    SceneChanges::NoteTransform();
+  }
 
   // World position (the origin of this node in world space) and scale.
   Vector3 position() const;
