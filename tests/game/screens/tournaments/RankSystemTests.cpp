@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <string>
@@ -41,6 +42,10 @@ std::string Page(int32_t page, int32_t total, int32_t local) {
 
 class RankSystemTest : public TournamentTableFixture {
 protected:
+  // The page answers run on the server's thread and read this fixture's members: the server stops
+  // here, before those members are destroyed, not in the base fixture's destructor after them.
+  ~RankSystemTest() override { server.Raw().Stop(); }
+
   void SetUp() override {
     engine::Screen::SetResolution(1280, 720);
     TournamentTableFixture::SetUp();
@@ -110,7 +115,7 @@ protected:
   std::mutex mMutex;
   std::vector<int32_t> asked;
   std::vector<int32_t> held;
-  bool hold = false;
+  std::atomic<bool> hold{false};
   int32_t total = 10000;
   int32_t local = 45;
 };
