@@ -41,9 +41,9 @@ uint64_t CamerasSeen() {
     const Camera* camera = layer->EventCamera();
     mix(reinterpret_cast<uintptr_t>(camera));
     if (!camera) continue;
-    mix(camera->orthographic ? 1 : 2);
-    mix(std::bit_cast<uint32_t>(camera->orthographicSize));
-    mix(std::bit_cast<uint32_t>(camera->fieldOfView));
+    mix(camera->orthographic() ? 1 : 2);
+    mix(std::bit_cast<uint32_t>(camera->orthographicSize()));
+    mix(std::bit_cast<uint32_t>(camera->fieldOfView()));
     const Vector3 centre = camera->Center();
     for (const float v : {centre.x, centre.y, centre.z}) mix(std::bit_cast<uint32_t>(v));
   }
