@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DamageRegion.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/RawImage.h"
@@ -391,6 +392,37 @@ TEST_F(PartialRedraw, EveryChangeOfLookIsSeenAndARestingFrameListsNothing) {
   Step();
   mRenderer.Render(kBackground);
   EXPECT_EQ(mRenderer.ListedFrames(), listed);
+}
+
+// A caret blinks on the clock with nothing else changing: each blink is drawn, and the frames
+// between blinks neither list nor draw.
+TEST_F(PartialRedraw, ABlinkingCaretIsDrawnAtEachBlinkOnly) {
+  engine::RectTransform* box = Placed("Field", RectOf(RootCanvas("Canvas")), {20, 100}, {280, 50});
+  auto* field = box->gameObject()->AddComponent<engine::InputField>();
+  auto* label = Placed("Text", box, {0, 0}, {280, 50})->gameObject()->AddComponent<engine::Text>();
+  label->SetFontSize(24);
+  field->SetTextComponent(label);
+  field->SetText("Pool");
+  field->caretColor = {0, 1, 0, 1};
+  field->ActivateInputField();
+  field->MoveTextEnd(false);
+  Step();
+  mRenderer.Render(kBackground);
+  ExpectSameAsWhole("focused");
+
+  const uint64_t listed = mRenderer.ListedFrames();
+  int blinks = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    const bool shown = field->caretVisible();
+    Step(0.05);
+    mRenderer.Render(kBackground);
+    const bool blinked = field->caretVisible() != shown;
+    blinks += blinked ? 1 : 0;
+    EXPECT_EQ(!mRenderer.LastDrawn().empty(), blinked) << "frame " << frame;
+    ExpectSameAsWhole("frame " + std::to_string(frame));
+  }
+  EXPECT_GE(blinks, 4);
+  EXPECT_EQ(mRenderer.ListedFrames() - listed, uint64_t(blinks));
 }
 
 TEST(DamageRegions, MarkTilesAndGiveThemAsFewRectangles) {
