@@ -187,10 +187,11 @@ int main(int argc, char** argv) {
       if (status == 0) std::cerr << "rummy-client: screenshot written to " << options.screenshot.string() << "\n";
     }
     if (options.frames >= 0) {
-      const uint64_t drawn = renderer.DrawnFrames(), shown = window.ShownFrames();
+      const uint64_t drawn = renderer.DrawnFrames(), shown = window.ShownFrames(), listed = renderer.ListedFrames();
       for (int i = 0; i < options.frames; ++i) engine.Step(kSettleFrame);
       std::cerr << "rummy-client: " << options.frames << " frames after start-up: " << renderer.DrawnFrames() - drawn
-                << " drawn, " << window.ShownFrames() - shown << " shown\n";
+                << " drawn, " << window.ShownFrames() - shown << " shown, " << renderer.ListedFrames() - listed
+                << " listed\n";
     }
   } else {
     engine.Run();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/SceneChanges.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Transform.h"
 
@@ -18,22 +19,37 @@ std::vector<Camera*>& Cameras() {
 Camera::Camera() { Cameras().push_back(this); }
 Camera::~Camera() { std::erase(Cameras(), this); }
 
+namespace {
+// Sets `field` to `value`, counting a change of placement when it differs.
+template <class T>
+void SetView(T& field, T value) {
+  if (field == value) return;
+  field = value;
+  SceneChanges::NotePlacement();
+}
+}  // namespace
+
+void Camera::SetOrthographic(bool orthographic) { SetView(mOrthographic, orthographic); }
+void Camera::SetOrthographicSize(float size) { SetView(mOrthographicSize, size); }
+void Camera::SetFieldOfView(float degrees) { SetView(mFieldOfView, degrees); }
+void Camera::SetIsMain(bool isMain) { SetView(mIsMain, isMain); }
+
 Camera* Camera::main() {
   Camera* first = nullptr;
   for (Camera* c : Cameras()) {
     if (!c->IsAlive() || !c->IsActiveAndEnabled()) continue;
-    if (c->isMain) return c;
+    if (c->mIsMain) return c;
     if (!first) first = c;
   }
   return first;
 }
 
 float Camera::PixelsPerUnit(float depth) const {
-  if (!orthographic) {
-    const float halfHeight = std::max(depth, 1.0f) * std::tan(fieldOfView * 0.5f * 3.14159265358979f / 180.0f);
+  if (!mOrthographic) {
+    const float halfHeight = std::max(depth, 1.0f) * std::tan(mFieldOfView * 0.5f * 3.14159265358979f / 180.0f);
     return halfHeight > 0 ? float(Screen::height()) / (2.0f * halfHeight) : 1.0f;
   }
-  return orthographicSize > 0 ? float(Screen::height()) / (2.0f * orthographicSize) : 1.0f;
+  return mOrthographicSize > 0 ? float(Screen::height()) / (2.0f * mOrthographicSize) : 1.0f;
 }
 
 Vector3 Camera::Center() const {

@@ -18,10 +18,16 @@ public:
 
   static Camera* main();
 
-  bool orthographic = true;
-  float orthographicSize = 5.0f;
-  float fieldOfView = 60.0f;  // degrees, vertical
-  bool isMain = true;
+  // Each setting changes where everything it shows lies on the screen: a change of placement
+  // (SceneChanges::Placement()).
+  bool orthographic() const { return mOrthographic; }
+  void SetOrthographic(bool orthographic);
+  float orthographicSize() const { return mOrthographicSize; }
+  void SetOrthographicSize(float size);
+  float fieldOfView() const { return mFieldOfView; }  // degrees, vertical
+  void SetFieldOfView(float degrees);
+  bool isMain() const { return mIsMain; }
+  void SetIsMain(bool isMain);
 
   Vector3 WorldToScreenPoint(Vector3 world) const;
   Vector3 ScreenToWorldPoint(Vector3 screen) const;
@@ -29,6 +35,12 @@ public:
   // at or behind the camera's plane count as one unit in front).
   float PixelsPerUnit(float depth = 1) const;
   Vector3 Center() const;
+
+private:
+  bool mOrthographic = true;
+  float mOrthographicSize = 5.0f;
+  float mFieldOfView = 60.0f;
+  bool mIsMain = true;
 };
 
 }  // namespace engine

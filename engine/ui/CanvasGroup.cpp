@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/core/SceneChanges.h"
+
 namespace engine {
 namespace {
 // Calls `visit` for each enabled group from `node` upward until one ignores its parents or
@@ -10,11 +12,24 @@ void EachGroup(const GameObject* node, Visit visit) {
     for (const auto& c : node->Components()) {
       const auto* group = ComponentCast<const CanvasGroup>(c);
       if (!group || !group->IsAlive() || !group->enabled()) continue;
-      if (!visit(*group) || group->ignoreParentGroups) return;
+      if (!visit(*group) || group->ignoreParentGroups()) return;
     }
   }
 }
 }  // namespace
+
+void CanvasGroup::SetAlpha(float value) {
+  value = value < 0 ? 0 : (value > 1 ? 1 : value);
+  if (value == mAlpha) return;
+  mAlpha = value;
+  SceneChanges::NoteLook();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
+  if (ignore == mIgnoreParentGroups) return;
+  mIgnoreParentGroups = ignore;
+  SceneChanges::NoteLook();
+}
 
 float CanvasGroup::AlphaAt(const GameObject* node) {
   float alpha = 1.0f;

@@ -2,7 +2,8 @@
 // Alpha and input switches for a whole subtree: the alphas of the groups at and above a node
 // multiply (up to a group that ignores its parents); a group that is not interactable makes the
 // controls below it non-interactable, and one that does not block raycasts lets pointer hits pass
-// through its subtree. Main thread only.
+// through its subtree. A change of what the alphas make counts as a change of look
+// (SceneChanges::Look()); the input switches change nothing drawn. Main thread only.
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -10,10 +11,12 @@ namespace engine {
 class CanvasGroup : public Component {
 public:
   float alpha() const { return mAlpha; }
-  void SetAlpha(float value) { mAlpha = value < 0 ? 0 : (value > 1 ? 1 : value); }
+  // Kept between 0 and 1.
+  void SetAlpha(float value);
   bool interactable = true;
   bool blocksRaycasts = true;
-  bool ignoreParentGroups = false;
+  bool ignoreParentGroups() const { return mIgnoreParentGroups; }
+  void SetIgnoreParentGroups(bool ignore);
 
   // Product of the enabled groups' alphas at and above `node` (1 with none).
   static float AlphaAt(const GameObject* node);
@@ -24,6 +27,7 @@ public:
 
 private:
   float mAlpha = 1.0f;
+  bool mIgnoreParentGroups = false;
 };
 
 }  // namespace engine

@@ -32,8 +32,8 @@ bool Raycasts(const Canvas& canvas) {
   return rootRaycaster && rootRaycaster->enabled();
 }
 
-// What the cameras the layers are hit through make of screen points: their settings are plain
-// fields, and their places are their transforms', which no change count covers.
+// What the cameras the layers are hit through make of screen points: their places are their
+// transforms', which move under SceneChanges::Transform(), a count the hit memo does not check.
 uint64_t CamerasSeen() {
   uint64_t h = 1469598103934665603ull;
   const auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
@@ -41,9 +41,9 @@ uint64_t CamerasSeen() {
     const Camera* camera = layer->EventCamera();
     mix(reinterpret_cast<uintptr_t>(camera));
     if (!camera) continue;
-    mix(camera->orthographic ? 1 : 2);
-    mix(std::bit_cast<uint32_t>(camera->orthographicSize));
-    mix(std::bit_cast<uint32_t>(camera->fieldOfView));
+    mix(camera->orthographic() ? 1 : 2);
+    mix(std::bit_cast<uint32_t>(camera->orthographicSize()));
+    mix(std::bit_cast<uint32_t>(camera->fieldOfView()));
     const Vector3 centre = camera->Center();
     for (const float v : {centre.x, centre.y, centre.z}) mix(std::bit_cast<uint32_t>(v));
   }

@@ -1,10 +1,29 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/SceneChanges.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+void Graphic::SetColor(Color c) {
+  if (c == mColor) return;
+  mColor = c;
+  SceneChanges::NoteLook();
+}
+
+void Graphic::SetAlpha(float alpha) {
+  if (alpha == mColor.a) return;
+  mColor.a = alpha;
+  SceneChanges::NoteLook();
+}
+
+void Graphic::SetTint(Color c) {
+  if (c == mTint) return;
+  mTint = c;
+  SceneChanges::NoteLook();
+}
 
 RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
 

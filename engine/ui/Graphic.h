@@ -1,7 +1,8 @@
 #pragma once
 // Base of everything a canvas draws: a colour, whether pointer hits land on it, and the state tint
 // a control lays over it. What is drawn is the colour times the tint, with the alpha of the
-// enclosing canvas groups applied. Main thread only.
+// enclosing canvas groups applied. Each change of what is drawn is counted as a change of look
+// (SceneChanges::Look()). Main thread only.
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -15,14 +16,14 @@ class RectTransform;
 class Graphic : public Component {
 public:
   Color color() const { return mColor; }
-  void SetColor(Color c) { mColor = c; }
+  void SetColor(Color c);
   // Changes only the alpha channel of the colour (what a fade tween drives).
-  void SetAlpha(float alpha) { mColor.a = alpha; }
+  void SetAlpha(float alpha);
   bool raycastTarget() const { return mRaycastTarget; }
   void SetRaycastTarget(bool value) { mRaycastTarget = value; }
   // The colour a control's state lays over the graphic (white: none).
   Color tint() const { return mTint; }
-  void SetTint(Color c) { mTint = c; }
+  void SetTint(Color c);
 
   RectTransform* rectTransform() const;
   // The nearest canvas at or above this node.

@@ -1,7 +1,9 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/core/SceneChanges.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
@@ -10,10 +12,27 @@ namespace engine {
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
   if (sprite == mSprite) return;
   mSprite = std::move(sprite);
+  SceneChanges::NoteLook();
   LayoutRebuilder::MarkDirty();
 }
 
-void Image::SetFillAmount(float amount) { mFillAmount = std::clamp(amount, 0.0f, 1.0f); }
+namespace {
+// Sets `field` to `value`, counting a change of look when it differs.
+template <class T>
+void SetLook(T& field, T value) {
+  if (field == value) return;
+  field = std::move(value);
+  SceneChanges::NoteLook();
+}
+}  // namespace
+
+void Image::SetType(Type type) { SetLook(mType, type); }
+void Image::SetFillMethod(FillMethod method) { SetLook(mFillMethod, method); }
+void Image::SetFillAmount(float amount) { SetLook(mFillAmount, std::clamp(amount, 0.0f, 1.0f)); }
+void Image::SetFillClockwise(bool clockwise) { SetLook(mFillClockwise, clockwise); }
+void Image::SetFillOrigin(int origin) { SetLook(mFillOrigin, origin); }
+void Image::SetKeepRatio(bool keep) { SetLook(mKeepRatio, keep); }
+void Image::SetMaterial(std::shared_ptr<Material> material) { SetLook(mMaterial, std::move(material)); }
 
 void Image::SetNativeSize() {
   RectTransform* rect = rectTransform();

@@ -5,9 +5,9 @@
 //   Sliced   nine-sliced: the sprite's borders keep their size, the middle stretches;
 //   Filled   only the `fillAmount` part, by `fillMethod` from `fillOrigin` (radial fills sweep
 //            around the centre, clockwise or not).
-// Its preferred layout size is the sprite's size in pixels. Main thread only.
+// Its preferred layout size is the sprite's size in pixels. Each change of what is drawn counts as a
+// change of look (SceneChanges::Look()). Main thread only.
 #include <memory>
-#include <utility>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
@@ -26,19 +26,22 @@ public:
   const std::shared_ptr<Sprite>& sprite() const { return mSprite; }
   void SetSprite(std::shared_ptr<Sprite> sprite);
   Type type() const { return mType; }
-  void SetType(Type type) { mType = type; }
+  void SetType(Type type);
   FillMethod fillMethod() const { return mFillMethod; }
-  void SetFillMethod(FillMethod method) { mFillMethod = method; }
+  void SetFillMethod(FillMethod method);
   float fillAmount() const { return mFillAmount; }
   // Kept between 0 and 1.
   void SetFillAmount(float amount);
-  bool fillClockwise = true;
-  int fillOrigin = 0;
-  bool keepRatio = false;
+  bool fillClockwise() const { return mFillClockwise; }
+  void SetFillClockwise(bool clockwise);
+  int fillOrigin() const { return mFillOrigin; }
+  void SetFillOrigin(int origin);
+  bool keepRatio() const { return mKeepRatio; }
+  void SetKeepRatio(bool keep);
 
   // The material it is drawn with; none: the default, which moves nothing.
   const std::shared_ptr<Material>& material() const { return mMaterial; }
-  void SetMaterial(std::shared_ptr<Material> material) { mMaterial = std::move(material); }
+  void SetMaterial(std::shared_ptr<Material> material);
 
   // Sizes the rectangle to the sprite's size in pixels.
   void SetNativeSize();
@@ -52,6 +55,9 @@ private:
   Type mType = Type::Simple;
   FillMethod mFillMethod = FillMethod::Radial360;
   float mFillAmount = 1.0f;
+  bool mFillClockwise = true;
+  int mFillOrigin = 0;
+  bool mKeepRatio = false;
 };
 
 }  // namespace engine

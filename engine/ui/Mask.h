@@ -5,6 +5,7 @@
 //               `showMaskGraphic`.
 // Main thread only.
 #include "engine/core/Component.h"
+#include "engine/core/SceneChanges.h"
 
 namespace engine {
 
@@ -12,7 +13,15 @@ class RectMask2D : public Component {};
 
 class Mask : public RectMask2D {
 public:
-  bool showMaskGraphic = true;
+  bool showMaskGraphic() const { return mShowMaskGraphic; }
+  void SetShowMaskGraphic(bool show) {
+    if (show == mShowMaskGraphic) return;
+    mShowMaskGraphic = show;
+    SceneChanges::NoteLook();
+  }
+
+private:
+  bool mShowMaskGraphic = true;
 };
 
 }  // namespace engine

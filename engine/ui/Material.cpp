@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/core/SceneChanges.h"
+
 namespace engine {
 
 std::shared_ptr<Shader> Shader::Find(const std::string& name) {
@@ -20,6 +22,7 @@ Vector2 Material::GetTextureOffset(const std::string& property) const {
 
 void Material::SetTextureOffset(const std::string& property, Vector2 offset) {
   ++mRevision;
+  SceneChanges::NoteLook();
   for (auto& [name, value] : mOffsets)
     if (name == property) {
       value = offset;

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/core/SceneChanges.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
@@ -16,7 +17,14 @@ void Text::Changed() {
   mMarkupValid = false;
   mPreferredWidth = -1;
   mHeightAtWidth = -1;
+  SceneChanges::NoteLook();
   LayoutRebuilder::MarkElementDirty(gameObject());
+}
+
+void Text::SetAlignment(TextAnchor alignment) {
+  if (alignment == mAlignment) return;
+  mAlignment = alignment;
+  SceneChanges::NoteLook();
 }
 
 void Text::SetText(std::string text) {

@@ -33,7 +33,7 @@ public:
   FontStyle fontStyle() const { return mFontStyle; }
   void SetFontStyle(FontStyle style);
   TextAnchor alignment() const { return mAlignment; }
-  void SetAlignment(TextAnchor alignment) { mAlignment = alignment; }
+  void SetAlignment(TextAnchor alignment);
   bool richText() const { return mRichText; }
   void SetRichText(bool on);
   HorizontalWrapMode horizontalOverflow() const { return mWrap; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/SceneChanges.h"
+
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_PNG
@@ -60,6 +62,7 @@ bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
   mPixels.assign(decoded, decoded + size_t(w) * size_t(h) * 4);
   stbi_image_free(decoded);
   ++mRevision;
+  SceneChanges::NoteLook();
   return true;
 }
 
@@ -71,6 +74,7 @@ void Texture2D::Fill(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     mPixels[i + 3] = a;
   }
   ++mRevision;
+  SceneChanges::NoteLook();
 }
 
 size_t Texture2D::Offset(int x, int y) const {
@@ -133,6 +137,7 @@ bool Texture2D::SetPixels32(std::span<const Color32> colours) {
 void Texture2D::Apply(bool makeNoLongerReadable) {
   if (makeNoLongerReadable) mReadable = false;
   ++mRevision;
+  SceneChanges::NoteLook();
 }
 
 void Texture2D::Destroy() {
@@ -141,6 +146,7 @@ void Texture2D::Destroy() {
   mHeight = 0;
   mDestroyed = true;
   ++mRevision;
+  SceneChanges::NoteLook();
 }
 
 Texture2DArray::Texture2DArray(int width, int height, int depth, TextureFormat format, bool mipChain)

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -182,15 +183,15 @@ bool PlainRectangle(const Component* graphic, bool raw, const Affine2& m, Rect r
       const float amount = image->fillAmount();
       if (image->fillMethod() == Image::FillMethod::Horizontal) {
         const float w = r.width * amount;
-        r = {image->fillOrigin == 1 ? r.xMax() - w : r.x, r.y, w, r.height};
+        r = {image->fillOrigin() == 1 ? r.xMax() - w : r.x, r.y, w, r.height};
       } else if (image->fillMethod() == Image::FillMethod::Vertical) {
         const float h = r.height * amount;
-        r = {r.x, image->fillOrigin == 1 ? r.yMax() - h : r.y, r.width, h};
+        r = {r.x, image->fillOrigin() == 1 ? r.yMax() - h : r.y, r.width, h};
       } else {
         return false;
       }
     }
-  } else if (static_cast<const RawImage*>(graphic)->texture) {
+  } else if (static_cast<const RawImage*>(graphic)->texture()) {
     return false;
   }
   const double ax = double(m.a) * r.x + m.tx, bx = double(m.a) * r.xMax() + m.tx;
@@ -205,7 +206,7 @@ bool PlainRectangle(const Component* graphic, bool raw, const Affine2& m, Rect r
 // The clip of a filled image, in its local space (y up).
 void ClipFill(cairo_t* cr, const Image& image, const Rect& r) {
   const float amount = image.fillAmount();
-  const int origin = image.fillOrigin;
+  const int origin = image.fillOrigin();
   switch (image.fillMethod()) {
     case Image::FillMethod::Horizontal: {
       const float w = r.width * amount;
@@ -241,7 +242,7 @@ void ClipFill(cairo_t* cr, const Image& image, const Rect& r) {
       const double sweep = range * amount;
       // Clockwise (on screen, y up) is toward smaller angles.
       double from = start, to = start - sweep;
-      if (!image.fillClockwise) {
+      if (!image.fillClockwise()) {
         from = range == 360 ? start : start - range;
         to = from + sweep;
       }
@@ -500,10 +501,32 @@ bool UiRenderer::EnsureSurface() {
 
 size_t UiRenderer::CachedTextureCount() const { return mCache->textures.size(); }
 
+UiRenderer::ListedFrom UiRenderer::Now() {
+  ListedFrom now{SceneChanges::Tree(), SceneChanges::Placement(), SceneChanges::Transform(), SceneChanges::Look(), 0};
+  // A caret blinks on the clock, and a field's selection and colours are its own: the fields being
+  // typed in (few, and mostly none) are read each frame.
+  LookHash editing;
+  for (const InputField* field : InputField::All()) {
+    if (!field->isFocused()) continue;
+    editing.Add(field->textComponent()).Add(uint64_t(field->selectionAnchorPosition()));
+    editing.Add(uint64_t(field->selectionFocusPosition())).Add(uint64_t(field->caretVisible()));
+    editing.Add(uint64_t(field->caretPosition())).Add(field->selectionColor).Add(field->caretColor);
+  }
+  now.editing = editing.value();
+  return now;
+}
+
 void UiRenderer::Render(Color background) {
   Canvas::ForceUpdateCanvases();
   if (EnsureSurface() || !(background == mBackground)) mWhole = true;
   mBackground = background;
+  const ListedFrom now = Now();
+  if (!mWhole && now == mListedFrom) {
+    mDamage.Reset(mWidth, mHeight);  // nothing drawn: LastDrawn() is empty
+    return;
+  }
+  mListedFrom = now;
+  ++mListedFrames;
   std::swap(mList, mLastList);
   mList->Clear();
   for (const Canvas* layer : Canvas::SortedLayers())
@@ -543,7 +566,7 @@ void UiRenderer::ListNode(const GameObject& node, const Canvas& layer, const Aff
   if (grouped) groupAlpha = CanvasGroup::AlphaAt(&node);
   const bool masking = mask && mask->enabled() && rect;
   const auto* maskGraphic = ComponentCast<const Mask>(mask);
-  const bool hideOwnGraphic = masking && maskGraphic && !maskGraphic->showMaskGraphic;
+  const bool hideOwnGraphic = masking && maskGraphic && !maskGraphic->showMaskGraphic();
   const PixelRect inside = clip >= 0 ? mList->clips[size_t(clip)].box : PixelRect{0, 0, mWidth, mHeight};
   const uint64_t clipLook = clip >= 0 ? mList->clips[size_t(clip)].look : 0;
 
@@ -560,8 +583,8 @@ void UiRenderer::ListNode(const GameObject& node, const Canvas& layer, const Aff
       const Sprite* sprite = image->sprite().get();
       look.Add(uint64_t(1)).Add(item.color).Add(uint64_t(image->type())).Add(sprite);
       if (image->type() == Image::Type::Filled)
-        look.Add(uint64_t(image->fillMethod())).Add(image->fillAmount()).Add(uint64_t(image->fillOrigin)).Add(uint64_t(image->fillClockwise));
-      look.Add(uint64_t(image->keepRatio));
+        look.Add(uint64_t(image->fillMethod())).Add(image->fillAmount()).Add(uint64_t(image->fillOrigin())).Add(uint64_t(image->fillClockwise()));
+      look.Add(uint64_t(image->keepRatio()));
       if (sprite && sprite->texture()) {
         const SpriteBorder border = sprite->border();
         look.Add(sprite->texture().get()).Add(sprite->texture()->revision()).Add(sprite->rect());
@@ -574,8 +597,8 @@ void UiRenderer::ListNode(const GameObject& node, const Canvas& layer, const Aff
       item.kind = DisplayList::Kind::RawImage;
       item.color = raw->DrawColor(groupAlpha);
       if (item.color.a <= 0) continue;
-      look.Add(uint64_t(2)).Add(item.color).Add(raw->texture.get()).Add(raw->uvRect);
-      if (raw->texture) look.Add(raw->texture->revision()).Add(uint64_t(raw->texture->width())).Add(uint64_t(raw->texture->height()));
+      look.Add(uint64_t(2)).Add(item.color).Add(raw->texture().get()).Add(raw->uvRect());
+      if (raw->texture()) look.Add(raw->texture()->revision()).Add(uint64_t(raw->texture()->width())).Add(uint64_t(raw->texture()->height()));
       item.box = Covered(screenFromLocal, r, mHeight);
     } else if (const auto* text = ComponentCast<const Text>(c)) {
       item.kind = DisplayList::Kind::Text;
@@ -748,7 +771,7 @@ void UiRenderer::DrawArea(cairo_t* cr, const PixelRect& area) {
             for (int j = 0; j < 3; ++j)
               PaintRegion(cr, surface, srcX[i], srcY[j], srcX[i + 1] - srcX[i], srcY[j + 1] - srcY[j], dstX[i], dstY[j],
                           dstX[i + 1] - dstX[i], dstY[j + 1] - dstY[j], color);
-        } else if (image->keepRatio && sw > 0 && sh > 0) {
+        } else if (image->keepRatio() && sw > 0 && sh > 0) {
           const double scale = std::min(bw / sw, bh / sh);
           const double w = sw * scale, h = sh * scale;
           PaintRegion(cr, surface, sx, sy, sw, sh, bx + (bw - w) / 2, by + (bh - h) / 2, w, h, color);
@@ -764,14 +787,14 @@ void UiRenderer::DrawArea(cairo_t* cr, const PixelRect& area) {
     } else if (item.kind == DisplayList::Kind::RawImage) {
       const auto* raw = static_cast<const RawImage*>(item.graphic);
       cairo_scale(cr, 1, -1);
-      if (!raw->texture) {
+      if (!raw->texture()) {
         cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
         cairo_rectangle(cr, r.x, -r.yMax(), r.width, r.height);
         cairo_fill(cr);
       } else {
-        const double tw = raw->texture->width(), th = raw->texture->height();
-        const Rect uv = raw->uvRect;
-        PaintRegion(cr, mCache->Get(raw->texture), uv.x * tw, (1 - uv.yMax()) * th, uv.width * tw, uv.height * th, r.x,
+        const double tw = raw->texture()->width(), th = raw->texture()->height();
+        const Rect uv = raw->uvRect();
+        PaintRegion(cr, mCache->Get(raw->texture()), uv.x * tw, (1 - uv.yMax()) * th, uv.width * tw, uv.height * th, r.x,
                     -r.yMax(), r.width, r.height, color);
       }
     } else {

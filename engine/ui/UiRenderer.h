@@ -13,7 +13,10 @@
 // place on the picture and all that shapes its pixels); what differs from the last frame's list
 // (moved, recoloured, retexted, shown, hidden, reordered, masked otherwise) marks the rectangles it
 // covered and covers, and only those are drawn again, from the background up. A frame where nothing
-// differs draws nothing. Main thread only.
+// differs draws nothing. The list is made only when something it is made from may have changed:
+// while the scene's change counts (engine/core/SceneChanges.h) and the carets and selections of the
+// fields being typed in are what they were at the last listing, a frame returns at once, without
+// walking the nodes. Main thread only.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -52,6 +55,8 @@ public:
   const std::vector<PixelRect>& LastDrawn() const { return mDamage.rects(); }
   // Frames that drew something, since the renderer was made.
   uint64_t DrawnFrames() const { return mDrawnFrames; }
+  // Frames that walked the nodes to list what they draw (a frame where nothing changed does not).
+  uint64_t ListedFrames() const { return mListedFrames; }
 
   int width() const { return mWidth; }
   int height() const { return mHeight; }
@@ -70,6 +75,12 @@ public:
 private:
   struct Cache;
   struct DisplayList;
+  // What a listing was made from: while all of it stands, the list would come out the same.
+  struct ListedFrom {
+    uint64_t tree = 0, placement = 0, transform = 0, look = 0, editing = 0;
+    bool operator==(const ListedFrom&) const = default;
+  };
+  static ListedFrom Now();
   bool EnsureSurface();
   void DropSurface();
   // Lists the graphics under `node`: `parent` is where its parent's rectangle is (null when it has
@@ -95,7 +106,9 @@ private:
   DamageRegion mDamage;
   Color mBackground;
   bool mWhole = true;
+  ListedFrom mListedFrom;
   uint64_t mDrawnFrames = 0;
+  uint64_t mListedFrames = 0;
 };
 
 }  // namespace engine

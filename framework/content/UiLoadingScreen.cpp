@@ -38,7 +38,7 @@ void LoadingBar::Prepare() const {
   if (engine::Image* image = fill.Get()) {
     image->SetType(engine::Image::Type::Filled);
     image->SetFillMethod(engine::Image::FillMethod::Horizontal);
-    image->fillOrigin = 0;
+    image->SetFillOrigin(0);
   }
 }
 

@@ -76,10 +76,10 @@ void PinchZoom::OnUpdate() {
   const float previous = ((a.position - a.deltaPosition) - (b.position - b.deltaPosition)).magnitude();
   const float current = (a.position - b.position).magnitude();
   const float closing = previous - current;
-  if (camera->orthographic)
-    camera->orthographicSize = std::max(camera->orthographicSize + closing * _OrthoZoomSpeed, 0.1f);
+  if (camera->orthographic())
+    camera->SetOrthographicSize(std::max(camera->orthographicSize() + closing * _OrthoZoomSpeed, 0.1f));
   else
-    camera->fieldOfView = std::clamp(camera->fieldOfView + closing * _PerspectiveZoomSpeedTouch, 5.0f, 150.0f);
+    camera->SetFieldOfView(std::clamp(camera->fieldOfView() + closing * _PerspectiveZoomSpeedTouch, 5.0f, 150.0f));
 }
 
 }  // namespace VantrelGames

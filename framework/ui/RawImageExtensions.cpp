@@ -9,9 +9,9 @@
 namespace VantrelGames {
 
 void RawImageExtensions::ScaleToDimension(engine::RawImage& image, engine::Vector2 targetRect, bool centerAlign) {
-  if (!image.texture) return;
-  const float w = float(image.texture->width());
-  const float h = float(image.texture->height());
+  if (!image.texture()) return;
+  const float w = float(image.texture()->width());
+  const float h = float(image.texture()->height());
   if (w <= 0.0f || h <= 0.0f) return;
   const float s = std::min(targetRect.x / w, targetRect.y / h);
   engine::RectTransform* rect = image.rectTransform();
@@ -31,9 +31,9 @@ engine::Vector2 RawImageExtensions::SizeToParent(engine::RawImage& image, float 
 
   float w = 0.0f;
   float h = 0.0f;
-  if (image.texture && image.texture->height() > 0) {
+  if (image.texture() && image.texture()->height() > 0) {
     const float f = 1.0f - padding;
-    const float ratio = float(image.texture->width()) / float(image.texture->height());
+    const float ratio = float(image.texture()->width()) / float(image.texture()->height());
     h = boxHeight * f;
     w = h * ratio;
     if (w > boxWidth * f) {

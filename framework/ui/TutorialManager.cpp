@@ -77,7 +77,7 @@ void AddCircleRing(UiItem* hole, engine::Color tint) {
   rect->SetAnchorMax({1, 1});
   rect->SetSizeDelta({0, 0});
   auto* image = ring->AddComponent<engine::RawImage>();
-  image->texture = texture;
+  image->SetTexture(texture);
   image->SetColor(tint);
   image->SetRaycastTarget(false);
 }

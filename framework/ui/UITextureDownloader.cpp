@@ -91,7 +91,7 @@ void UITextureDownloader::OnTextureLoaded(bool loaded, const std::string& addres
     return;
   }
   _URL = address;
-  if (engine::RawImage* image = GetComponent<engine::RawImage>()) image->texture = texture;
+  if (engine::RawImage* image = GetComponent<engine::RawImage>()) image->SetTexture(texture);
 }
 
 void UITextureDownloader::OnDestroy() {

@@ -289,8 +289,8 @@ void RegisterEngineUiComponents() {
                EnumProperty<Image>("fillMethod", &Image::fillMethod, &Image::SetFillMethod),
                Property<Image, float>("fillAmount", [](const Image& c) { return c.fillAmount(); },
                                       [](Image& c, float v) { c.SetFillAmount(v); }),
-               Property<Image, int32_t>("fillOrigin", [](const Image& c) { return int32_t(c.fillOrigin); },
-                                        [](Image& c, int32_t v) { c.fillOrigin = v; })};
+               Property<Image, int32_t>("fillOrigin", [](const Image& c) { return int32_t(c.fillOrigin()); },
+                                        [](Image& c, int32_t v) { c.SetFillOrigin(v); })};
   AddColor<engine::Image>(image);
   registry.Register<engine::Image>("Image", std::move(image));
   Fields raw;

@@ -199,7 +199,7 @@ std::shared_ptr<engine::Sprite> UiItem::GetSprite() const {
 void UiItem::SetTexture(std::shared_ptr<engine::Texture2D> texture) {
   engine::RawImage* picture = _RawImage.Get();
   if (!picture) return;
-  picture->texture = texture;
+  picture->SetTexture(texture);
   if (_ResizeToFitImage && texture) {
     if (engine::RectTransform* rect = engine::RectTransform::Of(picture->gameObject())) {
       rect->SetSizeDelta({static_cast<float>(texture->width()), static_cast<float>(texture->height())});

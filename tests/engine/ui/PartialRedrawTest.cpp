@@ -11,7 +11,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DamageRegion.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Texture.h"
@@ -78,7 +81,7 @@ TEST_F(PartialRedraw, RandomChangesLeaveThePictureAsAWholeRedrawWouldDrawIt) {
   engine::RectTransform* panel = Placed("Panel", root, {40, 40}, {200, 160});
   panel->gameObject()->AddComponent<engine::RectMask2D>();
   engine::RectTransform* inner = Placed("Inner", panel, {30, 30}, {120, 90});
-  inner->gameObject()->AddComponent<engine::Mask>()->showMaskGraphic = true;
+  inner->gameObject()->AddComponent<engine::Mask>()->SetShowMaskGraphic(true);
   inner->gameObject()->AddComponent<engine::Image>()->SetColor({0.2f, 0.5f, 0.3f, 1});
   inner->SetLocalEulerAngles({0, 0, 12});
   engine::RectTransform* faded = Placed("Faded", root, {220, 120}, {160, 160});
@@ -271,7 +274,7 @@ TEST_F(PartialRedraw, KeptLabelPicturesAndPlainRectanglesFollowEveryChangeOfLook
        }},
       {"box filled from the top", [&] {
          box->SetFillMethod(engine::Image::FillMethod::Vertical);
-         box->fillOrigin = 1;
+         box->SetFillOrigin(1);
          box->SetFillAmount(0.61f);
        }},
       {"box opaque", [&] { box->SetColor({0.8f, 0.1f, 0.3f, 1}); }},
@@ -283,6 +286,143 @@ TEST_F(PartialRedraw, KeptLabelPicturesAndPlainRectanglesFollowEveryChangeOfLook
     EXPECT_FALSE(mRenderer.LastDrawn().empty()) << change.name;
     ExpectSameAsWhole(change.name);
   }
+}
+
+// A frame where nothing changed does not walk the nodes; a change of anything drawn, through each
+// of its setters, is seen by the next frame and drawn as a whole redraw would draw it.
+TEST_F(PartialRedraw, EveryChangeOfLookIsSeenAndARestingFrameListsNothing) {
+  engine::RectTransform* root = RectOf(RootCanvas("Canvas"));
+  engine::RectTransform* outer = Placed("Outer", root, {20, 20}, {360, 260});
+  auto* outerGroup = outer->gameObject()->AddComponent<engine::CanvasGroup>();
+  outerGroup->SetAlpha(0.6f);
+  engine::RectTransform* innerPlace = Placed("Inner", outer, {0, 0}, {360, 260});
+  auto* innerGroup = innerPlace->gameObject()->AddComponent<engine::CanvasGroup>();
+  const auto sprite = Checker(24);
+  auto* image = Placed("Image", innerPlace, {10, 10}, {90, 50})->gameObject()->AddComponent<engine::Image>();
+  image->SetSprite(sprite);
+  auto* pie = Placed("Pie", innerPlace, {110, 10}, {60, 60})->gameObject()->AddComponent<engine::Image>();
+  pie->SetColor({0.9f, 0.3f, 0.2f, 1});
+  pie->SetType(engine::Image::Type::Filled);
+  pie->SetFillAmount(0.3f);
+  auto picture = std::make_shared<engine::Texture2D>(16, 8);
+  picture->Fill(200, 40, 90, 255);
+  auto* raw = Placed("Raw", innerPlace, {180, 10}, {80, 40})->gameObject()->AddComponent<engine::RawImage>();
+  raw->SetTexture(picture);
+  engine::RectTransform* maskPlace = Placed("Mask", innerPlace, {10, 100}, {100, 60});
+  auto* mask = maskPlace->gameObject()->AddComponent<engine::Mask>();
+  auto* maskImage = maskPlace->gameObject()->AddComponent<engine::Image>();
+  maskImage->SetColor({0.3f, 0.8f, 0.4f, 1});
+  Placed("Masked", maskPlace, {50, 30}, {100, 60})->gameObject()->AddComponent<engine::Image>()->SetColor({0.1f, 0.2f, 0.9f, 1});
+  auto* label = Placed("Label", innerPlace, {130, 110}, {200, 50})->gameObject()->AddComponent<engine::Text>();
+  label->SetText("Pool 101");
+  label->SetFontSize(20);
+  Step();
+  mRenderer.Render(kBackground);
+  ExpectSameAsWhole("first frame");
+
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+  };
+  const std::vector<Change> changes = {
+      {"colour", [&] { pie->SetColor({0.2f, 0.9f, 0.3f, 1}); }},
+      {"alpha", [&] { pie->SetAlpha(0.5f); }},
+      {"tint", [&] { image->SetTint({0.5f, 0.5f, 1, 1}); }},
+      {"sprite gone", [&] { image->SetSprite(nullptr); }},
+      {"sprite back", [&] { image->SetSprite(sprite); }},
+      {"sliced", [&] { image->SetType(engine::Image::Type::Sliced); }},
+      {"simple, keeping its ratio", [&] {
+         image->SetType(engine::Image::Type::Simple);
+         image->SetKeepRatio(true);
+       }},
+      {"material", [&] { image->SetMaterial(std::make_shared<engine::Material>("Scroll")); }},
+      {"material offset", [&] {
+         image->SetKeepRatio(false);
+         image->material()->SetTextureOffset("_MainTex", {0.25f, 0});
+       }},
+      {"sprite's pixels", [&] {
+         sprite->texture()->Fill(250, 250, 250, 255);
+         sprite->texture()->Apply();
+       }},
+      {"fill amount", [&] { pie->SetFillAmount(0.8f); }},
+      {"fill method", [&] { pie->SetFillMethod(engine::Image::FillMethod::Radial180); }},
+      {"fill origin", [&] { pie->SetFillOrigin(2); }},
+      {"fill the other way", [&] { pie->SetFillClockwise(false); }},
+      {"raw texture", [&] {
+         auto other = std::make_shared<engine::Texture2D>(8, 8);
+         other->Fill(20, 200, 220, 255);
+         raw->SetTexture(other);
+       }},
+      {"raw part shown", [&] { raw->SetUvRect({0.25f, 0, 0.5f, 1}); }},
+      {"raw texture gone", [&] { raw->SetTexture(nullptr); }},
+      {"mask graphic hidden", [&] { mask->SetShowMaskGraphic(false); }},
+      {"mask graphic shown", [&] { mask->SetShowMaskGraphic(true); }},
+      {"inner group", [&] { innerGroup->SetAlpha(0.5f); }},
+      {"inner group alone", [&] { innerGroup->SetIgnoreParentGroups(true); }},
+      {"inner group under the outer", [&] { innerGroup->SetIgnoreParentGroups(false); }},
+      {"outer group", [&] { outerGroup->SetAlpha(0.9f); }},
+      {"text", [&] { label->SetText("Drop"); }},
+      {"alignment", [&] { label->SetAlignment(engine::TextAnchor::MiddleRight); }},
+      {"font size", [&] { label->SetFontSize(28); }},
+  };
+  for (const Change& change : changes) {
+    const uint64_t listed = mRenderer.ListedFrames();
+    change.apply();
+    Step();
+    mRenderer.Render(kBackground);
+    EXPECT_EQ(mRenderer.ListedFrames(), listed + 1) << change.name;
+    EXPECT_FALSE(mRenderer.LastDrawn().empty()) << change.name;
+    ExpectSameAsWhole(change.name);
+    // The next frames, with nothing changed, neither list nor draw.
+    for (int i = 0; i < 3; ++i) {
+      Step();
+      mRenderer.Render(kBackground);
+    }
+    EXPECT_EQ(mRenderer.ListedFrames(), listed + 1) << change.name;
+    EXPECT_TRUE(mRenderer.LastDrawn().empty()) << change.name;
+  }
+  // Setting what is already there changes nothing.
+  const uint64_t listed = mRenderer.ListedFrames();
+  pie->SetColor(pie->color());
+  image->SetSprite(sprite);
+  raw->SetUvRect(raw->uvRect());
+  mask->SetShowMaskGraphic(true);
+  innerGroup->SetAlpha(innerGroup->alpha());
+  label->SetAlignment(label->alignment());
+  Step();
+  mRenderer.Render(kBackground);
+  EXPECT_EQ(mRenderer.ListedFrames(), listed);
+}
+
+// A caret blinks on the clock with nothing else changing: each blink is drawn, and the frames
+// between blinks neither list nor draw.
+TEST_F(PartialRedraw, ABlinkingCaretIsDrawnAtEachBlinkOnly) {
+  engine::RectTransform* box = Placed("Field", RectOf(RootCanvas("Canvas")), {20, 100}, {280, 50});
+  auto* field = box->gameObject()->AddComponent<engine::InputField>();
+  auto* label = Placed("Text", box, {0, 0}, {280, 50})->gameObject()->AddComponent<engine::Text>();
+  label->SetFontSize(24);
+  field->SetTextComponent(label);
+  field->SetText("Pool");
+  field->caretColor = {0, 1, 0, 1};
+  field->ActivateInputField();
+  field->MoveTextEnd(false);
+  Step();
+  mRenderer.Render(kBackground);
+  ExpectSameAsWhole("focused");
+
+  const uint64_t listed = mRenderer.ListedFrames();
+  int blinks = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    const bool shown = field->caretVisible();
+    Step(0.05);
+    mRenderer.Render(kBackground);
+    const bool blinked = field->caretVisible() != shown;
+    blinks += blinked ? 1 : 0;
+    EXPECT_EQ(!mRenderer.LastDrawn().empty(), blinked) << "frame " << frame;
+    ExpectSameAsWhole("frame " + std::to_string(frame));
+  }
+  EXPECT_GE(blinks, 4);
+  EXPECT_EQ(mRenderer.ListedFrames() - listed, uint64_t(blinks));
 }
 
 TEST(DamageRegions, MarkTilesAndGiveThemAsFewRectangles) {

@@ -106,7 +106,7 @@ TEST_F(RectLayout, ScreenPointsMapToLocalPointsThroughTheCanvasCamera) {
   engine::GameObject* cameraNode = engine::GameObject::Create("Camera");
   cameraNode->AddComponent<engine::Transform>()->SetPosition({3, -2, -10});
   auto* camera = cameraNode->AddComponent<engine::Camera>();
-  camera->orthographicSize = 5;  // 72 pixels a unit on a 720-pixel-high screen
+  camera->SetOrthographicSize(5);  // 72 pixels a unit on a 720-pixel-high screen
 
   for (bool withCamera : {false, true}) {
     SCOPED_TRACE(withCamera ? "camera canvas" : "overlay canvas");

@@ -99,7 +99,7 @@ TEST_F(Drawing, SpritesAreTintedSlicedAndFilled) {
   pie->SetSprite(sprite);
   pie->SetType(engine::Image::Type::Filled);
   pie->SetFillMethod(engine::Image::FillMethod::Radial360);
-  pie->fillOrigin = 2;  // from the top, clockwise: a quarter is the top-right quadrant
+  pie->SetFillOrigin(2);  // from the top, clockwise: a quarter is the top-right quadrant
   pie->SetFillAmount(0.25f);
   mRenderer.Render(kBlack);
   mRenderer.Render(kBlack);
@@ -193,7 +193,7 @@ TEST_F(Drawing, CameraAndNestedCanvasesLandWhereTheirLayoutSays) {
   engine::GameObject* cameraNode = engine::GameObject::Create("Camera");
   cameraNode->AddComponent<engine::Transform>()->SetPosition({7, -3, -10});
   auto* camera = cameraNode->AddComponent<engine::Camera>();
-  camera->orthographicSize = 5;
+  camera->SetOrthographicSize(5);
   engine::Canvas* viewed = RootCanvas("Viewed", 2);
   viewed->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
   viewed->SetWorldCamera(camera);

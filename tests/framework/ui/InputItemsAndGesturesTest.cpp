@@ -255,8 +255,9 @@ TEST_F(InputItemsAndGestures, PinchZoomClampsOnBothCameraModes) {
     GameObject* node = GameObject::Create("Camera");
     node->AddComponent<engine::RectTransform>();
     auto* camera = node->AddComponent<engine::Camera>();
-    camera->orthographic = c.orthographic;
-    camera->orthographicSize = camera->fieldOfView = c.start;
+    camera->SetOrthographic(c.orthographic);
+    camera->SetOrthographicSize(c.start);
+    camera->SetFieldOfView(c.start);
     node->AddComponent<PinchZoom>()->_Camera = camera;
     Vector2 a{100, 300}, b{1100, 300};
     float last = c.start;
@@ -265,7 +266,7 @@ TEST_F(InputItemsAndGestures, PinchZoomClampsOnBothCameraModes) {
       b.x += c.delta.x / 2;
       Input::SetTouches({{0, a, {-c.delta.x / 2, 0}, TouchPhase::Moved}, {1, b, {c.delta.x / 2, 0}, TouchPhase::Moved}});
       Step();
-      const float now = c.orthographic ? camera->orthographicSize : camera->fieldOfView;
+      const float now = c.orthographic ? camera->orthographicSize() : camera->fieldOfView();
       if (c.delta.x > 0) {
         EXPECT_LE(now, last);
       } else {
@@ -287,15 +288,15 @@ TEST_F(InputItemsAndGestures, PerspectiveCamerasShowFartherThingsSmaller) {
   GameObject* node = GameObject::Create("Camera");
   node->AddComponent<engine::RectTransform>();
   auto* camera = node->AddComponent<engine::Camera>();
-  camera->orthographic = false;
-  camera->fieldOfView = 90;
+  camera->SetOrthographic(false);
+  camera->SetFieldOfView(90);
   const float nearX = camera->WorldToScreenPoint({1, 0, 10}).x - 640;
   const float farX = camera->WorldToScreenPoint({1, 0, 20}).x - 640;
   EXPECT_NEAR(nearX, 36, 0.01) << "720 pixels span 20 units at depth 10 with 90 degrees";
   EXPECT_NEAR(farX, 18, 0.01);
   const engine::Vector3 back = camera->ScreenToWorldPoint({640 + 36, 360, 10});
   EXPECT_NEAR(back.x, 1, 1e-4);
-  camera->orthographic = true;
+  camera->SetOrthographic(true);
   EXPECT_FLOAT_EQ(camera->WorldToScreenPoint({1, 0, 10}).x - 640, 72) << "orthographic ignores depth";
 }
 

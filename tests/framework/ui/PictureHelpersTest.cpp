@@ -84,7 +84,7 @@ protected:
     go->AddComponent<engine::RectTransform>();
     auto* image = go->AddComponent<engine::RawImage>();
     image->rectTransform()->SetSizeDelta({boxW, boxH});
-    image->texture = std::move(texture);
+    image->SetTexture(std::move(texture));
     return image;
   }
 };

@@ -63,10 +63,10 @@ protected:
 TEST_F(UITextureDownloaderTest, DownloadsOnItsFirstFrameAndKeepsTheFile) {
   const std::string url = server.Url("/avatar.png");
   AddDownloader(url);
-  ASSERT_TRUE(StepUntil([&] { return image->texture != nullptr; }));
-  EXPECT_EQ(image->texture->width(), 3);
-  EXPECT_EQ(image->texture->height(), 2);
-  EXPECT_EQ(image->texture->pixels()[0], 200);
+  ASSERT_TRUE(StepUntil([&] { return image->texture() != nullptr; }));
+  EXPECT_EQ(image->texture()->width(), 3);
+  EXPECT_EQ(image->texture()->height(), 2);
+  EXPECT_EQ(image->texture()->pixels()[0], 200);
   // Kept under the lower-case hex MD5 of the address, without extension, in the data folder.
   const fs::path cached = CacheFile(url);
   EXPECT_EQ(cached.filename().string().size(), 32u);
@@ -77,14 +77,14 @@ TEST_F(UITextureDownloaderTest, DownloadsOnItsFirstFrameAndKeepsTheFile) {
 TEST_F(UITextureDownloaderTest, CachedPictureIsShownWithoutARequestAndSurvivesARestart) {
   const std::string url = server.Url("/avatar.png");
   AddDownloader(url);
-  ASSERT_TRUE(StepUntil([&] { return image->texture != nullptr; }));
+  ASSERT_TRUE(StepUntil([&] { return image->texture() != nullptr; }));
   ASSERT_EQ(server.RequestCount(), 1u);
 
   Restart();
   UITextureDownloader* again = AddDownloader(url);
   Step();  // first frame: served from the file at once
-  ASSERT_NE(image->texture, nullptr);
-  EXPECT_EQ(image->texture->width(), 3);
+  ASSERT_NE(image->texture(), nullptr);
+  EXPECT_EQ(image->texture()->width(), 3);
   EXPECT_EQ(again->_URL, url);
   EXPECT_EQ(server.RequestCount(), 1u);
 }
@@ -94,7 +94,7 @@ TEST_F(UITextureDownloaderTest, UnreadableCacheFileIsFetchedAgain) {
   fs::create_directories(CacheFile(url).parent_path());
   std::ofstream(CacheFile(url), std::ios::binary) << "garbage";
   AddDownloader(url);
-  ASSERT_TRUE(StepUntil([&] { return image->texture != nullptr; }));
+  ASSERT_TRUE(StepUntil([&] { return image->texture() != nullptr; }));
   EXPECT_EQ(server.RequestCount(), 1u);
   EXPECT_EQ(ReadText(CacheFile(url)), Png(3, 2, 200));
 }
@@ -113,14 +113,14 @@ TEST_F(UITextureDownloaderTest, FailedLoadsLeaveThePictureAndCacheNothing) {
       {"server gone", goneUrl},
   };
   UITextureDownloader* downloader = AddDownloader(server.Url("/avatar.png"));
-  ASSERT_TRUE(StepUntil([&] { return image->texture != nullptr; }));
-  const auto shown = image->texture;
+  ASSERT_TRUE(StepUntil([&] { return image->texture() != nullptr; }));
+  const auto shown = image->texture();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     mLogs.Clear();
     downloader->Set(c.url);
     ASSERT_TRUE(StepUntil([&] { return mLogs.Contains("Error loading Texture :" + c.url, engine::LogKind::Error); }));
-    EXPECT_EQ(image->texture, shown);
+    EXPECT_EQ(image->texture(), shown);
     EXPECT_FALSE(fs::exists(CacheFile(c.url)));
     EXPECT_EQ(downloader->_URL, server.Url("/avatar.png"));
   }
@@ -133,7 +133,7 @@ TEST_F(UITextureDownloaderTest, DownloadThatNeverEndsIsGivenUp) {
   ASSERT_TRUE(StepUntil([&] { return server.RequestCount() == 1; }));
   RunFor(31.0);
   EXPECT_TRUE(mLogs.Contains("Error loading Texture :" + url, engine::LogKind::Error));
-  EXPECT_EQ(image->texture, nullptr);
+  EXPECT_EQ(image->texture(), nullptr);
   EXPECT_EQ(engine::HttpClient::Default().ActiveCount(), 0u);
   EXPECT_FALSE(fs::exists(CacheFile(url)));
 }
@@ -145,7 +145,7 @@ TEST_F(UITextureDownloaderTest, LaterCompletionReplacesThePicture) {
   ASSERT_TRUE(StepUntil([&] { return fs::exists(CacheFile(server.Url("/other.png"))) &&
                                      fs::exists(CacheFile(server.Url("/avatar.png"))); }));
   // Whichever finished last is shown, and `_URL` names it.
-  EXPECT_EQ(image->texture->width(), downloader->_URL == server.Url("/other.png") ? 5 : 3);
+  EXPECT_EQ(image->texture()->width(), downloader->_URL == server.Url("/other.png") ? 5 : 3);
 }
 
 TEST_F(UITextureDownloaderTest, NothingToLoad) {
@@ -159,7 +159,7 @@ TEST_F(UITextureDownloaderTest, NothingToLoad) {
     mLogs.Clear();
     AddDownloader(c.url);
     for (int i = 0; i < 3; ++i) Step();
-    EXPECT_EQ(image->texture, nullptr);
+    EXPECT_EQ(image->texture(), nullptr);
     EXPECT_EQ(server.RequestCount(), 0u);
     EXPECT_EQ(mLogs.Contains("Error loading Texture :" + c.url, engine::LogKind::Error), c.logged);
   }

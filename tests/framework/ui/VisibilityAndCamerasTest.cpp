@@ -142,7 +142,7 @@ TEST_F(Watchers, ARowOfAScrollViewEvaluatesWhenTheViewMoves) {
 TEST_F(Watchers, CanvasesTakeTheirCamera) {
   auto* main = GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
   auto* side = GameObject::Create("Side Camera")->AddComponent<engine::Camera>();
-  side->isMain = false;
+  side->SetIsMain(false);
   struct Case {
     const char* name;
     engine::Camera* given;

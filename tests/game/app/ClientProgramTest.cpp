@@ -122,7 +122,8 @@ TEST_F(ClientProgramTest, AWindowAtRestDrawsAndShowsNoFrame) {
   if (!testsupport::VirtualDisplay::Available()) GTEST_SKIP() << "no Xvfb on this machine";
   testsupport::VirtualDisplay display;
   ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
-  // A second of frames on the stepped clock once the start-up has settled.
+  // A second of frames on the stepped clock once the start-up has settled: not even the list of
+  // what is drawn is made again.
   const auto result = testsupport::RunProcess(
       "/usr/bin/env",
       {"DISPLAY=" + display.name(), RUMMY_CLIENT_PATH, "--data", (dir.Path() / "data").string(), "--window", "--frames", "30"},
@@ -130,7 +131,7 @@ TEST_F(ClientProgramTest, AWindowAtRestDrawsAndShowsNoFrame) {
   ASSERT_FALSE(result.timedOut) << result.err;
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.err.find("no display for a window"), std::string::npos) << result.err;
-  EXPECT_NE(result.err.find("rummy-client: 30 frames after start-up: 0 drawn, 0 shown"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("rummy-client: 30 frames after start-up: 0 drawn, 0 shown, 0 listed"), std::string::npos) << result.err;
 
   const auto bad = testsupport::RunProcess(RUMMY_CLIENT_PATH, {"--frames", "-3"}, "");
   EXPECT_EQ(bad.exitCode, 2);

@@ -86,7 +86,7 @@ protected:
       return done();
     });
   }
-  static engine::Texture2D* Picture(UiItem* widget) { return widget->_RawImage->texture.get(); }
+  static engine::Texture2D* Picture(UiItem* widget) { return widget->_RawImage->texture().get(); }
 
   HttpTestServer secure;
   HttpTestServer plain;
