@@ -1,11 +1,13 @@
 #include "engine/ui/VisibilityNotices.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Placements.h"
@@ -21,7 +23,21 @@ struct Watched {
   IVisibilityHandler* handler = nullptr;
   Handle<RectTransform> rect;  // the node's, taken when watching starts
   bool seen = true;
+  // As of the tree count `tree` (they stand while it does): the component if it is active and
+  // enabled (else null), the node's rectangle and the canvas above it.
+  uint64_t tree = ~uint64_t(0);
+  Component* active = nullptr;
+  const RectTransform* placed = nullptr;
+  const Canvas* canvas = nullptr;
 };
+
+// The scene's change counts at the last check, and whether a camera placed any node then (a
+// camera's own settings are not counted, so a check through one is never skipped).
+struct LastCheck {
+  uint64_t tree = ~uint64_t(0), placement = 0, transform = 0;
+  bool throughCamera = true;
+};
+LastCheck gLastCheck;
 
 // Kept between frames, so a frame allocates nothing.
 std::vector<Watched> gWatched;
@@ -39,17 +55,17 @@ void EnsureDriven() {
   engine->AddFrameHook([token] { Check(); });
 }
 
-const Camera* CameraOf(const GameObject& node) {
-  const Canvas* canvas = node.GetComponentInParent<Canvas>();
+const Camera* CameraOf(const Canvas* canvas) {
   if (canvas && canvas->renderMode() == RenderMode::ScreenSpaceOverlay) return nullptr;
   if (canvas && canvas->worldCamera()) return canvas->worldCamera();
   return Camera::main();
 }
 
-bool RectMeetsScreen(const GameObject& node, const RectTransform* rect) {
+bool RectMeetsScreen(const RectTransform* rect, const Canvas* canvas, bool& throughCamera) {
   if (!rect) return true;
   Vector2 screen[4];
-  if (const Camera* camera = CameraOf(node)) {
+  if (const Camera* camera = CameraOf(canvas)) {
+    throughCamera = true;
     Vector3 world[4];
     rect->GetWorldCorners(world);
     for (int i = 0; i < 4; ++i) screen[i] = RectTransformUtility::WorldToScreenPoint(camera, world[i]);
@@ -82,15 +98,33 @@ void Unwatch(const Component& component) {
   std::erase_if(gWatched, [&component](const Watched& w) { return w.component.Get() == &component || !w.component; });
 }
 
-bool MeetsScreen(const GameObject& node) { return RectMeetsScreen(node, RectTransform::Of(&node)); }
+bool MeetsScreen(const GameObject& node) {
+  bool throughCamera = false;
+  return RectMeetsScreen(RectTransform::Of(&node), node.GetComponentInParent<Canvas>(), throughCamera);
+}
 
 
 void Check() {
+  // While nothing in the scene has moved, every node meets the screen as it did.
+  const LastCheck now{SceneChanges::Tree(), SceneChanges::Placement(), SceneChanges::Transform(), false};
+  if (!gLastCheck.throughCamera && now.tree == gLastCheck.tree && now.placement == gLastCheck.placement &&
+      now.transform == gLastCheck.transform)
+    return;
+  gLastCheck = now;
   // A handler may watch or unwatch others: the list is walked by index and re-read each time.
+  // A handler may also destroy nodes: the tree count is read again for each one.
   for (size_t i = 0; i < gWatched.size(); ++i) {
-    Component* component = gWatched[i].component.Get();
-    if (!component || !component->gameObject() || !component->IsActiveAndEnabled()) continue;
-    const bool seen = RectMeetsScreen(*component->gameObject(), gWatched[i].rect.Get());
+    Watched& w = gWatched[i];
+    if (const uint64_t tree = SceneChanges::Tree(); w.tree != tree) {
+      Component* component = w.component.Get();
+      const bool on = component && component->gameObject() && component->IsActiveAndEnabled();
+      w.active = on ? component : nullptr;
+      w.placed = on ? w.rect.Get() : nullptr;
+      w.canvas = on ? component->gameObject()->GetComponentInParent<Canvas>() : nullptr;
+      w.tree = tree;
+    }
+    if (!w.active) continue;
+    const bool seen = RectMeetsScreen(w.placed, w.canvas, gLastCheck.throughCamera);
     if (seen == gWatched[i].seen) continue;
     gWatched[i].seen = seen;
     IVisibilityHandler* handler = gWatched[i].handler;

@@ -1,6 +1,8 @@
 #include "framework/ui/MotionComponents.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -11,7 +13,20 @@
 namespace VantrelGames {
 
 namespace {
-constexpr float kPi = 3.1415927f;
+// The cosine of a fraction of a turn (0 to 1), from a table of a turn in 4096 steps read between
+// its entries: within 3e-7 of the exact cosine, without a cosine worked out per floater a frame.
+float CosineOfTurn(float fraction) {
+  constexpr int kSteps = 4096;
+  static const std::array<float, kSteps + 1> table = [] {
+    std::array<float, kSteps + 1> t{};
+    for (int i = 0; i <= kSteps; ++i) t[size_t(i)] = float(std::cos(2 * 3.14159265358979323846 * i / kSteps));
+    return t;
+  }();
+  const float at = fraction * kSteps;
+  const int i = std::clamp(int(at), 0, kSteps - 1);
+  const float low = table[size_t(i)];
+  return low + (table[size_t(i) + 1] - low) * (at - float(i));
+}
 
 float Length(engine::Vector3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 
@@ -70,12 +85,11 @@ void ObFloat::OnUpdate() {
     mElapsedTime += engine::Time::deltaTime();
     t = mElapsedTime;
   }
-  // The cosine of whole turns plus a fraction is the fraction's: its argument stays small however
-  // long the floater has run, which keeps it cheap and exact.
+  // The cosine of whole turns plus a fraction is the fraction's, however long the floater has run.
   const auto axis = [t](float start, float speed, float distance) {
     if (speed == 0 || distance == 0) return start;
     const float turns = speed * t;
-    return start - std::cos((turns - std::floor(turns)) * kPi * 2) * distance;
+    return start - CosineOfTurn(turns - std::floor(turns)) * distance;
   };
   Place({axis(mStartPosition.x, _Speed.x, _Distance.x), axis(mStartPosition.y, _Speed.y, _Distance.y),
          axis(mStartPosition.z, _Speed.z, _Distance.z)});

@@ -1,7 +1,10 @@
 #include "framework/ui/UiVisibilityChangeNotify.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Placements.h"
@@ -14,31 +17,58 @@ namespace VantrelGames {
 namespace {
 constexpr int kBottomLeft = 0, kTopLeft = 1, kBottomRight = 3;
 
-// A list's content node and its visible area, placed once a frame: the first watcher of the frame
-// places them, the other rows of the list share that (a node moved during the frame's own updates
-// is seen from the next frame on, as a change of frame is). The handle tells a node destroyed and
-// another made in its place apart.
+// The map from a list's content node (a row's parent) to its visible area, with both rectangles.
+// Worked out by the frame's first look and shared by the other rows of the list (a node moved
+// during the frame's own updates is seen from the next frame on, as a change of frame is), and kept
+// into later frames while nothing in the scene has moved. The nodes are held by address: they stay
+// while the tree count stands, and a node destroyed and another made in its place change that count.
 struct Kept {
-  engine::Handle<const engine::RectTransform> rect;
+  const engine::RectTransform* parent = nullptr;
+  const engine::RectTransform* area = nullptr;
+  uint64_t tree = ~uint64_t(0), placement = 0, transform = 0;
   int64_t frame = -1;
-  engine::RectTransform::Placement placement;
-  engine::Affine2 fromWorld;
+  engine::Affine2 parentToArea;
+  engine::Rect parentRect, areaRect;
+  // When the map neither turns nor shears (a list scrolls by moving its content), the area in the
+  // parent's space: a row's corners are then tested as they stand in their parent.
+  bool upright = false;
+  engine::Vector2 areaLow, areaHigh;
 };
 constexpr size_t kKept = 4;
 Kept gKept[kKept];
 size_t gNextKept = 0;
 
-const Kept& PlacedThisFrame(const engine::RectTransform& rect) {
+const Kept& PlacedForArea(const engine::RectTransform& parent, const engine::RectTransform& area) {
+  const uint64_t tree = engine::SceneChanges::Tree(), placement = engine::SceneChanges::Placement(),
+                 transform = engine::SceneChanges::Transform();
+  for (const Kept& k : gKept)
+    if (k.parent == &parent && k.area == &area && k.tree == tree && k.placement == placement && k.transform == transform)
+      return k;
   const int64_t frame = engine::Time::frameCount();
   for (const Kept& k : gKept)
-    if (k.frame == frame && k.rect.Get() == &rect) return k;
+    if (k.parent == &parent && k.area == &area && k.tree == tree && k.frame == frame) return k;
   Kept& k = gKept[gNextKept];
   gNextKept = (gNextKept + 1) % kKept;
-  k.rect = &rect;
-  k.frame = frame;
-  k.placement = engine::Placements::Of(rect);
-  k.fromWorld = k.placement.world.Inverse();
+  const engine::RectTransform::Placement parentPlacement = engine::Placements::Of(parent);
+  const engine::RectTransform::Placement areaPlacement = engine::Placements::Of(area);
+  k = {&parent, &area, tree, placement, transform, frame, areaPlacement.world.Inverse() * parentPlacement.world,
+       parentPlacement.rect, areaPlacement.rect};
+  const engine::Affine2& m = k.parentToArea;
+  k.upright = m.b == 0 && m.c == 0 && m.a != 0 && m.d != 0;
+  if (k.upright) {
+    const engine::Rect& r = k.areaRect;
+    const float x0 = (r.xMin() - m.tx) / m.a, x1 = (r.xMax() - m.tx) / m.a;
+    const float y0 = (r.yMin() - m.ty) / m.d, y1 = (r.yMax() - m.ty) / m.d;
+    k.areaLow = {std::min(x0, x1), std::min(y0, y1)};
+    k.areaHigh = {std::max(x0, x1), std::max(y0, y1)};
+  }
   return k;
+}
+
+void CornersOf(const engine::RectTransform::Placement& placement, engine::Vector2 (&corners)[4]) {
+  const engine::Rect& r = placement.rect;
+  const engine::Vector2 local[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+  for (int i = 0; i < 4; ++i) corners[i] = placement.world.Apply(local[i]);
 }
 }  // namespace
 
@@ -47,46 +77,91 @@ bool UiVisibilityWatcher::pIsVisible() {
   return mVisibilityStatus.value_or(false);
 }
 
-void UiVisibilityWatcher::TakeCorners(const engine::RectTransform& area, bool onceAFrame) {
-  if (!mRectTransform) mRectTransform = engine::RectTransform::Of(gameObject());
-  const engine::RectTransform* row = mRectTransform.Get();
+bool UiVisibilityWatcher::TakeCorners(const engine::RectTransform& area, bool onceAFrame) {
+  const uint64_t tree = engine::SceneChanges::Tree();
+  // The row as the last look found it while the tree stands (its removal would change the count).
+  const engine::RectTransform* row = mInParent.tree == tree ? mInParent.row : nullptr;
+  if (!row) {
+    if (!mRectTransform) mRectTransform = engine::RectTransform::Of(gameObject());
+    row = mRectTransform.Get();
+  }
   mArea = row ? &area : nullptr;
-  if (!row) return;
-  mCamera = engine::Camera::main();
+  if (!row) return true;
+  // Whether any camera is on stands with the tree: none found is kept while the count holds.
+  static uint64_t sNoCameraTree = ~uint64_t(0);
+  mCamera = sNoCameraTree == tree ? nullptr : engine::Camera::main();
+  if (!mCamera) sNoCameraTree = tree;
   if (mCamera) {
+    mUpright = false;
     engine::Vector3 world[4];
     row->GetWorldCorners(world);
     for (int i = 0; i < 4; ++i) mCorners[i] = engine::RectTransformUtility::WorldToScreenPoint(mCamera, world[i]);
-    return;
+    return true;
   }
-  // An overlay, whose world is the screen. Once a frame, the row is placed in its parent's
-  // placement of this frame and the area's is this frame's too; otherwise one walk down to the row
-  // places the area on the way when it lies above the row, as a list's visible area does.
-  engine::RectTransform::Placement placement;
-  if (onceAFrame) {
-    const engine::GameObject* node = row->gameObject();
-    const engine::RectTransform* parent = node->GetParent() ? engine::RectTransform::Of(node->GetParent()) : nullptr;
-    placement = parent ? row->PlacementUnder(&PlacedThisFrame(*parent).placement) : engine::Placements::Of(*row);
-    const Kept& at = PlacedThisFrame(area);
-    mAreaFromWorld = at.fromWorld;
-    mAreaRect = at.placement.rect;
-  } else {
+  // An overlay, whose world is the screen.
+  if (!onceAFrame) {
+    mUpright = false;
+    // One walk down to the row places the area on the way when it lies above the row, as a list's
+    // visible area does.
     engine::RectTransform::Placement areaPlacement;
     bool areaAbove = false;
-    placement = engine::Placements::Of(*row, &area, &areaPlacement, &areaAbove);
+    CornersOf(engine::Placements::Of(*row, &area, &areaPlacement, &areaAbove), mCorners);
     if (!areaAbove) areaPlacement = engine::Placements::Of(area);
-    mAreaFromWorld = areaPlacement.world.Inverse();
+    mToArea = areaPlacement.world.Inverse();
     mAreaRect = areaPlacement.rect;
+    return true;
   }
-  const engine::Rect& r = placement.rect;
-  const engine::Vector2 local[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
-  for (int i = 0; i < 4; ++i) mCorners[i] = placement.world.Apply(local[i]);
+  if (mLastLook.tree == tree && mLastLook.placement == engine::SceneChanges::Placement() &&
+      mLastLook.transform == engine::SceneChanges::Transform() && mLastLook.area == &area)
+    return false;
+  RowInParent& in = mInParent;
+  if (in.tree != tree || in.row != row) {
+    const engine::GameObject* node = row->gameObject();
+    in.parent = node->GetParent() ? engine::RectTransform::Of(node->GetParent()) : nullptr;
+    in.row = row;
+    in.tree = tree;
+    in.placed = false;
+  }
+  if (!in.parent) {
+    // No parent rectangle to share: the row alone, placed from the top.
+    mUpright = false;
+    CornersOf(engine::Placements::Of(*row), mCorners);
+    const engine::RectTransform::Placement areaPlacement = engine::Placements::Of(area);
+    mToArea = areaPlacement.world.Inverse();
+    mAreaRect = areaPlacement.rect;
+    mLastLook = {tree, engine::SceneChanges::Placement(), engine::SceneChanges::Transform(), &area};
+    return true;
+  }
+  const Kept& kept = PlacedForArea(*in.parent, area);
+  const RowValues values{row->anchorMin(),        row->anchorMax(),        row->pivot(),     row->anchoredPosition(),
+                         row->sizeDelta(),        row->localEulerAngles(), row->localScale()};
+  // A row that is a canvas of its own may be placed by the screen: worked out at every look.
+  if (!in.placed || !(in.values == values) || !(in.parentRect == kept.parentRect) || row->OwnCanvas()) {
+    const engine::RectTransform::Placement inParent{{}, kept.parentRect};
+    CornersOf(row->PlacementUnder(&inParent), in.corners);
+    in.placed = true;
+    in.values = values;
+    in.parentRect = kept.parentRect;
+  }
+  for (int i = 0; i < 4; ++i) mCorners[i] = in.corners[i];
+  mToArea = kept.parentToArea;
+  mAreaRect = kept.areaRect;
+  mUpright = kept.upright;
+  mAreaLow = kept.areaLow;
+  mAreaHigh = kept.areaHigh;
+  // What the shared map was worked out under: a move after it, in this frame, is seen next frame.
+  mLastLook = {tree, kept.placement, kept.transform, &area};
+  return true;
 }
 
 bool UiVisibilityWatcher::CornerInside(int index) const {
   if (!mArea) return false;
+  if (mUpright) {
+    const engine::Vector2 p = mCorners[index];
+    return p.x >= mAreaLow.x && p.x <= mAreaHigh.x && p.y >= mAreaLow.y && p.y <= mAreaHigh.y;
+  }
   if (mCamera) return engine::RectTransformUtility::RectangleContainsScreenPoint(*mArea, mCorners[index], mCamera);
-  return mAreaRect.Contains(mAreaFromWorld.Apply(mCorners[index]));
+  return mAreaRect.Contains(mToArea.Apply(mCorners[index]));
 }
 
 void UiVisibilityWatcher::Evaluate() {
@@ -133,9 +208,11 @@ void UiVisibilityChangeNotifyMasked::OnUpdate() { Evaluate(); }
 bool UiVisibilityChangeNotifyMasked::ComputeVisibility() {
   const engine::RectTransform* area = _MaskedRectTransform.Get();
   if (!area) return false;
-  TakeCorners(*area, true);
-  if (CornerInside(kTopLeft)) return true;
-  return CornerInside(_ScrollDirection == ScrollDirection::Vertical ? kBottomLeft : kBottomRight);
+  if (!TakeCorners(*area, true) && mLastDirection == _ScrollDirection) return mLastResult;
+  mLastDirection = _ScrollDirection;
+  mLastResult = CornerInside(kTopLeft) ||
+                CornerInside(_ScrollDirection == ScrollDirection::Vertical ? kBottomLeft : kBottomRight);
+  return mLastResult;
 }
 
 }  // namespace VantrelGames

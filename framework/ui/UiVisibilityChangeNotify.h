@@ -10,9 +10,12 @@
 // read from `pIsVisible`, which evaluates at once while nothing is recorded yet.
 //
 // `UiVisibilityChangeNotify` evaluates each time its scroll view moves; `UiVisibilityChangeNotifyMasked`
-// evaluates every frame against `_MaskedRectTransform`, placing the rows of one parent in that
-// parent's placement as the frame's first look found it (a parent moved by an update later in the
-// frame is seen from the next frame). Neither allocates while it watches.
+// evaluates every frame against `_MaskedRectTransform`. On an overlay, the rows of one parent share
+// the map from that parent to the area, worked out by the frame's first look (a parent moved by an
+// update later in the frame is seen from the next frame); each row keeps its corners in its
+// parent's space while it and its parent's rectangle stay as they were, so a scroll tests them
+// through that one map; and while nothing in the scene has moved, a row is not tested again.
+// Neither allocates while it watches.
 // Main thread only.
 #include <cstdint>
 #include <optional>
@@ -43,10 +46,12 @@ protected:
   // Whether the row's corner `index` (bottom-left 0, top-left 1, top-right 2, bottom-right 3) lies
   // inside the area of the last `TakeCorners` on the screen.
   bool CornerInside(int index) const;
-  // The row's corners on the screen, into the watcher's buffer, and the area they are tested against.
-  // `onceAFrame`: for a look taken every frame, where the rows of a list share the placement of
-  // their parent and of the area as the frame's first look found them.
-  void TakeCorners(const engine::RectTransform& area, bool onceAFrame);
+  // The row's corners, into the watcher's buffer, and the area they are tested against.
+  // `onceAFrame`: for a look taken every frame, where the rows of a list share the map from their
+  // parent to the area as the frame's first look found it. Returns false when, on an overlay,
+  // nothing in the scene has moved since the look that `mLastLook` noted (the corners are then
+  // left as they were).
+  bool TakeCorners(const engine::RectTransform& area, bool onceAFrame);
   // The visibility test for the watcher's area and axis.
   virtual bool ComputeVisibility() = 0;
   void Evaluate();
@@ -54,15 +59,43 @@ protected:
   engine::Handle<engine::RectTransform> mRectTransform;
 
 private:
+  // The scene's change counts when a look placed the row, and the area it was placed against.
+  struct Look {
+    uint64_t tree = ~uint64_t(0), placement = 0, transform = 0;
+    const engine::RectTransform* area = nullptr;
+  };
+  // A row's own values that place it in its parent.
+  struct RowValues {
+    engine::Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    engine::Vector3 euler, scale;
+    friend bool operator==(const RowValues&, const RowValues&) = default;
+  };
+  // The row's corners in its parent's space, and what they were worked out from.
+  struct RowInParent {
+    uint64_t tree = ~uint64_t(0);
+    bool placed = false;
+    const engine::RectTransform* row = nullptr;
+    const engine::RectTransform* parent = nullptr;
+    RowValues values;
+    engine::Rect parentRect;
+    engine::Vector2 corners[4];
+  };
+
   std::optional<bool> mVisibilityStatus;
   bool mSkipped = false;
+  // On the screen through a camera; otherwise in the space `mToArea` maps into the area's.
   engine::Vector2 mCorners[4];
   // The area as the corners are tested against it: through the camera, or (overlays, the usual
   // case) in the area's own space, read once per evaluation rather than once per corner.
   const engine::RectTransform* mArea = nullptr;
   const engine::Camera* mCamera = nullptr;
-  engine::Affine2 mAreaFromWorld;
+  engine::Affine2 mToArea;
   engine::Rect mAreaRect;
+  // The corners are in an upright list's parent space, tested against the area's bounds there.
+  bool mUpright = false;
+  engine::Vector2 mAreaLow, mAreaHigh;
+  Look mLastLook;
+  RowInParent mInParent;
 };
 
 class UiVisibilityChangeNotify : public UiVisibilityWatcher {
@@ -91,6 +124,9 @@ public:
 
 private:
   bool ComputeVisibility() override;
+
+  bool mLastResult = false;
+  ScrollDirection mLastDirection = ScrollDirection::Vertical;
 };
 
 }  // namespace VantrelGames

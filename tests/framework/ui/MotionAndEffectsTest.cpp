@@ -3,6 +3,7 @@
 // drawn wrapped, the shine sweep, the material swap, the wheel's torque kick and the animator's
 // two companions.
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -164,6 +165,39 @@ TEST_F(Motion, ASpinnerRestsWhileItsNodeIsOffTheScreen) {
   wheel->SetAnchoredPosition({0, 0});
   Step(0.25);
   EXPECT_FALSE(spin->IsVisible());
+}
+
+// A spinner at rest off the screen in a still scene is found again by whatever brings it back:
+// the screen, its canvas or a node above it.
+TEST_F(Motion, ASpinnerAtRestOffTheScreenSeesWhatBringsItBack) {
+  struct Case {
+    const char* what;
+    std::function<void(engine::Canvas&, engine::RectTransform& holder)> change;
+  };
+  const Case cases[] = {
+      {"the screen grew", [](engine::Canvas&, engine::RectTransform&) { engine::Screen::SetResolution(1600, 900); }},
+      {"the canvas scaled down", [](engine::Canvas& c, engine::RectTransform&) { c.SetScaleFactor(0.5f); }},
+      {"the node above it moved", [](engine::Canvas&, engine::RectTransform& h) { h.SetAnchoredPosition({-500, 0}); }},
+  };
+  for (const Case& c : cases) {
+    engine::Screen::Reset();
+    engine::Canvas* own = RootCanvas("Own");
+    engine::RectTransform* holder = Placed("Holder", RectOf(own), {0, 0}, {10, 10});
+    // 1,400 from the left edge: off a 1,280-wide screen.
+    engine::RectTransform* wheel = Placed("Wheel", holder, {1400, 300}, {100, 100});
+    auto* spin = wheel->gameObject()->AddComponent<ObRotate>();
+    spin->_Speed = {0, 0, 90};
+    RunFor(1.0, 0.25);
+    ASSERT_FALSE(spin->IsVisible()) << c.what;
+    const float rest = Euler(spin).z;
+    RunFor(1.0, 0.25);  // still frames
+    EXPECT_EQ(Euler(spin).z, rest) << c.what;
+    c.change(*own, *holder);
+    RunFor(0.75, 0.25);
+    EXPECT_TRUE(spin->IsVisible()) << c.what;
+    EXPECT_NE(Euler(spin).z, rest) << c.what << ": spinning again";
+    E().DestroyImmediate(own->gameObject());
+  }
 }
 
 TEST_F(Motion, AStepRotatorIsExactAtItsTimeAndRestartsWhenPressedMidTurn) {

@@ -1,6 +1,7 @@
 // Rows that report coming into and leaving the visible area (changes only, never the first
 // state), the corner that decides per axis, canvases that take their camera, and a node that
 // destroys itself from a template's event.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,6 +96,57 @@ TEST_F(Watchers, RowsOfAMovingContentNodeReportInTheFrameAfterEachMove) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(rows[size_t(i)]->pIsVisible(), c.seen[i]) << "content at " << c.contentY << ", row " << i;
   }
   EXPECT_EQ(heard.size(), 6u) << "each change told once";
+}
+
+// A row that has been still for some frames is tested again when anything it stands by changes:
+// itself, its list's rectangle, its parent, the area, or a turn or scale above it.
+TEST_F(Watchers, AStillRowIsTestedAgainWhenWhatPlacesItChanges) {
+  struct List {
+    engine::RectTransform *area, *content, *row, *elsewhere;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(List&)> change;
+    bool seen;
+  };
+  const Case cases[] = {
+      {"nothing", [](List&) {}, true},
+      {"the row moved itself", [](List& l) { l.row->SetAnchoredPosition({10, 400}); }, false},
+      {"the row anchored to the content's bottom",
+       [](List& l) {
+         l.row->SetAnchorMin({0, 0});
+         l.row->SetAnchorMax({0, 0});
+       },
+       false},
+      // The row hangs from the content's top edge: a taller content lifts it out.
+      {"the content grew", [](List& l) { l.content->SetSizeDelta({200, 600}); }, false},
+      {"the content scrolled", [](List& l) { l.content->SetAnchoredPosition({0, 300}); }, false},
+      {"the content scaled up", [](List& l) { l.content->SetLocalScale({1, 3, 1}); }, false},
+      {"the content turned over", [](List& l) { l.content->SetLocalEulerAngles({0, 0, 180}); }, false},
+      {"the row moved to another list", [](List& l) { l.row->gameObject()->SetParent(l.elsewhere->gameObject()); }, false},
+      {"the area shrank below the row", [](List& l) { l.area->SetSizeDelta({200, 100}); }, false},
+  };
+  for (const Case& c : cases) {
+    heard.clear();
+    List l{};
+    l.area = Placed("Area", canvas, {100, 100}, {200, 200});
+    l.content = Placed("Content", l.area, {0, 0}, {200, 200});
+    l.elsewhere = Placed("Elsewhere", canvas, {600, 400}, {200, 200});
+    l.row = Placed("Row", l.content, {10, -50}, {100, 40});
+    l.row->SetAnchorMin({0, 1});
+    l.row->SetAnchorMax({0, 1});
+    auto* watcher = l.row->gameObject()->AddComponent<UiVisibilityChangeNotifyMasked>();
+    watcher->_MaskedRectTransform = l.area;
+    Listen(watcher);
+    RunFor(0.3, 0.1);
+    ASSERT_TRUE(watcher->pIsVisible()) << c.what;
+    c.change(l);
+    RunFor(0.2, 0.1);
+    EXPECT_EQ(watcher->pIsVisible(), c.seen) << c.what;
+    EXPECT_EQ(heard.size(), c.seen ? 0u : 1u) << c.what;
+    E().DestroyImmediate(l.area->gameObject());
+    E().DestroyImmediate(l.elsewhere->gameObject());
+  }
 }
 
 TEST_F(Watchers, TheOtherAxisCornerDoesNotCount) {
