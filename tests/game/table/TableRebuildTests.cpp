@@ -15,22 +15,17 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Input.h"
-#include "engine/ui/Screen.h"
-#include "framework/time/TimerService.h"
 #include "game/cards/UiCard.h"
 #include "game/table/UiPlayer.h"
 #include "game/table/decks/UiCloseDeck.h"
 #include "game/table/overlays/ResultScreenManager.h"
 #include "support/FakePointsGame.h"
-#include "tests/game/table/TableScreenFixture.h"
+#include "tests/game/table/TableGameFixture.h"
 #include "tests/game/table/TableSnapshot.h"
 
 namespace PelorinGames::Rummy::tabletest {
 namespace {
 
-using engine::Input;
 using testsupport::FakeGameServer;
 using testsupport::FakePointsGame;
 
@@ -59,18 +54,12 @@ struct Point {
   bool namesTheTimer = true;
 };
 
-class TableRebuildTest : public TableScreenFixture {
+class TableRebuildTest : public TableGameFixture {
 protected:
   void SetUp() override {
-    engine::Screen::SetResolution(1280, 720);
-    Input::Reset();
-    TableScreenFixture::SetUp();
-    Host("Init", R"({"playerId":42,"userName":"Asha","isMultiTableEnabled":true,"maxTableLimit":6})");
-    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    engine::GameObject::Create("TimerService")->AddComponent<VantrelGames::Timer::TimerService>();
+    TableGameFixture::SetUp();
     fullStates = Hear<Net::SigFullGameState, SM_FULL_GAME_STATE>();
   }
-  ~TableRebuildTest() override { Input::Reset(); }
 
   // Opens the scripted game's table and waits for the local player's first turn with the dealt hand.
   UiTable* OpenGame() {
