@@ -490,8 +490,10 @@ private:
   // The card is the open deck's top card, face up, shown and enabled.
   void BecomeOpenDeckTop(UiCard* card);
   // The card is the finish slot's, small and face up or down (UiTableDeclare.cpp); Settle then puts
-  // it on the slot, at once or when its flight lands.
+  // it on the slot, when its flight lands. The card id's form is the server's card (none for -1)
+  // laid and settled at once.
   void LayInFinishSlot(UiCard* card, bool faceUp);
+  void LayInFinishSlot(int32_t cardId, bool faceUp);
   static void SettleInFinishSlot(UiFinishDeck& slot, UiCard& card, bool faceUp);
   // Every hand card back to the closed deck, every group back to the pool.
   void EmptyHand();
@@ -520,7 +522,6 @@ private:
   void ClearHandGroups();
   void MarkWildCards(int32_t jokerCardId);
   void LayOnOpenDeck(int32_t cardId);
-  void LayCardInFinishSlot(int32_t cardId, bool faceUp);
   void LayOutDeclaredTable(const SM_FULL_GAME_STATE& record);
   void ReplayRunningTurn(const SM_FULL_GAME_STATE& record);
   void SetGameLogState(GameLogGameStates state);

@@ -54,6 +54,8 @@ constexpr const char* kDropCheckReply = "p114";
 constexpr const char* kFinishSlotReply = "p157";
 constexpr int32_t kSwitchAfterDrop = 0;
 constexpr float kCheckAutoDropDelay = 0.5f;
+// The server's "no card".
+constexpr int32_t kNoCard = -1;
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -380,8 +382,15 @@ void UiTable::LayInFinishSlot(UiCard* card, bool faceUp) {
   mFinishCard = card;
 }
 
+void UiTable::LayInFinishSlot(int32_t cardId, bool faceUp) {
+  if (cardId == kNoCard) return;
+  UiCard* card = TableCard(cardId);
+  if (card == nullptr || !mFinishDeck) return;
+  LayInFinishSlot(card, faceUp);
+  SettleInFinishSlot(*mFinishDeck, *card, faceUp);
+}
+
 void UiTable::SettleInFinishSlot(UiFinishDeck& slot, UiCard& card, bool faceUp) {
-  card.SetSmallCardSize();
   GameExtensions::SetCardParent(&card, engine::Transform::Of(slot.gameObject()));
   if (!faceUp) card.FaceClose();
 }
