@@ -232,6 +232,9 @@ public:
   virtual void OnDrewCardFromClosedDeck(const SM_DREW_FROM_CLOSED& record);
   virtual void OnDrewCardFromOpen(const SM_DREW_FROM_OPEN& record);
   virtual void ChangeAutoDropToggleButton(bool isOn);
+  // Whether the automatic drop is offered to the local player while another one plays: she is
+  // still in the game (active or away).
+  virtual bool AutoDropOffered() const;
   // Rebuilds the table from the server's full state, exactly as if the game had been played here;
   // a state that fails its checks is refused whole (UiTableResync.cpp).
   virtual void LoadFullGameState(const SM_FULL_GAME_STATE& record);
@@ -490,8 +493,10 @@ private:
   // The card is the open deck's top card, face up, shown and enabled.
   void BecomeOpenDeckTop(UiCard* card);
   // The card is the finish slot's, small and face up or down (UiTableDeclare.cpp); Settle then puts
-  // it on the slot, when its flight lands. The card id's form is the server's card (none for -1)
-  // laid and settled at once.
+  // it on the slot, when its flight lands. A face-down card is another player's finish in her turn:
+  // the automatic drop stays offered as her turn offered it; a face-up one (the local player's, or
+  // any in the declaration) takes the offer away. The card id's form is the server's card (none for
+  // -1) laid and settled at once.
   void LayInFinishSlot(UiCard* card, bool faceUp);
   void LayInFinishSlot(int32_t cardId, bool faceUp);
   static void SettleInFinishSlot(UiFinishDeck& slot, UiCard& card, bool faceUp);

@@ -380,6 +380,7 @@ void UiTable::LayInFinishSlot(UiCard* card, bool faceUp) {
   else
     card->FaceClose();
   mFinishCard = card;
+  SetShown(mToggleAutoDropBtn, !faceUp && AutoDropOffered());
 }
 
 void UiTable::LayInFinishSlot(int32_t cardId, bool faceUp) {
@@ -393,6 +394,11 @@ void UiTable::LayInFinishSlot(int32_t cardId, bool faceUp) {
 void UiTable::SettleInFinishSlot(UiFinishDeck& slot, UiCard& card, bool faceUp) {
   GameExtensions::SetCardParent(&card, engine::Transform::Of(slot.gameObject()));
   if (!faceUp) card.FaceClose();
+}
+
+bool UiTable::AutoDropOffered() const {
+  const PlayerStatus local = LocalStatus();
+  return local == PlayerStatus::Active || local == PlayerStatus::Away;
 }
 
 // ---- declaring ----

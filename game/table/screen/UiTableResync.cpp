@@ -209,10 +209,6 @@ void UiTable::SetupTable(const SM_FULL_GAME_STATE& record) {
         }
     }
     LayInFinishSlot(record.finishCardId, state == GameStateEnum::DECLARATION_PHASE || localDeclares);
-    // Another player's finish comes in her turn, whose start offers the automatic drop to a player
-    // still in the game.
-    if (state == GameStateEnum::RUNNING && !localDeclares)
-      SetShown(mToggleAutoDropBtn, local == PlayerStatus::Active || local == PlayerStatus::Away);
   } else {
     mDeclaringCards = false;
   }
