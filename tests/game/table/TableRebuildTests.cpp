@@ -1,10 +1,11 @@
 // A table rebuilt from the full game state shows what the playing table shows. A scripted points
 // game runs on the fake game server and the manual clock; at points along it (the deal, 14 cards in
-// the own turn, an opponent's finish, the call to declare, the local player's finish, the result screen
-// and the next deal's countdown after her declaration) a fresh table is given
-// that point's full state and its views are compared with the playing table's. The playing table
-// rebuilds itself to the same picture after a dropped connection's rejoin and after four seconds in
-// the background.
+// the own turn, an opponent's finish, the call to declare, the local player's declaration while the
+// others declare, the result screen and the next deal's countdown after her declaration) a fresh
+// table is given that point's full state and its views are compared with the playing table's. A
+// declared player's fresh table waits for the others under the wait notice, whose link brings the
+// declared hands. The playing table rebuilds itself to the same picture after a dropped
+// connection's rejoin and after four seconds in the background.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,7 +16,10 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "framework/localisation/Localization.h"
+#include "framework/ui/Notification.h"
 #include "game/cards/UiCard.h"
+#include "game/screens/results/ResultScreenComponents.h"
 #include "game/table/UiPlayer.h"
 #include "game/table/decks/UiCloseDeck.h"
 #include "game/table/overlays/ResultScreenManager.h"
@@ -28,6 +32,7 @@ namespace {
 
 using testsupport::FakeGameServer;
 using testsupport::FakePointsGame;
+using VantrelGames::Locale::Localization;
 
 constexpr int64_t kTable = 9300000000701;
 // Toss entries and the dealer carry 32-bit player ids.
@@ -52,13 +57,18 @@ struct Point {
   // the server no longer reports it: the full state's time is the result screen's. The fresh table
   // then shows no running seat, and every other view is compared.
   bool namesTheTimer = true;
+  // The local player has declared and waits for the others: the fresh table shows the wait notice,
+  // and its link asks for the declared hands, whose answer opens the result screen.
+  bool waitsForOthers = false;
 };
 
 class TableRebuildTest : public TableGameFixture {
 protected:
+  TableRebuildTest() { RegisterResultScreens(); }  // the declared hands' screen
   void SetUp() override {
     TableGameFixture::SetUp();
     fullStates = Hear<Net::SigFullGameState, SM_FULL_GAME_STATE>();
+    notices = Hear<SigSendNotification, VantrelGames::Notification, int64_t>();
   }
 
   // Opens the scripted game's table and waits for the local player's first turn with the dealt hand.
@@ -121,8 +131,30 @@ protected:
       expected.seconds.clear();
     }
     EXPECT_EQ(SnapshotOf(*rebuilt), expected);
+    if (p.waitsForOthers) ExpectTheWaitNoticeBringsTheDeclaredHands(*rebuilt, freshServer);
     Bound<SigHideLoadedTable>()->Dispatch(id);
     Step();
+  }
+
+  // The fresh table shows the wait notice and no result screen; the notice's link asks the server
+  // for the declared hands, and their answer opens the screen.
+  void ExpectTheWaitNoticeBringsTheDeclaredHands(UiTable& rebuilt, FakeGameServer& freshServer) {
+    ResultScreenManager* results = rebuilt.mResultScreenManager.Get();
+    ASSERT_NE(results, nullptr);
+    EXPECT_FALSE(results->HasResultScreen() || results->IsResultScreenLoading());
+    const VantrelGames::Notification* wait = nullptr;
+    for (const auto& [notice, tableId] : *notices)
+      if (tableId == rebuilt.mTableID() && notice.ID == results->WaitNoticeId()) wait = &notice;
+    ASSERT_NE(wait, nullptr);
+    EXPECT_EQ(wait->Message, Localization::Get("view_result_screen_message"));
+    ASSERT_TRUE(wait->ButtonCallback);
+    const size_t asked = freshServer.Count(0, "p033");
+    wait->ButtonCallback();
+    ASSERT_TRUE(freshServer.WaitForText(0, "p033", asked + 1));
+    freshServer.Send(0, {FakeGameServer::Frame(
+                            "p109", fmt::format(R"("f1":[{{"f1":{},"f10":true}},{{"f1":{},"f10":true}}],"f2":20000)",
+                                                kOpponent, kLocal))});
+    EXPECT_TRUE(Await([&] { return results->HasResultScreen(); }));
   }
 
   FakeGameServer server;
@@ -131,6 +163,7 @@ protected:
   int64_t gameId = 1001;
   int fresh = 0;
   std::shared_ptr<std::vector<std::tuple<SM_FULL_GAME_STATE>>> fullStates;
+  std::shared_ptr<std::vector<std::tuple<VantrelGames::Notification, int64_t>>> notices;
 };
 
 TEST_F(TableRebuildTest, AFreshTableGivenAPointsFullStateShowsWhatThePlayingTableShows) {
@@ -171,6 +204,11 @@ TEST_F(TableRebuildTest, AFreshTableGivenAPointsFullStateShowsWhatThePlayingTabl
   RunFor(0.5);
   const std::string bothDeclared =
       fmt::format(R"(,"f26":[{{"f1":{},"f10":true}},{{"f1":{},"f10":true}}])", kOpponent, kLocal);
+  Point declared{"the local player's declaration while the others declare", "DECLARATION_PHASE", 0, discarded, false,
+                 true, kOpponent, 80, true, bothDeclared};
+  declared.namesTheTimer = false;
+  declared.waitsForOthers = true;
+  ExpectFreshTableShowsThePoint(declared);
 
   // The results, then the next deal's countdown, over the hand, the decks and the jokers.
   const auto states = Hear<SigChangeGameState, int64_t, GameStateEnum>();
