@@ -375,6 +375,10 @@ public:
   void OnPlayerLosesHand(const SM_PLAYER_LOSES_HAND& record);
   void OnCardArrangementDeclared(bool byAnotherPlayer);
   void OnPlayerWinsGame(const SM_PLAYER_WINS_GAME& record);
+  // Whether the deal's end empties the table (OnDealOver): at pool and deals tables, where the next
+  // deal follows, and for a player who only watched. Play's win and the rebuild of a result state
+  // both ask it, so a rebuilt table shows what the played one does.
+  bool DealEndEmptiesTable() const;
   void OnFaceUpMisMatch(const SM_FACE_UP_MISMATCH& record);
   void OnRefreshBtnClicked(RefreshStatus /*status*/) {}
   void OnNextGameBegins(const SM_NEXT_HAND_TIMER_BEGIN& record);

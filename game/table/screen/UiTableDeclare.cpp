@@ -474,12 +474,18 @@ void UiTable::OnPlayerWinsGame(const SM_PLAYER_WINS_GAME&) {
     DisplayNotification("table_waitting_newgame_start", 1);
     HideSwitchButton();
   }
+  if (DealEndEmptiesTable()) OnDealOver(mTableId);
   const GameStartData* start = StartData();
   const GameVariant variant = start != nullptr ? start->gameVariant : GameVariant::Points;
-  if (waiting || variant == GameVariant::Deal || variant == GameVariant::Pool) OnDealOver(mTableId);
   SocketModelBase* session = Session();
   if (session != nullptr && session->_isTournament && variant == GameVariant::Points)
     session->_tournamentStatus = TournamentStatus::GAME_WON;
+}
+
+bool UiTable::DealEndEmptiesTable() const {
+  const GameStartData* start = StartData();
+  const GameVariant variant = start != nullptr ? start->gameVariant : GameVariant::Points;
+  return LocalStatus() == PlayerStatus::Waiting || variant == GameVariant::Deal || variant == GameVariant::Pool;
 }
 
 void UiTable::OnGameOver(int64_t tableID) {

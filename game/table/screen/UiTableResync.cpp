@@ -162,11 +162,16 @@ void UiTable::ApplyFullGameState(const SM_FULL_GAME_STATE& record, GameStateEnum
       break;
     case GameStateEnum::GAME_END_RESULT_SCREEN:
     case GameStateEnum::DEAL_END_RESULT_SCREEN:
-      // The result screen lies over the declared table.
-      LayOutDeclaredTable(record);
-      for (UiPlayer* seat : Seats(mActivePlayers)) seat->OnDealOver();
-      SetShown(mClosedDeckCards, false);
-      if (MiddlePanel) MiddlePanel->SetActive(false);
+      // The result screen lies over the table as the deal's end left it: emptied where the win
+      // empties it, else the declared table.
+      if (DealEndEmptiesTable()) {
+        OnDealOver(mTableId);
+      } else {
+        LayOutDeclaredTable(record);
+        for (UiPlayer* seat : Seats(mActivePlayers)) seat->OnDealOver();
+        SetShown(mClosedDeckCards, false);
+        if (MiddlePanel) MiddlePanel->SetActive(false);
+      }
       if (localSeat != nullptr) localSeat->OnTurnEnd(mTableId);
       if (local == PlayerStatus::Active || local == PlayerStatus::WrongShow || local == PlayerStatus::Dropped)
         SetGameLogState(GameLogGameStates::RESULT_SCREEN);

@@ -1,11 +1,11 @@
-// A table rebuilt from the full game state shows what the playing table shows. A scripted points
-// game runs on the fake game server and the manual clock; at points along it (the deal, 14 cards in
-// the own turn, an opponent's finish, the call to declare, the local player's declaration while the
-// others declare, the result screen and the next deal's countdown after her declaration) a fresh
-// table is given that point's full state and its views are compared with the playing table's. A
-// declared player's fresh table waits for the others under the wait notice, whose link brings the
-// declared hands. The playing table rebuilds itself to the same picture after a dropped
-// connection's rejoin and after four seconds in the background.
+// A table rebuilt from the full game state shows what the playing table shows. A scripted game runs
+// on the fake game server and the manual clock, at a points, a pool and a deals table; at points
+// along it (the deal, 14 cards in the own turn, an opponent's finish, the call to declare, the local
+// player's declaration while the others declare, the result screen and the next deal's countdown
+// after the win) a fresh table of the same variant is given that point's full state and its views
+// are compared with the playing table's. A declared player's fresh table waits for the others
+// under the wait notice, whose link brings the declared hands. The playing table rebuilds itself
+// to the same picture after a dropped connection's rejoin and after four seconds in the background.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -71,13 +71,15 @@ protected:
     notices = Hear<SigSendNotification, VantrelGames::Notification, int64_t>();
   }
 
-  // Opens the scripted game's table and waits for the local player's first turn with the dealt hand.
-  UiTable* OpenGame() {
+  // Opens the scripted game's table of the variant and waits for the local player's first turn with
+  // the dealt hand.
+  UiTable* OpenGame(int32_t variant = 0) {
     game.tableId = kTable;
     game.localId = kLocal;
     game.opponentId = kOpponent;
+    game.variant = variant;
     game.Install(server);
-    table = Open(kTable, server);
+    table = Open(kTable, server, variant);
     if (table == nullptr) return nullptr;
     const bool dealt = Await([&] { return LocalTurnWith(13); });
     return dealt ? table : nullptr;
@@ -117,7 +119,7 @@ protected:
     FakePointsGame seating = game;
     seating.tableId = id;
     freshServer.AfterJoin(seating.Seating());
-    UiTable* rebuilt = Open(id, freshServer, 0, true);
+    UiTable* rebuilt = Open(id, freshServer, game.variant, true);
     ASSERT_NE(rebuilt, nullptr);
     ASSERT_TRUE(Await([&] { return rebuilt->mActivePlayers.size() == 2; }));
     const size_t heard = fullStates->size();
@@ -166,8 +168,11 @@ protected:
   std::shared_ptr<std::vector<std::tuple<VantrelGames::Notification, int64_t>>> notices;
 };
 
-TEST_F(TableRebuildTest, AFreshTableGivenAPointsFullStateShowsWhatThePlayingTableShows) {
-  ASSERT_NE(OpenGame(), nullptr);
+// The variant of the table the scripted game runs at: 0 points, 1 pool, 2 deals.
+class TableRebuildAtEachVariantTest : public TableRebuildTest, public testing::WithParamInterface<int32_t> {};
+
+TEST_P(TableRebuildAtEachVariantTest, AFreshTableGivenAFullStateShowsWhatThePlayingTableShows) {
+  ASSERT_NE(OpenGame(GetParam()), nullptr);
   ExpectFreshTableShowsThePoint({"after the deal", "RUNNING", kLocal, game.faceCard, true});
 
   DrawFromClosedDeck();
@@ -210,6 +215,12 @@ TEST_F(TableRebuildTest, AFreshTableGivenAPointsFullStateShowsWhatThePlayingTabl
   declared.waitsForOthers = true;
   ExpectFreshTableShowsThePoint(declared);
 
+  // The opponent wins the deal.
+  const auto wins = Hear<Net::SigPlayerWinsGame, SM_PLAYER_WINS_GAME>();
+  server.Send(0, {FakeGameServer::Frame("p145", fmt::format(R"("f1":{})", kOpponent))});
+  ASSERT_TRUE(Await([&] { return !wins->empty(); }));
+  RunFor(0.5);
+
   // The results, then the next deal's countdown, over the hand, the decks and the jokers.
   const auto states = Hear<SigChangeGameState, int64_t, GameStateEnum>();
   for (const auto& [frame, body, state, what] :
@@ -224,6 +235,8 @@ TEST_F(TableRebuildTest, AFreshTableGivenAPointsFullStateShowsWhatThePlayingTabl
     ExpectFreshTableShowsThePoint(result);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(PointsPoolAndDeals, TableRebuildAtEachVariantTest, testing::Values(0, 1, 2));
 
 TEST_F(TableRebuildTest, ThePlayingTableRebuildsToTheSamePictureAfterTheBackgroundAndARejoin) {
   ASSERT_NE(OpenGame(), nullptr);
