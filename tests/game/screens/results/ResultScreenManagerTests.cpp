@@ -152,8 +152,10 @@ TEST_F(ResultScreenManagerTest, ADeclaredPlayersFullStateWaitsUnderTheNoticeUnle
       ASSERT_TRUE(AwaitScreen(tableId));
     }
     const size_t loaded = loads->size();
+    const auto fullStates = Hear<Net::SigFullGameState, SM_FULL_GAME_STATE>();
     Send(server, "p118", R"("f1":1001,"f6":20,"f10":8000,"f14":true,"f15":"DECLARATION_PHASE","f26":)" +
                              Hands({Local(), Other(0, false)}));
+    ASSERT_TRUE(Await([&] { return !fullStates->empty(); }));
     Run(0.5);
     // An open screen is refreshed in place; with none, the wait notice stands for it.
     EXPECT_EQ(manager->WaitNoticeId().empty(), c.screenOpen);
