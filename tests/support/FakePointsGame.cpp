@@ -55,7 +55,8 @@ std::vector<std::string> FakePointsGame::Seating() const {
       FakeGameServer::Frame("p240", R"("f2":)" + std::to_string(tableId) + R"(,"f4":)" +
                                         std::to_string(2 + moreOpponents.size()) + R"(,"f11":1,"f15":)" +
                                         std::to_string(firstDropScore) + R"(,"f16":)" + std::to_string(midDropScore) +
-                                        R"(,"f19":)" + std::to_string(turnTimeMs) + R"(,"f20":15000)"),
+                                        R"(,"f19":)" + std::to_string(turnTimeMs) + R"(,"f20":15000)" +
+                                        (variant != 0 ? R"(,"f5":2,"f13":101,"f9":)" + std::to_string(variant) : "")),
       FakeGameServer::Frame("p238", R"("f1":[{"f1":"Asha","f2":)" + local + R"(,"f3":0,"f4":true},{"f1":"Ravi","f2":)" +
                                         opponent + R"(,"f3":1,"f4":true})" + seatedBeside + "]")};
 }

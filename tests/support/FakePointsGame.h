@@ -27,6 +27,8 @@ struct FakePointsGame {
   int32_t opponentId = 101;
   // Players seated beside the two, who take no turn in the script.
   std::vector<int32_t> moreOpponents;
+  // The table's variant in its details: 0 points, 1 pool (101 points), 2 deals (two deals).
+  int32_t variant = 0;
   int32_t turnTimeMs = 30000;
   int32_t firstDropScore = 20;
   int32_t midDropScore = 40;

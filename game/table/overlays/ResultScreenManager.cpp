@@ -421,7 +421,13 @@ void ResultScreenManager::LoadFullGameState(const SM_FULL_GAME_STATE& record) {
       return;
     }
     const bool declaredHand = mine->hasDeclared;
-    if (mine->hasDeclared || mine->isDropped || mine->isDroppedOnBadDeclare) {
+    const bool out = mine->isDropped || mine->isDroppedOnBadDeclare;
+    if (declaredHand && !out && !mResultScreen && !mResultScreenLoading) {
+      // She has declared and waits for the others: as after her declaration, the table keeps her
+      // declared groups under the wait notice, whose link brings the declared hands' screen.
+      HideWaitNotice();
+      ShowPleaseWaitForAllPlayersToDeclareNotification();
+    } else if (declaredHand || out) {
       PlayWinnerSoundOnce();
       ShowResults(declared, record.timeLeft, state, record.isHalfScoreApplicable, false);
     }

@@ -11,11 +11,14 @@
 // panel; and "please wait for all players to declare", whose link asks for the declared hands again.
 //
 // Results (declared hands, final hands, a full state in a result phase) open the table's one result
-// screen: the first through SigLoadResultsScreen, later ones through SigResultScreenInit to the open
-// screen. A result that arrives while the screen still loads is held and given to the screen once it
-// is there (never a second load); a load that fails (the loader answers with no screen) clears the
-// wait. SigResultScreenClosed forgets the screen. The winner sound plays once per deal, and only on
-// the shown table. Every handler ignores other tables. Main thread only.
+// screen. A full state of the declaration phase for a player who has declared (not dropped) and has
+// no result screen open shows the wait notice instead, as her declaration leaves the table; the
+// notice's link brings the screen. The first result loads the screen through SigLoadResultsScreen,
+// later ones go through SigResultScreenInit to the open screen. A result that arrives while the
+// screen still loads is held and given to the screen once it is there (never a second load); a load
+// that fails (the loader answers with no screen) clears the wait. SigResultScreenClosed forgets the
+// screen. The winner sound plays once per deal, and only on the shown table. Every handler ignores
+// other tables. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -232,6 +232,9 @@ public:
   virtual void OnDrewCardFromClosedDeck(const SM_DREW_FROM_CLOSED& record);
   virtual void OnDrewCardFromOpen(const SM_DREW_FROM_OPEN& record);
   virtual void ChangeAutoDropToggleButton(bool isOn);
+  // Whether the automatic drop is offered to the local player while another one plays: she is
+  // still in the game (active or away).
+  virtual bool AutoDropOffered() const;
   // Rebuilds the table from the server's full state, exactly as if the game had been played here;
   // a state that fails its checks is refused whole (UiTableResync.cpp).
   virtual void LoadFullGameState(const SM_FULL_GAME_STATE& record);
@@ -372,6 +375,10 @@ public:
   void OnPlayerLosesHand(const SM_PLAYER_LOSES_HAND& record);
   void OnCardArrangementDeclared(bool byAnotherPlayer);
   void OnPlayerWinsGame(const SM_PLAYER_WINS_GAME& record);
+  // Whether the deal's end empties the table (OnDealOver): at pool and deals tables, where the next
+  // deal follows, and for a player who only watched. Play's win and the rebuild of a result state
+  // both ask it, so a rebuilt table shows what the played one does.
+  bool DealEndEmptiesTable() const;
   void OnFaceUpMisMatch(const SM_FACE_UP_MISMATCH& record);
   void OnRefreshBtnClicked(RefreshStatus /*status*/) {}
   void OnNextGameBegins(const SM_NEXT_HAND_TIMER_BEGIN& record);
@@ -490,8 +497,12 @@ private:
   // The card is the open deck's top card, face up, shown and enabled.
   void BecomeOpenDeckTop(UiCard* card);
   // The card is the finish slot's, small and face up or down (UiTableDeclare.cpp); Settle then puts
-  // it on the slot, at once or when its flight lands.
+  // it on the slot, when its flight lands. A face-down card is another player's finish in her turn:
+  // the automatic drop stays offered as her turn offered it; a face-up one (the local player's, or
+  // any in the declaration) takes the offer away. The card id's form is the server's card (none for
+  // -1) laid and settled at once.
   void LayInFinishSlot(UiCard* card, bool faceUp);
+  void LayInFinishSlot(int32_t cardId, bool faceUp);
   static void SettleInFinishSlot(UiFinishDeck& slot, UiCard& card, bool faceUp);
   // Every hand card back to the closed deck, every group back to the pool.
   void EmptyHand();
@@ -520,7 +531,6 @@ private:
   void ClearHandGroups();
   void MarkWildCards(int32_t jokerCardId);
   void LayOnOpenDeck(int32_t cardId);
-  void LayCardInFinishSlot(int32_t cardId, bool faceUp);
   void LayOutDeclaredTable(const SM_FULL_GAME_STATE& record);
   void ReplayRunningTurn(const SM_FULL_GAME_STATE& record);
   void SetGameLogState(GameLogGameStates state);

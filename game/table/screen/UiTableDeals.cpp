@@ -177,6 +177,8 @@ void UiTableDeals::OnPlayerAway(const SM_PLAYER_AWAY& record) {
     ShowAutoDrop(mIsMoreThanTwoPlayers());
 }
 
+bool UiTableDeals::AutoDropOffered() const { return UiTablePoolAndDeal::AutoDropOffered() && AutoDropAllowed(); }
+
 void UiTableDeals::ChangeAutoDropToggleButton(bool isOn) {
   if (mIsMoreThanTwoPlayers()) UiTablePoolAndDeal::ChangeAutoDropToggleButton(isOn);
 }

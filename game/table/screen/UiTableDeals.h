@@ -37,6 +37,8 @@ public:
   void OnPlayerAway(const SM_PLAYER_AWAY& record) override;
   // Applied only while more than two players are seated.
   void ChangeAutoDropToggleButton(bool isOn) override;
+  // Offered only with more than two players, and not at a knock-out drop.
+  bool AutoDropOffered() const override;
 
   // The waiting screen shows how many seats are still empty; it hides when none is, and on
   // tournament tables.

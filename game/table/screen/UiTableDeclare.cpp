@@ -54,6 +54,8 @@ constexpr const char* kDropCheckReply = "p114";
 constexpr const char* kFinishSlotReply = "p157";
 constexpr int32_t kSwitchAfterDrop = 0;
 constexpr float kCheckAutoDropDelay = 0.5f;
+// The server's "no card".
+constexpr int32_t kNoCard = -1;
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -378,12 +380,25 @@ void UiTable::LayInFinishSlot(UiCard* card, bool faceUp) {
   else
     card->FaceClose();
   mFinishCard = card;
+  SetShown(mToggleAutoDropBtn, !faceUp && AutoDropOffered());
+}
+
+void UiTable::LayInFinishSlot(int32_t cardId, bool faceUp) {
+  if (cardId == kNoCard) return;
+  UiCard* card = TableCard(cardId);
+  if (card == nullptr || !mFinishDeck) return;
+  LayInFinishSlot(card, faceUp);
+  SettleInFinishSlot(*mFinishDeck, *card, faceUp);
 }
 
 void UiTable::SettleInFinishSlot(UiFinishDeck& slot, UiCard& card, bool faceUp) {
-  card.SetSmallCardSize();
   GameExtensions::SetCardParent(&card, engine::Transform::Of(slot.gameObject()));
   if (!faceUp) card.FaceClose();
+}
+
+bool UiTable::AutoDropOffered() const {
+  const PlayerStatus local = LocalStatus();
+  return local == PlayerStatus::Active || local == PlayerStatus::Away;
 }
 
 // ---- declaring ----
@@ -459,12 +474,18 @@ void UiTable::OnPlayerWinsGame(const SM_PLAYER_WINS_GAME&) {
     DisplayNotification("table_waitting_newgame_start", 1);
     HideSwitchButton();
   }
+  if (DealEndEmptiesTable()) OnDealOver(mTableId);
   const GameStartData* start = StartData();
   const GameVariant variant = start != nullptr ? start->gameVariant : GameVariant::Points;
-  if (waiting || variant == GameVariant::Deal || variant == GameVariant::Pool) OnDealOver(mTableId);
   SocketModelBase* session = Session();
   if (session != nullptr && session->_isTournament && variant == GameVariant::Points)
     session->_tournamentStatus = TournamentStatus::GAME_WON;
+}
+
+bool UiTable::DealEndEmptiesTable() const {
+  const GameStartData* start = StartData();
+  const GameVariant variant = start != nullptr ? start->gameVariant : GameVariant::Points;
+  return LocalStatus() == PlayerStatus::Waiting || variant == GameVariant::Deal || variant == GameVariant::Pool;
 }
 
 void UiTable::OnGameOver(int64_t tableID) {

@@ -162,11 +162,16 @@ void UiTable::ApplyFullGameState(const SM_FULL_GAME_STATE& record, GameStateEnum
       break;
     case GameStateEnum::GAME_END_RESULT_SCREEN:
     case GameStateEnum::DEAL_END_RESULT_SCREEN:
-      // The result screen lies over the declared table.
-      LayOutDeclaredTable(record);
-      for (UiPlayer* seat : Seats(mActivePlayers)) seat->OnDealOver();
-      SetShown(mClosedDeckCards, false);
-      if (MiddlePanel) MiddlePanel->SetActive(false);
+      // The result screen lies over the table as the deal's end left it: emptied where the win
+      // empties it, else the declared table.
+      if (DealEndEmptiesTable()) {
+        OnDealOver(mTableId);
+      } else {
+        LayOutDeclaredTable(record);
+        for (UiPlayer* seat : Seats(mActivePlayers)) seat->OnDealOver();
+        SetShown(mClosedDeckCards, false);
+        if (MiddlePanel) MiddlePanel->SetActive(false);
+      }
       if (localSeat != nullptr) localSeat->OnTurnEnd(mTableId);
       if (local == PlayerStatus::Active || local == PlayerStatus::WrongShow || local == PlayerStatus::Dropped)
         SetGameLogState(GameLogGameStates::RESULT_SCREEN);
@@ -208,11 +213,7 @@ void UiTable::SetupTable(const SM_FULL_GAME_STATE& record) {
           break;
         }
     }
-    LayCardInFinishSlot(record.finishCardId, state == GameStateEnum::DECLARATION_PHASE || localDeclares);
-    // Another player's finish comes in her turn, whose start offers the automatic drop to a player
-    // still in the game.
-    if (state == GameStateEnum::RUNNING && !localDeclares)
-      SetShown(mToggleAutoDropBtn, local == PlayerStatus::Active || local == PlayerStatus::Away);
+    LayInFinishSlot(record.finishCardId, state == GameStateEnum::DECLARATION_PHASE || localDeclares);
   } else {
     mDeclaringCards = false;
   }
@@ -228,7 +229,7 @@ void UiTable::SetupTable(const SM_FULL_GAME_STATE& record) {
 void UiTable::LayOutDeclaredTable(const SM_FULL_GAME_STATE& record) {
   ResetTableData();
   LayOnOpenDeck(record.faceCard);
-  LayCardInFinishSlot(record.finishCardId, true);
+  LayInFinishSlot(record.finishCardId, true);
   SetUpHandCards(record.handCards.value_or(std::vector<CARD_GROUP_PD>{}));
   MarkWildCards(record.joker);
   SetShown(mSortBtn, false);
@@ -346,15 +347,6 @@ void UiTable::MarkWildCards(int32_t jokerCardId) {
 void UiTable::LayOnOpenDeck(int32_t cardId) {
   if (cardId == kNoCard) return;
   if (UiCard* card = TableCard(cardId)) SnapToOpenDeck(card);
-}
-
-// The server's finish-slot card (none for kNoCard) lies in the slot as play's lands there.
-void UiTable::LayCardInFinishSlot(int32_t cardId, bool faceUp) {
-  if (cardId == kNoCard) return;
-  UiCard* card = TableCard(cardId);
-  if (card == nullptr || !mFinishDeck) return;
-  LayInFinishSlot(card, faceUp);
-  SettleInFinishSlot(*mFinishDeck, *card, faceUp);
 }
 
 }  // namespace PelorinGames::Rummy

@@ -17,13 +17,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/UiRenderer.h"
 #include "framework/localisation/Localization.h"
 #include "framework/ui/AudioController.h"
-#include "framework/time/TimerService.h"
 #include "framework/text/PlaceholderText.h"
 #include "game/cards/UiCard.h"
 #include "game/popups/DialogBoxParameters.h"
@@ -39,7 +36,7 @@
 #include "game/table/overlays/UiWaitingScreen.h"
 #include "game/table/overlays/UiGameCountdown.h"
 #include "support/FakePointsGame.h"
-#include "tests/game/table/TableScreenFixture.h"
+#include "tests/game/table/TableGameFixture.h"
 
 namespace PelorinGames::Rummy::tabletest {
 namespace {
@@ -56,18 +53,8 @@ constexpr int64_t kLocal = 42;
 
 using Requests = std::vector<std::tuple<std::string, std::shared_ptr<const QelPacket>, int64_t>>;
 
-class TablePlayTest : public TableScreenFixture {
+class TablePlayTest : public TableGameFixture {
 protected:
-  void SetUp() override {
-    engine::Screen::SetResolution(1280, 720);
-    Input::Reset();
-    TableScreenFixture::SetUp();
-    Host("Init", R"({"playerId":42,"userName":"Asha","isMultiTableEnabled":true,"maxTableLimit":6})");
-    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    engine::GameObject::Create("TimerService")->AddComponent<VantrelGames::Timer::TimerService>();
-  }
-  ~TablePlayTest() override { Input::Reset(); }
-
   // Opens the table of the scripted game and waits until the local player's first turn runs with
   // the dealt hand in place.
   UiTable* OpenGame(FakePointsGame& game, FakeGameServer& server, int64_t tableId = kTable) {

@@ -1,10 +1,11 @@
-// A table rebuilt from the full game state shows what the playing table shows. A scripted points
-// game runs on the fake game server and the manual clock; at points along it (the deal, 14 cards in
-// the own turn, an opponent's finish, the call to declare, the local player's finish, the result screen
-// and the next deal's countdown after her declaration) a fresh table is given
-// that point's full state and its views are compared with the playing table's. The playing table
-// rebuilds itself to the same picture after a dropped connection's rejoin and after four seconds in
-// the background.
+// A table rebuilt from the full game state shows what the playing table shows. A scripted game runs
+// on the fake game server and the manual clock, at a points, a pool and a deals table; at points
+// along it (the deal, 14 cards in the own turn, an opponent's finish, the call to declare, the local
+// player's declaration while the others declare, the result screen and the next deal's countdown
+// after the win) a fresh table of the same variant is given that point's full state and its views
+// are compared with the playing table's. A declared player's fresh table waits for the others
+// under the wait notice, whose link brings the declared hands. The playing table rebuilds itself
+// to the same picture after a dropped connection's rejoin and after four seconds in the background.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,24 +16,23 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Input.h"
-#include "engine/ui/Screen.h"
-#include "framework/time/TimerService.h"
+#include "framework/localisation/Localization.h"
+#include "framework/ui/Notification.h"
 #include "game/cards/UiCard.h"
+#include "game/screens/results/ResultScreenComponents.h"
 #include "game/table/UiPlayer.h"
 #include "game/table/decks/UiCloseDeck.h"
 #include "game/table/overlays/ResultScreenManager.h"
 #include "support/FakePointsGame.h"
-#include "tests/game/table/TableScreenFixture.h"
+#include "tests/game/table/TableGameFixture.h"
 #include "tests/game/table/TableSnapshot.h"
 
 namespace PelorinGames::Rummy::tabletest {
 namespace {
 
-using engine::Input;
 using testsupport::FakeGameServer;
 using testsupport::FakePointsGame;
+using VantrelGames::Locale::Localization;
 
 constexpr int64_t kTable = 9300000000701;
 // Toss entries and the dealer carry 32-bit player ids.
@@ -57,28 +57,29 @@ struct Point {
   // the server no longer reports it: the full state's time is the result screen's. The fresh table
   // then shows no running seat, and every other view is compared.
   bool namesTheTimer = true;
+  // The local player has declared and waits for the others: the fresh table shows the wait notice,
+  // and its link asks for the declared hands, whose answer opens the result screen.
+  bool waitsForOthers = false;
 };
 
-class TableRebuildTest : public TableScreenFixture {
+class TableRebuildTest : public TableGameFixture {
 protected:
+  TableRebuildTest() { RegisterResultScreens(); }  // the declared hands' screen
   void SetUp() override {
-    engine::Screen::SetResolution(1280, 720);
-    Input::Reset();
-    TableScreenFixture::SetUp();
-    Host("Init", R"({"playerId":42,"userName":"Asha","isMultiTableEnabled":true,"maxTableLimit":6})");
-    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    engine::GameObject::Create("TimerService")->AddComponent<VantrelGames::Timer::TimerService>();
+    TableGameFixture::SetUp();
     fullStates = Hear<Net::SigFullGameState, SM_FULL_GAME_STATE>();
+    notices = Hear<SigSendNotification, VantrelGames::Notification, int64_t>();
   }
-  ~TableRebuildTest() override { Input::Reset(); }
 
-  // Opens the scripted game's table and waits for the local player's first turn with the dealt hand.
-  UiTable* OpenGame() {
+  // Opens the scripted game's table of the variant and waits for the local player's first turn with
+  // the dealt hand.
+  UiTable* OpenGame(int32_t variant = 0) {
     game.tableId = kTable;
     game.localId = kLocal;
     game.opponentId = kOpponent;
+    game.variant = variant;
     game.Install(server);
-    table = Open(kTable, server);
+    table = Open(kTable, server, variant);
     if (table == nullptr) return nullptr;
     const bool dealt = Await([&] { return LocalTurnWith(13); });
     return dealt ? table : nullptr;
@@ -118,7 +119,7 @@ protected:
     FakePointsGame seating = game;
     seating.tableId = id;
     freshServer.AfterJoin(seating.Seating());
-    UiTable* rebuilt = Open(id, freshServer, 0, true);
+    UiTable* rebuilt = Open(id, freshServer, game.variant, true);
     ASSERT_NE(rebuilt, nullptr);
     ASSERT_TRUE(Await([&] { return rebuilt->mActivePlayers.size() == 2; }));
     const size_t heard = fullStates->size();
@@ -132,8 +133,30 @@ protected:
       expected.seconds.clear();
     }
     EXPECT_EQ(SnapshotOf(*rebuilt), expected);
+    if (p.waitsForOthers) ExpectTheWaitNoticeBringsTheDeclaredHands(*rebuilt, freshServer);
     Bound<SigHideLoadedTable>()->Dispatch(id);
     Step();
+  }
+
+  // The fresh table shows the wait notice and no result screen; the notice's link asks the server
+  // for the declared hands, and their answer opens the screen.
+  void ExpectTheWaitNoticeBringsTheDeclaredHands(UiTable& rebuilt, FakeGameServer& freshServer) {
+    ResultScreenManager* results = rebuilt.mResultScreenManager.Get();
+    ASSERT_NE(results, nullptr);
+    EXPECT_FALSE(results->HasResultScreen() || results->IsResultScreenLoading());
+    const VantrelGames::Notification* wait = nullptr;
+    for (const auto& [notice, tableId] : *notices)
+      if (tableId == rebuilt.mTableID() && notice.ID == results->WaitNoticeId()) wait = &notice;
+    ASSERT_NE(wait, nullptr);
+    EXPECT_EQ(wait->Message, Localization::Get("view_result_screen_message"));
+    ASSERT_TRUE(wait->ButtonCallback);
+    const size_t asked = freshServer.Count(0, "p033");
+    wait->ButtonCallback();
+    ASSERT_TRUE(freshServer.WaitForText(0, "p033", asked + 1));
+    freshServer.Send(0, {FakeGameServer::Frame(
+                            "p109", fmt::format(R"("f1":[{{"f1":{},"f10":true}},{{"f1":{},"f10":true}}],"f2":20000)",
+                                                kOpponent, kLocal))});
+    EXPECT_TRUE(Await([&] { return results->HasResultScreen(); }));
   }
 
   FakeGameServer server;
@@ -142,10 +165,14 @@ protected:
   int64_t gameId = 1001;
   int fresh = 0;
   std::shared_ptr<std::vector<std::tuple<SM_FULL_GAME_STATE>>> fullStates;
+  std::shared_ptr<std::vector<std::tuple<VantrelGames::Notification, int64_t>>> notices;
 };
 
-TEST_F(TableRebuildTest, AFreshTableGivenAPointsFullStateShowsWhatThePlayingTableShows) {
-  ASSERT_NE(OpenGame(), nullptr);
+// The variant of the table the scripted game runs at: 0 points, 1 pool, 2 deals.
+class TableRebuildAtEachVariantTest : public TableRebuildTest, public testing::WithParamInterface<int32_t> {};
+
+TEST_P(TableRebuildAtEachVariantTest, AFreshTableGivenAFullStateShowsWhatThePlayingTableShows) {
+  ASSERT_NE(OpenGame(GetParam()), nullptr);
   ExpectFreshTableShowsThePoint({"after the deal", "RUNNING", kLocal, game.faceCard, true});
 
   DrawFromClosedDeck();
@@ -182,6 +209,17 @@ TEST_F(TableRebuildTest, AFreshTableGivenAPointsFullStateShowsWhatThePlayingTabl
   RunFor(0.5);
   const std::string bothDeclared =
       fmt::format(R"(,"f26":[{{"f1":{},"f10":true}},{{"f1":{},"f10":true}}])", kOpponent, kLocal);
+  Point declared{"the local player's declaration while the others declare", "DECLARATION_PHASE", 0, discarded, false,
+                 true, kOpponent, 80, true, bothDeclared};
+  declared.namesTheTimer = false;
+  declared.waitsForOthers = true;
+  ExpectFreshTableShowsThePoint(declared);
+
+  // The opponent wins the deal.
+  const auto wins = Hear<Net::SigPlayerWinsGame, SM_PLAYER_WINS_GAME>();
+  server.Send(0, {FakeGameServer::Frame("p145", fmt::format(R"("f1":{})", kOpponent))});
+  ASSERT_TRUE(Await([&] { return !wins->empty(); }));
+  RunFor(0.5);
 
   // The results, then the next deal's countdown, over the hand, the decks and the jokers.
   const auto states = Hear<SigChangeGameState, int64_t, GameStateEnum>();
@@ -197,6 +235,8 @@ TEST_F(TableRebuildTest, AFreshTableGivenAPointsFullStateShowsWhatThePlayingTabl
     ExpectFreshTableShowsThePoint(result);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(PointsPoolAndDeals, TableRebuildAtEachVariantTest, testing::Values(0, 1, 2));
 
 TEST_F(TableRebuildTest, ThePlayingTableRebuildsToTheSamePictureAfterTheBackgroundAndARejoin) {
   ASSERT_NE(OpenGame(), nullptr);

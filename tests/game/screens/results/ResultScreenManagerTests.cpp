@@ -1,7 +1,7 @@
 // The result phase of a table as its manager runs it against the fake game server: notices kept
 // to their own table, the wrong-declaration notice only at tables of more than two seats and its
-// link listening once, the missed-turn rule, a result while the screen still loads, and a
-// reconnect's full state restoring a result phase.
+// link listening once, the missed-turn rule, a result while the screen still loads, a reconnect's
+// full state restoring a result phase, and a declared player's full state waiting under the notice.
 #include <gtest/gtest.h>
 
 #include "framework/ui/Notification.h"
@@ -133,6 +133,35 @@ TEST_F(ResultScreenManagerTest, AReconnectsFullStateRestoresTheResultPhase) {
   EXPECT_EQ(Screen()->State(), GameStateEnum::GAME_END_RESULT_SCREEN);
   ASSERT_TRUE(Await([&] { return !handovers->empty(); }));
   EXPECT_EQ(std::get<0>(std::get<0>(handovers->back())), 8000);
+}
+
+TEST_F(ResultScreenManagerTest, ADeclaredPlayersFullStateWaitsUnderTheNoticeUnlessHerScreenIsOpen) {
+  struct Case {
+    const char* what;
+    bool screenOpen;
+  };
+  int64_t tableId = kTable + 20;
+  for (const Case& c : {Case{"no screen open", false}, Case{"the declared hands' screen open", true}}) {
+    SCOPED_TRACE(c.what);
+    FakeGameServer server;
+    UiTable* table = OpenSeated(server, 0, 1, ++tableId);
+    ASSERT_NE(table, nullptr);
+    ResultScreenManager* manager = table->mResultScreenManager.Get();
+    if (c.screenOpen) {
+      Declared(server, {Local(), Other(0, false)}, 20000);
+      ASSERT_TRUE(AwaitScreen(tableId));
+    }
+    const size_t loaded = loads->size();
+    const auto fullStates = Hear<Net::SigFullGameState, SM_FULL_GAME_STATE>();
+    Send(server, "p118", R"("f1":1001,"f6":20,"f10":8000,"f14":true,"f15":"DECLARATION_PHASE","f26":)" +
+                             Hands({Local(), Other(0, false)}));
+    ASSERT_TRUE(Await([&] { return !fullStates->empty(); }));
+    Run(0.5);
+    // An open screen is refreshed in place; with none, the wait notice stands for it.
+    EXPECT_EQ(manager->WaitNoticeId().empty(), c.screenOpen);
+    EXPECT_EQ(loads->size(), loaded);
+    EXPECT_EQ(ScreenCount(tableId), c.screenOpen ? 1u : 0u);
+  }
 }
 
 }  // namespace
