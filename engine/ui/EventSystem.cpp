@@ -32,6 +32,17 @@ bool Raycasts(const Canvas& canvas) {
   return rootRaycaster && rootRaycaster->enabled();
 }
 
+// The topmost graphic under a screen point: the layers with a raycaster, highest first. `inputs`,
+// when given, notes what the test read that no change count covers.
+Graphic* RaycastLayers(Vector2 screen, HitInputs* inputs) {
+  const std::vector<Canvas*>& layers = Canvas::SortedLayers();
+  for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+    if (!Raycasts(**it)) continue;
+    if (Graphic* hit = HitTest::Raycast(**it, screen, inputs)) return hit;
+  }
+  return nullptr;
+}
+
 // What the cameras the layers are hit through make of screen points: their settings are plain
 // fields, and their places are their transforms', which no change count covers.
 uint64_t CamerasSeen() {
@@ -79,10 +90,7 @@ Graphic* HitUnder(int pointerId, Vector2 position) {
   memo.placement = SceneChanges::Placement();
   memo.cameras = cameras;
   memo.inputs.Clear();
-  Graphic* hit = nullptr;
-  const std::vector<Canvas*>& layers = Canvas::SortedLayers();
-  for (auto it = layers.rbegin(); it != layers.rend() && !hit; ++it)
-    if (Raycasts(**it)) hit = HitTest::Raycast(**it, position, memo.inputs);
+  Graphic* hit = RaycastLayers(position, &memo.inputs);
   memo.hit = hit;
   return hit;
 }
@@ -112,14 +120,7 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
   if (selected) ExecuteEvents::Execute<ISelectHandler>(selected, [](ISelectHandler& h) { h.OnSelect(); });
 }
 
-Graphic* EventSystem::RaycastAll(Vector2 screen) {
-  const std::vector<Canvas*>& layers = Canvas::SortedLayers();
-  for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
-    if (!Raycasts(**it)) continue;
-    if (Graphic* hit = GraphicRaycaster::Raycast(**it, screen)) return hit;
-  }
-  return nullptr;
-}
+Graphic* EventSystem::RaycastAll(Vector2 screen) { return RaycastLayers(screen, nullptr); }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
   const size_t slot = pointerId < 0 ? 0 : size_t(std::min(pointerId, 9)) + 1;

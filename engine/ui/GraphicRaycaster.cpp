@@ -77,8 +77,8 @@ Graphic* RaycastLayer(const Canvas& canvas, Vector2 screen, HitInputs* inputs) {
 
 Graphic* GraphicRaycaster::Raycast(const Canvas& canvas, Vector2 screen) { return RaycastLayer(canvas, screen, nullptr); }
 
-Graphic* HitTest::Raycast(const Canvas& canvas, Vector2 screen, HitInputs& inputs) {
-  return RaycastLayer(canvas, screen, &inputs);
+Graphic* HitTest::Raycast(const Canvas& canvas, Vector2 screen, HitInputs* inputs) {
+  return RaycastLayer(canvas, screen, inputs);
 }
 
 }  // namespace engine

@@ -50,8 +50,8 @@ private:
 };
 
 namespace HitTest {
-// GraphicRaycaster::Raycast, noting into `inputs` what it read.
-Graphic* Raycast(const Canvas& canvas, Vector2 screen, HitInputs& inputs);
+// GraphicRaycaster::Raycast, noting into `inputs`, when given, what it read.
+Graphic* Raycast(const Canvas& canvas, Vector2 screen, HitInputs* inputs);
 }  // namespace HitTest
 
 }  // namespace engine
