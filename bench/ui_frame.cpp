@@ -18,6 +18,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/TextShaper.h"
 #include "engine/ui/UiRenderer.h"
 #include "AllocationCounter.h"
 #include "BenchEngine.h"
@@ -92,13 +93,18 @@ void BM_UiFrameHundredNodesMoving(benchmark::State& state) {
 }
 BENCHMARK(BM_UiFrameHundredNodesMoving);
 
+// The label goes back and forth between two texts: after the first two frames each is known, and
+// neither is measured again (measures_per_frame).
 void BM_UiFrameOneLabelChanged(benchmark::State& state) {
   UiListScreen screen(100);
   int n = 0;
+  const unsigned long measured = engine::TextShaper::MeasureCount();
   for (auto _ : state) {
     screen.firstLabel->SetText(n++ % 2 ? "Row 0 ಕನ್ನಡ" : "Row 0 changed");
     screen.Step();
   }
+  state.counters["measures_per_frame"] =
+      double(engine::TextShaper::MeasureCount() - measured) / double(state.iterations());
   state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_UiFrameOneLabelChanged);

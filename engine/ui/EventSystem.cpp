@@ -14,6 +14,8 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HitInputs.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/RectChanges.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -30,6 +32,17 @@ bool Raycasts(const Canvas& canvas) {
   const Canvas* root = canvas.rootCanvas();
   const GraphicRaycaster* rootRaycaster = root != &canvas ? root->GetComponent<GraphicRaycaster>() : nullptr;
   return rootRaycaster && rootRaycaster->enabled();
+}
+
+// The topmost graphic under a screen point: the layers with a raycaster, highest first. `inputs`,
+// when given, notes what the test read that no change count covers.
+Graphic* RaycastLayers(Vector2 screen, HitInputs* inputs) {
+  const std::vector<Canvas*>& layers = Canvas::SortedLayers();
+  for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+    if (!Raycasts(**it)) continue;
+    if (Graphic* hit = HitTest::Raycast(**it, screen, inputs)) return hit;
+  }
+  return nullptr;
 }
 
 // What the cameras the layers are hit through make of screen points: their places are their
@@ -50,6 +63,53 @@ uint64_t CamerasSeen() {
   return h;
 }
 
+// True when `node` is `ancestor` or lies below it.
+bool IsUnder(const GameObject* node, const GameObject* ancestor) {
+  for (; node; node = node->GetParent())
+    if (node == ancestor) return true;
+  return false;
+}
+
+// The index in Canvas::SortedLayers() of the layer `node` is drawn in (the nearest canvas at or
+// above it that is a layer of its own), or -1 when it is in none.
+int LayerOf(const GameObject* node) {
+  const std::vector<Canvas*>& layers = Canvas::SortedLayers();
+  for (; node; node = node->GetParent())
+    for (size_t i = 0; i < layers.size(); ++i)
+      if (layers[i]->gameObject() == node) return int(i);
+  return -1;
+}
+
+size_t Depth(const GameObject* node) {
+  size_t depth = 0;
+  for (; node; node = node->GetParent()) ++depth;
+  return depth;
+}
+
+// True when graphic `a` is drawn after `b` (over it), both in one layer: children after their
+// parents, later siblings after earlier ones, a node's later graphics after its earlier ones.
+bool DrawnAfter(const Graphic& a, const Graphic& b) {
+  const GameObject* na = a.gameObject();
+  const GameObject* nb = b.gameObject();
+  if (na == nb) {
+    for (const auto& c : na->Components()) {
+      if (c == static_cast<const Component*>(&a)) return false;
+      if (c == static_cast<const Component*>(&b)) return true;
+    }
+    return false;
+  }
+  if (IsUnder(na, nb)) return true;
+  if (IsUnder(nb, na)) return false;
+  size_t da = Depth(na), db = Depth(nb);
+  for (; da > db; --da) na = na->GetParent();
+  for (; db > da; --db) nb = nb->GetParent();
+  while (na->GetParent() != nb->GetParent()) {
+    na = na->GetParent();
+    nb = nb->GetParent();
+  }
+  return na->GetSiblingIndex() > nb->GetSiblingIndex();
+}
+
 // The last hit test of each pointer (the mouse, then ten fingers): what lay under `position` while
 // the scene's change counts and the cameras were as noted, and what the test read that the counts do
 // not cover. A screen at rest is then not walked every frame. Kept between frames.
@@ -58,6 +118,7 @@ struct HitMemo {
   Vector2 position;
   uint64_t tree = 0, placement = 0, cameras = 0;
   HitInputs inputs;
+  size_t inputsOfWholeTest = 0;  // how many inputs the last test of every layer noted
   Handle<Graphic> hit;
 };
 std::array<HitMemo, 11>& Memos() {
@@ -65,33 +126,65 @@ std::array<HitMemo, 11>& Memos() {
   return memos;
 }
 
-// EventSystem::RaycastAll, or the pointer's last hit when nothing it depends on changed since.
+// The hit of `memo` after only rectangles changed since it was noted (a layout moved and sized a few
+// nodes): outside the changed nodes' subtrees every place is as it was, so the last hit stands
+// unless a changed subtree now holds a graphic drawn over it, and only those subtrees are tested.
+// False when that cannot be told so: a change that was not a noted rectangle's, the last hit or a
+// layer of its own among what moved, or the memo's inputs grown well past a whole test's.
+bool RetestMoved(HitMemo& memo, Graphic*& hit) {
+  const Graphic* last = memo.hit.Get();
+  const GameObject* lastNode = last ? last->gameObject() : nullptr;
+  Graphic* best = memo.hit.Get();
+  int bestLayer = lastNode ? LayerOf(lastNode) : -1;
+  const std::vector<Canvas*>& layers = Canvas::SortedLayers();
+  const bool known = RectChanges::Since(memo.placement, [&](const RectTransform& rect) {
+    const GameObject* node = rect.gameObject();
+    if (!node) return true;
+    if (lastNode && IsUnder(lastNode, node)) return false;
+    for (const Canvas* layer : layers)
+      if (IsUnder(layer->gameObject(), node)) return false;
+    if (!node->activeInHierarchy()) return true;
+    // A layer below the hit's, or one not hit-tested, gives no hit over it.
+    const int index = LayerOf(node);
+    if (index < 0 || index < bestLayer || !Raycasts(*layers[size_t(index)])) return true;
+    Graphic* found = HitTest::RaycastSubtree(*layers[size_t(index)], *node, memo.position, memo.inputs);
+    if (found && (index > bestLayer || !best || DrawnAfter(*found, *best))) {
+      best = found;
+      bestLayer = index;
+    }
+    return true;
+  });
+  // The subtrees' tests note their inputs again: a whole test starts the list afresh now and then.
+  if (!known || memo.inputs.size() > 2 * memo.inputsOfWholeTest + 256) return false;
+  hit = best;
+  return true;
+}
+
+// EventSystem::RaycastAll, or the pointer's last hit when nothing it depends on changed since, or
+// only some rectangles did and the hit could be told from their subtrees.
 Graphic* HitUnder(int pointerId, Vector2 position) {
   HitMemo& memo = Memos()[pointerId < 0 ? 0 : size_t(std::min(pointerId, 9)) + 1];
   const uint64_t cameras = CamerasSeen();
   // The inputs are read only while the tree is unchanged: no object they point at has gone.
-  if (memo.valid && memo.position == position && memo.tree == SceneChanges::Tree() &&
-      memo.placement == SceneChanges::Placement() && memo.cameras == cameras && memo.inputs.Unchanged())
-    return memo.hit.Get();
+  if (memo.valid && memo.position == position && memo.tree == SceneChanges::Tree() && memo.cameras == cameras &&
+      memo.inputs.Unchanged()) {
+    if (memo.placement == SceneChanges::Placement()) return memo.hit.Get();
+    if (Graphic* hit = nullptr; RetestMoved(memo, hit)) {
+      memo.placement = SceneChanges::Placement();
+      memo.hit = hit;
+      return hit;
+    }
+  }
   memo.valid = true;
   memo.position = position;
   memo.tree = SceneChanges::Tree();
   memo.placement = SceneChanges::Placement();
   memo.cameras = cameras;
   memo.inputs.Clear();
-  Graphic* hit = nullptr;
-  const std::vector<Canvas*>& layers = Canvas::SortedLayers();
-  for (auto it = layers.rbegin(); it != layers.rend() && !hit; ++it)
-    if (Raycasts(**it)) hit = HitTest::Raycast(**it, position, memo.inputs);
+  Graphic* hit = RaycastLayers(position, &memo.inputs);
+  memo.inputsOfWholeTest = memo.inputs.size();
   memo.hit = hit;
   return hit;
-}
-
-// True when `node` is `ancestor` or lies below it.
-bool IsUnder(const GameObject* node, const GameObject* ancestor) {
-  for (; node; node = node->GetParent())
-    if (node == ancestor) return true;
-  return false;
 }
 }  // namespace
 
@@ -112,14 +205,7 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
   if (selected) ExecuteEvents::Execute<ISelectHandler>(selected, [](ISelectHandler& h) { h.OnSelect(); });
 }
 
-Graphic* EventSystem::RaycastAll(Vector2 screen) {
-  const std::vector<Canvas*>& layers = Canvas::SortedLayers();
-  for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
-    if (!Raycasts(**it)) continue;
-    if (Graphic* hit = GraphicRaycaster::Raycast(**it, screen)) return hit;
-  }
-  return nullptr;
-}
+Graphic* EventSystem::RaycastAll(Vector2 screen) { return RaycastLayers(screen, nullptr); }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
   const size_t slot = pointerId < 0 ? 0 : size_t(std::min(pointerId, 9)) + 1;

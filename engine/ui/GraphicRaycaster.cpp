@@ -1,5 +1,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 
+#include <vector>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -10,55 +12,73 @@
 
 namespace engine {
 namespace {
-// Later siblings draw over earlier ones, so the last hit in drawing order is the topmost. Each node's
-// place is worked out from its parent's on the way down. `inputs`, when given, notes what is read
-// that no change count covers.
-void Visit(const GameObject& node, const Canvas& layer, Vector2 world, const RectTransform::Placement* parent,
-           Graphic*& top, HitInputs* inputs) {
-  if (!node.activeInHierarchy()) return;
+// What the hit test made of a node on its way down.
+struct Entered {
+  const RectTransform* rect = nullptr;
+  RectTransform::Placement place;
+  Vector2 local;        // the point in the node's space, when `mapped`
+  bool mapped = false;  // whether the point has a place in the node's space
+  bool graphics = false;
+};
+
+// The checks of one node before its graphics and children are tried: false when nothing at or below
+// it can take the hit. `inputs`, when given, notes what is read that no change count covers.
+bool Enter(const GameObject& node, const Canvas& layer, Vector2 world, const RectTransform::Placement* parent,
+           HitInputs* inputs, Entered& out) {
+  if (!node.activeInHierarchy()) return false;
   // One pass over the node's components finds what the hit test needs of them (the first of each).
   const Canvas* own = nullptr;
-  const RectTransform* rect = nullptr;
   bool masked = false;
-  bool graphics = false;
   for (const auto& c : node.Components()) {
     if (!own) own = ComponentCast<const Canvas>(c);
-    if (!rect) rect = ComponentCast<const RectTransform>(c);
+    if (!out.rect) out.rect = ComponentCast<const RectTransform>(c);
     if (inputs)
       if (const auto* t = ComponentCast<const Transform>(c)) inputs->Note(*t);
     masked = masked || ComponentCast<const RectMask2D>(c);
-    graphics = graphics || ComponentCast<const Graphic>(c);
+    out.graphics = out.graphics || ComponentCast<const Graphic>(c);
     // A group that lets hits through hides its whole subtree from them.
     if (const auto* group = ComponentCast<const CanvasGroup>(c); group && group->enabled()) {
       if (inputs) inputs->Note(*group);
-      if (!group->blocksRaycasts) return;
+      if (!group->blocksRaycasts) return false;
     }
   }
   // A nested canvas that sorts on its own is hit as its own layer; a disabled one shows nothing to hit.
-  if (own && own != &layer && (own->overrideSorting() || !own->enabled())) return;
-  RectTransform::Placement place;
-  bool inside = false;  // whether the point lies in the node's rectangle
-  Vector2 local;
-  bool mapped = false;  // whether the point has a place in the node's space
-  if (rect) {
-    place = rect->PlacementUnder(parent);
-    const Affine2& m = place.world;
+  if (own && own != &layer && (own->overrideSorting() || !own->enabled())) return false;
+  if (out.rect) {
+    out.place = out.rect->PlacementUnder(parent);
+    const Affine2& m = out.place.world;
+    bool inside = false;  // whether the point lies in the node's rectangle
     if (m.a * m.d - m.b * m.c != 0.0f) {
-      local = m.Inverse().Apply(world);
-      mapped = true;
-      inside = place.rect.Contains(local);
+      out.local = m.Inverse().Apply(world);
+      out.mapped = true;
+      inside = out.place.rect.Contains(out.local);
     }
-    if (!inside && masked) return;  // a masked subtree outside its mask takes no hit
+    if (!inside && masked) return false;  // a masked subtree outside its mask takes no hit
   }
-  if (mapped && graphics) {
+  return true;
+}
+
+// Later siblings draw over earlier ones, so the last hit in drawing order is the topmost. Each node's
+// place is worked out from its parent's on the way down.
+void Visit(const GameObject& node, const Canvas& layer, Vector2 world, const RectTransform::Placement* parent,
+           Graphic*& top, HitInputs* inputs) {
+  Entered at;
+  if (!Enter(node, layer, world, parent, inputs, at)) return;
+  if (at.mapped && at.graphics) {
     for (const auto& c : node.Components()) {
       auto* graphic = ComponentCast<Graphic>(c);
       if (graphic && inputs) inputs->Note(*graphic);
-      if (graphic && graphic->enabled() && graphic->raycastTarget() && graphic->Raycast(local, place.rect)) top = graphic;
+      if (graphic && graphic->enabled() && graphic->raycastTarget() && graphic->Raycast(at.local, at.place.rect))
+        top = graphic;
     }
   }
   for (size_t i = 0; i < node.ChildCount(); ++i)
-    Visit(*node.GetChild(i), layer, world, rect ? &place : nullptr, top, inputs);
+    Visit(*node.GetChild(i), layer, world, at.rect ? &at.place : nullptr, top, inputs);
+}
+
+Vector2 WorldPoint(const Canvas& canvas, Vector2 screen) {
+  const Vector3 world = RectTransformUtility::ScreenToWorldPoint(canvas.EventCamera(), screen);
+  return {world.x, world.y};
 }
 
 Graphic* RaycastLayer(const Canvas& canvas, Vector2 screen, HitInputs* inputs) {
@@ -69,16 +89,39 @@ Graphic* RaycastLayer(const Canvas& canvas, Vector2 screen, HitInputs* inputs) {
     for (const GameObject* up = root->GetParent(); up; up = up->GetParent())
       if (const Transform* t = Transform::Of(up)) inputs->Note(*t);
   Graphic* top = nullptr;
-  const Vector3 world = RectTransformUtility::ScreenToWorldPoint(canvas.EventCamera(), screen);
-  Visit(*root, canvas, {world.x, world.y}, nullptr, top, inputs);
+  Visit(*root, canvas, WorldPoint(canvas, screen), nullptr, top, inputs);
   return top;
 }
 }  // namespace
 
 Graphic* GraphicRaycaster::Raycast(const Canvas& canvas, Vector2 screen) { return RaycastLayer(canvas, screen, nullptr); }
 
-Graphic* HitTest::Raycast(const Canvas& canvas, Vector2 screen, HitInputs& inputs) {
-  return RaycastLayer(canvas, screen, &inputs);
+Graphic* HitTest::Raycast(const Canvas& canvas, Vector2 screen, HitInputs* inputs) {
+  return RaycastLayer(canvas, screen, inputs);
+}
+
+Graphic* HitTest::RaycastSubtree(const Canvas& layer, const GameObject& node, Vector2 screen, HitInputs& inputs) {
+  const GameObject* root = layer.gameObject();
+  // The nodes from the layer's root down to the node's parent, kept between calls.
+  static std::vector<const GameObject*> above;
+  above.clear();
+  const GameObject* up = &node;
+  for (; up && up != root; up = up->GetParent()) above.push_back(up->GetParent());
+  if (!up) return nullptr;
+  const Vector2 world = WorldPoint(layer, screen);
+  // The way down goes through the same checks as the whole layer's test; what they read there was
+  // noted by that test.
+  Entered at;
+  bool placed = false;  // whether `at` holds a parent's placement for the next node down
+  for (auto it = above.rbegin(); it != above.rend(); ++it) {
+    Entered next;
+    if (!Enter(**it, layer, world, placed ? &at.place : nullptr, nullptr, next)) return nullptr;
+    placed = next.rect != nullptr;
+    at = next;
+  }
+  Graphic* top = nullptr;
+  Visit(node, layer, world, placed ? &at.place : nullptr, top, &inputs);
+  return top;
 }
 
 }  // namespace engine

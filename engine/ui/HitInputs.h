@@ -5,6 +5,7 @@
 // cameras and the pointer are as they were and these still read the same, the same test would find
 // the same graphic. The list is kept between tests, so that a test allocates nothing once it has
 // grown. Main thread only.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace engine {
 class Canvas;
 class CanvasGroup;
 class Component;
+class GameObject;
 class Graphic;
 class Transform;
 
@@ -28,6 +30,8 @@ public:
   void Note(const Transform& transform);
   void Note(const Graphic& graphic);
   void Note(const CanvasGroup& group);
+  // How many values are noted.
+  size_t size() const { return mTransforms.size() + mGraphics.size() + mGroups.size(); }
   // True when every value noted reads the same now. Only while no object was destroyed since the
   // values were noted (the tree's change count is unchanged): the entries point at the objects.
   bool Unchanged() const;
@@ -50,8 +54,13 @@ private:
 };
 
 namespace HitTest {
-// GraphicRaycaster::Raycast, noting into `inputs` what it read.
-Graphic* Raycast(const Canvas& canvas, Vector2 screen, HitInputs& inputs);
+// GraphicRaycaster::Raycast, noting into `inputs`, when given, what it read.
+Graphic* Raycast(const Canvas& canvas, Vector2 screen, HitInputs* inputs);
+// The topmost graphic of the subtree of `node` under the screen point, among that subtree only, as
+// the test of `layer` (the layer the node is drawn in) finds it: the way down from the layer's root
+// goes through the same groups and masks. Notes into `inputs` what it read in the subtree. Null when
+// none, or when the node does not lie in the layer's tree.
+Graphic* RaycastSubtree(const Canvas& layer, const GameObject& node, Vector2 screen, HitInputs& inputs);
 }  // namespace HitTest
 
 }  // namespace engine

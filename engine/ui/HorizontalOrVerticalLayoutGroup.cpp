@@ -53,6 +53,27 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis) {
   SetLayoutInputForAxis(totalMin, std::max(totalMin, totalPreferred), totalFlexible, axis);
 }
 
+void HorizontalOrVerticalLayoutGroup::PlaceAcross(RectTransform& child, int axis, float size) {
+  const float pad = float(axis == 0 ? padding().horizontal() : padding().vertical());
+  float min, preferred, flexible;
+  GetChildSizes(child, axis, min, preferred, flexible);
+  const float space = std::clamp(size - pad, min, std::max(min, flexible > 0 ? size : preferred));
+  const float start = GetStartOffset(axis, space);
+  if (mControl[axis]) {
+    SetChildAlongAxis(child, axis, start, space);
+  } else {
+    const float ownSize = axis == 0 ? child.sizeDelta().x : child.sizeDelta().y;
+    SetChildAlongAxis(child, axis, start + (space - ownSize) * GetAlignmentOnAxis(axis));
+  }
+}
+
+void HorizontalOrVerticalLayoutGroup::SetChildAcross(RectTransform& child, int axis) {
+  const RectTransform* own = Rect();
+  const std::vector<RectTransform*>& children = rectChildren();
+  if (!own || !PlacesChildrenApart(axis) || std::find(children.begin(), children.end(), &child) == children.end()) return;
+  PlaceAcross(child, axis, axis == 0 ? own->rect().width : own->rect().height);
+}
+
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
   const RectTransform* own = Rect();
   if (!own) return;
@@ -61,19 +82,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
   const bool across = mVertical != (axis == 1);
   const float alignment = GetAlignmentOnAxis(axis);
   if (across) {
-    const float inner = size - pad;
-    for (RectTransform* child : rectChildren()) {
-      float min, preferred, flexible;
-      GetChildSizes(*child, axis, min, preferred, flexible);
-      const float space = std::clamp(inner, min, std::max(min, flexible > 0 ? size : preferred));
-      const float start = GetStartOffset(axis, space);
-      if (mControl[axis]) {
-        SetChildAlongAxis(*child, axis, start, space);
-      } else {
-        const float ownSize = axis == 0 ? child->sizeDelta().x : child->sizeDelta().y;
-        SetChildAlongAxis(*child, axis, start + (space - ownSize) * alignment);
-      }
-    }
+    for (RectTransform* child : rectChildren()) PlaceAcross(*child, axis, size);
     return;
   }
   float pos = float(axis == 0 ? padding().left : padding().top);

@@ -27,6 +27,13 @@ public:
   void SetLayoutHorizontal() override;
   void SetLayoutVertical() override;
 
+  // Whether along `axis` (across the row or column) each child is placed from its own sizes alone,
+  // so that a change to one child's sizes moves only that child there.
+  bool PlacesChildrenApart(int axis) const { return mVertical != (axis == 1); }
+  // Places and sizes one child along an axis where PlacesChildrenApart holds, as the group's layout
+  // of all of them does.
+  void SetChildAcross(RectTransform& child, int axis);
+
 protected:
   explicit HorizontalOrVerticalLayoutGroup(bool vertical) : mVertical(vertical) {}
 
@@ -35,6 +42,8 @@ private:
   void CalcAlongAxis(int axis);
   // Places and sizes the children along `axis`.
   void SetChildrenAlongAxis(int axis);
+  // Places one child across, in the group's rectangle of `size` along the axis.
+  void PlaceAcross(RectTransform& child, int axis, float size);
   void GetChildSizes(const RectTransform& child, int axis, float& min, float& preferred, float& flexible) const;
 
   bool mVertical;

@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneChanges.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -80,20 +81,45 @@ Vector2 SizeOf(const GameObject& node) {
   return rect ? rect->rect().size() : Vector2{};
 }
 
+bool OnPath(const GameObject& node) { return std::find(gPath.begin(), gPath.end(), &node) != gPath.end(); }
+
+// The node's row or column when it is the node's only layout controller and places each child along
+// `axis` from that child's sizes alone, or null.
+HorizontalOrVerticalLayoutGroup* OnlyGroupPlacingApart(GameObject& node, int axis) {
+  HorizontalOrVerticalLayoutGroup* found = nullptr;
+  for (const auto& c : node.Components()) {
+    if (!Usable(*c) || !ComponentCast<ILayoutController>(c)) continue;
+    auto* group = ComponentCast<HorizontalOrVerticalLayoutGroup>(c);
+    if (!group || found || !group->PlacesChildrenApart(axis)) return nullptr;
+    found = group;
+  }
+  return found;
+}
+
 // SetLayout, going down only where it can change something: into the nodes on the path to the
 // changed nodes, and into children whose rectangles' sizes the controllers changed (below a node
 // whose size is as before, with inputs as before, the layout would set what is already set).
-// `inside`: the node lies in the changed group's subtree. Returns whether a size changed outside it.
-bool SetLayoutAlongPath(GameObject& node, int axis, const GameObject* part, bool inside) {
+// `inside`: the node lies in the changed group's subtree; `resized`: its size changed in this
+// layout. Returns whether a size changed outside the changed group.
+bool SetLayoutAlongPath(GameObject& node, int axis, const GameObject* part, bool inside, bool resized) {
   if (!node.activeInHierarchy()) return false;
   const size_t base = gChildSizes.size();
   for (size_t i = 0; i < node.ChildCount(); ++i) gChildSizes.push_back(SizeOf(*node.GetChild(i)));
-  SetOwnLayout(node, axis);
+  // Across a row or column as large as before, only the children whose sizes changed can move.
+  if (HorizontalOrVerticalLayoutGroup* group = resized ? nullptr : OnlyGroupPlacingApart(node, axis)) {
+    for (size_t i = 0; i < node.ChildCount(); ++i)
+      if (GameObject* child = node.GetChild(i); OnPath(*child))
+        if (RectTransform* rect = RectTransform::Of(child)) group->SetChildAcross(*rect, axis);
+  } else {
+    SetOwnLayout(node, axis);
+  }
   bool outside = false;
   for (size_t i = 0; i < node.ChildCount() && base + i < gChildSizes.size(); ++i) {
     GameObject& child = *node.GetChild(i);
-    if (std::find(gPath.begin(), gPath.end(), &child) != gPath.end()) {
-      outside = SetLayoutAlongPath(child, axis, part, inside || &child == part) || outside;
+    if (OnPath(child)) {
+      outside = SetLayoutAlongPath(child, axis, part, inside || &child == part,
+                                   !(SizeOf(child) == gChildSizes[base + i])) ||
+                outside;
     } else if (!(SizeOf(child) == gChildSizes[base + i])) {
       SetLayout(child, axis);
       outside = outside || !inside;
@@ -147,7 +173,7 @@ bool RebuildParts() {
       if (const GameObject* node = h.Get()) gPath.push_back(node);
     for (const GameObject* n = part; n && n != top; n = n->GetParent()) gPath.push_back(n);
     // Widths changed outside the group: what heights follow from them is for a whole rebuild to tell.
-    if (SetLayoutAlongPath(*top, axis, part, top == part) && axis == 0) return false;
+    if (SetLayoutAlongPath(*top, axis, part, top == part, false) && axis == 0) return false;
   }
   return true;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/SceneChanges.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectChanges.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ void RectTransform::Change(Vector2& field, Vector2 value, bool resizes) {
   if (field == value) return;
   field = value;
   SceneChanges::NotePlacement();
+  RectChanges::Note(*this);
   if (resizes) LayoutRebuilder::MarkDirty();
 }
 

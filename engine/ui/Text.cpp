@@ -50,6 +50,7 @@ void Text::SetFontSize(float size) {
 }
 
 void Text::SetFontStyle(FontStyle style) {
+  if (style == mFontStyle) return;
   mFontStyle = style;
   mStyle.bold = style == FontStyle::Bold || style == FontStyle::BoldAndItalic;
   mStyle.italic = style == FontStyle::Italic || style == FontStyle::BoldAndItalic;

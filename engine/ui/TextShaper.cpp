@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/ui/TextMeasureCache.h"
 
 namespace engine::TextShaper {
 namespace {
@@ -64,15 +65,31 @@ Vector2 LogicalSize(PangoLayout* layout) {
   return {float(logical.width) / PANGO_SCALE, float(logical.height) / PANGO_SCALE};
 }
 
+// Texts measured lately: screens show the same few texts on many labels, and counters and timers
+// go back to texts they showed before.
+constexpr size_t kMeasuredTexts = 1024;
+TextMeasureCache& Measured() {
+  static TextMeasureCache cache(kMeasuredTexts);
+  return cache;
+}
+unsigned long gMeasurements = 0;
+
 }  // namespace
 
 Vector2 Measure(const std::string& markup, const TextStyle& style, float wrapWidth) {
+  // Every width that does not wrap measures alike.
+  if (wrapWidth <= 0) wrapWidth = -1;
+  if (const Vector2* known = Measured().Find(markup, style, wrapWidth)) return *known;
   PangoLayout* layout = pango_layout_new(MeasureContext());
   Fill(layout, markup, style, wrapWidth);
   const Vector2 size = LogicalSize(layout);
   g_object_unref(layout);
+  ++gMeasurements;
+  Measured().Add(markup, style, wrapWidth, size);
   return size;
 }
+
+unsigned long MeasureCount() { return gMeasurements; }
 
 class Shaped {
 public:

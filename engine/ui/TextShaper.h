@@ -25,7 +25,11 @@ struct TextStyle {
 
 namespace TextShaper {
 // Size of `markup` (from RichText::ToMarkup) in pixels; wrapped at `wrapWidth` when that is > 0.
+// Sizes are kept (TextMeasureCache.h): a text measured lately in the same style and width is not
+// measured again.
 Vector2 Measure(const std::string& markup, const TextStyle& style, float wrapWidth);
+// How many texts were measured (not found among those kept).
+unsigned long MeasureCount();
 // A shaped text, kept between frames so that an unchanged label is not shaped again.
 class Shaped;
 struct ShapedDeleter {

@@ -8,8 +8,11 @@
 #include "engine/core/Application.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
 #include "UiFixture.h"
 
 namespace {
@@ -17,6 +20,7 @@ namespace {
 using engine::GameObject;
 using engine::Input;
 using engine::PointerEventData;
+using engine::Rect;
 using engine::Vector2;
 
 std::vector<std::string>* gJournal = nullptr;
@@ -149,6 +153,8 @@ TEST_F(Events, PointerEventsArriveInOrderWithADragThreshold) {
 
 // The pointer stays still over Front (inside Holder, over Back) while the scene changes under it:
 // the next frames find what lies there now, whatever kind of change it was.
+// Far, a graphic drawn over Holder that masks its child Inner (which reaches out to its right), and
+// Under and Over, graphics of canvases below and above, start away from the pointer.
 struct StillPointerScene {
   engine::Canvas* canvas;
   engine::Image* back;
@@ -156,6 +162,8 @@ struct StillPointerScene {
   engine::Image* front;
   engine::CanvasGroup* group;
   engine::RectTransform* far;
+  engine::RectTransform* under;
+  engine::RectTransform* over;
 };
 
 struct StillPointerCase {
@@ -173,8 +181,14 @@ TEST_P(StillPointer, TheHitFollowsAChangeUnderIt) {
   scene.holder = Placed("Holder", RectOf(scene.canvas), {100, 100}, {200, 200});
   scene.group = scene.holder->gameObject()->AddComponent<engine::CanvasGroup>();
   scene.front = Placed("Front", scene.holder, {0, 0}, {100, 100})->gameObject()->AddComponent<engine::Image>();
-  scene.far = Placed("Far", RectOf(scene.canvas), {600, 0}, {100, 100});
-  for (engine::Image* box : {scene.back, scene.front}) box->gameObject()->AddComponent<Recorder>();
+  scene.far = Box("Far", scene.canvas, {600, 0}, {100, 100})->rectTransform();
+  scene.far->gameObject()->AddComponent<engine::RectMask2D>();
+  engine::RectTransform* inner = Placed("Inner", scene.far, {100, 0}, {300, 100});
+  inner->gameObject()->AddComponent<engine::Image>();
+  scene.under = Box("Under", RootCanvas("Below", -1), {600, 300}, {100, 100})->rectTransform();
+  scene.over = Box("Over", RootCanvas("Above", 1), {800, 300}, {100, 100})->rectTransform();
+  for (engine::RectTransform* box : {RectOf(scene.back), RectOf(scene.front), scene.far, inner, scene.under, scene.over})
+    box->gameObject()->AddComponent<Recorder>();
   MoveTo({150, 150});
   MoveTo({150, 150});
   ASSERT_EQ(mJournal, std::vector<std::string>{"Front.enter"});
@@ -221,7 +235,17 @@ INSTANTIATE_TEST_SUITE_P(
                            cover->AddComponent<engine::Image>();
                            cover->AddComponent<Recorder>();
                          },
-                         "Cover"}),
+                         "Cover"},
+        StillPointerCase{"AGraphicDrawnOverItMovedOverIt",
+                         [](StillPointerScene& s) { s.far->SetAnchoredPosition({120, 120}); }, "Far"},
+        StillPointerCase{"AGraphicDrawnBelowItGrewUnderIt",
+                         [](StillPointerScene& s) { s.back->rectTransform()->SetSizeDelta({500, 500}); }, "Front"},
+        StillPointerCase{"AGraphicOfACanvasBelowMovedUnderIt",
+                         [](StillPointerScene& s) { s.under->SetAnchoredPosition({120, 120}); }, "Front"},
+        StillPointerCase{"AGraphicOfACanvasAboveMovedOverIt",
+                         [](StillPointerScene& s) { s.over->SetAnchoredPosition({120, 120}); }, "Over"},
+        StillPointerCase{"AGraphicMovedOverItOutsideItsMask",
+                         [](StillPointerScene& s) { s.far->SetAnchoredPosition({0, 120}); }, "Front"}),
     [](const ::testing::TestParamInfo<StillPointerCase>& c) { return std::string(c.param.name); });
 
 TEST_F(Events, FramesWithNothingChangedDeliverNothingNew) {
@@ -233,6 +257,37 @@ TEST_F(Events, FramesWithNothingChangedDeliverNothingNew) {
   // The pointer moving off is still seen after the quiet frames.
   MoveTo({900, 600});
   EXPECT_EQ(mJournal, (std::vector<std::string>{"Target.enter", "Target.exit"}));
+}
+
+// A label growing in a row pushes the next graphic of the row under a still pointer, and shrinking
+// takes it away: the layout moves only some rectangles, and the hover follows them.
+TEST_F(Events, HoverFollowsWhatALabelsLayoutMovesUnderAStillPointer) {
+  Canvas* canvas = RootCanvas("Canvas");
+  engine::RectTransform* row = Placed("Row", RectOf(canvas), {0, 0}, {800, 40});
+  auto* group = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  group->SetChildForceExpandWidth(false);
+  auto* label = Node("Label", row)->gameObject()->AddComponent<engine::Text>();
+  label->SetRaycastTarget(false);
+  engine::RectTransform* chip = Node("Chip", row);
+  chip->gameObject()->AddComponent<engine::Image>();
+  chip->gameObject()->AddComponent<engine::LayoutElement>()->SetPreferredWidth(40);
+  chip->gameObject()->AddComponent<Recorder>();
+  const std::string longText = "Waiting for the other players to join";
+  label->SetText(longText);
+  Step();
+  const Rect pushed = WorldRect(*chip);
+  label->SetText("Hi");
+  MoveTo(pushed.center());
+  ASSERT_FALSE(WorldRect(*chip).Contains(pushed.center()));
+  MoveTo(pushed.center());
+  EXPECT_TRUE(mJournal.empty());
+
+  label->SetText(longText);
+  Step();
+  EXPECT_EQ(mJournal, std::vector<std::string>{"Chip.enter"});
+  label->SetText("Hi");
+  Step();
+  EXPECT_EQ(mJournal, (std::vector<std::string>{"Chip.enter", "Chip.exit"}));
 }
 
 TEST_F(Events, ASecondEventSystemDoesNotDeliverEventsTwice) {

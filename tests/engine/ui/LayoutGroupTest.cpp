@@ -303,6 +303,14 @@ TEST_F(LayoutGroups, OneChangedElementEndsWhereAWholeLayoutPutsIt) {
          items[1]->SetPreferredWidth(45);
          items[8]->SetPreferredWidth(35);
        }},
+      // Rows as wide as they ask: across the column the longer row is widened alone.
+      {"a label's text, longer, in rows the column does not stretch",
+       [&] {
+         column->SetChildForceExpandWidth(false);
+         engine::Canvas::ForceUpdateCanvases();
+         labels[0]->SetText("Row 0, now longer than the others");
+       }},
+      {"a label's text, shorter, in rows the column does not stretch", [&] { labels[0]->SetText("R"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -104,4 +104,26 @@ TEST_F(Labels, FitterSizesALabelToItsTextAndTextChangesAreAnnounced) {
   EXPECT_EQ(announced, 1);
 }
 
+TEST_F(Labels, ATextMeasuredBeforeIsNotMeasuredAgain) {
+  engine::Text* label = Label("Waiting for players");
+  const float waiting = label->preferredWidth();
+  label->preferredHeight();
+  label->SetText("Your turn");
+  const float turn = label->preferredWidth();
+  label->preferredHeight();
+  const unsigned long measured = engine::TextShaper::MeasureCount();
+  // Set back to a text it had, and shown by a second label in the same style: the sizes are known.
+  label->SetText("Waiting for players");
+  EXPECT_EQ(label->preferredWidth(), waiting);
+  label->preferredHeight();
+  engine::Text* other = Label("Your turn");
+  EXPECT_EQ(other->preferredWidth(), turn);
+  other->preferredHeight();
+  EXPECT_EQ(engine::TextShaper::MeasureCount(), measured);
+  // Another size is measured.
+  other->SetFontSize(30);
+  EXPECT_GT(other->preferredWidth(), turn);
+  EXPECT_GT(engine::TextShaper::MeasureCount(), measured);
+}
+
 }  // namespace
