@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
   return benchratio::RunWithRatios(
       argc, argv,
       {{"number and long text, two listeners / Boost.Signals2, two slots", "BM_SignalTwoListeners/1",
-        "BM_Signals2TwoSlots/1", "at most 0.33 (was 0.25)"},
+        "BM_Signals2TwoSlots/1", "at most 0.33"},
        {"number and short text, two listeners / Boost.Signals2, two slots", "BM_SignalTwoListeners/0",
-        "BM_Signals2TwoSlots/0", "at most 0.33 (was 0.40)"}});
+        "BM_Signals2TwoSlots/0", "at most 0.33"}});
 }

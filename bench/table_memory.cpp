@@ -13,6 +13,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -51,10 +52,14 @@ double ResidentMb() {
   return 0;
 }
 
+// Messages for the host go nowhere; the one that says the client is ready is noted.
 class SilentTransport final : public engine::HostTransport {
 public:
-  void OnMessage(const std::string&) override {}
+  void OnMessage(const std::string& json) override {
+    if (json.find("\"type\":\"UnityReady\"") != std::string::npos) ready = true;
+  }
   void OnSceneLoaded(const std::string&, int, bool, bool) override {}
+  std::atomic<bool> ready{false};
 };
 
 // A wss game server of its own for each table.
@@ -64,6 +69,7 @@ struct TableServer {
   FakeGameServer server;
   FakePointsGame game;
   size_t connection = 0;
+  bool joined = false;  // turn messages go only to a table that has joined
 };
 
 struct Tables {
@@ -80,14 +86,16 @@ struct Tables {
     engine::WebSocket::Configure(settings);
     if (pipe(hostPipe) != 0) return false;
     input = std::make_unique<app::HostLineReader>(hostPipe[0]);
-    client = std::make_unique<app::Client>(bench.config, std::make_shared<SilentTransport>(), *input);
+    auto transport = std::make_shared<SilentTransport>();
+    client = std::make_unique<app::Client>(bench.config, transport, *input);
+    if (!Frames(0, [&] { return transport->ready.load(); })) return false;
     Host("Init", R"({\"playerId\":42,\"userName\":\"Asha\",\"isMultiTableEnabled\":true,\"maxTableLimit\":6})");
     return Frames(30, [] { return true; });
   }
   ~Tables() {
     client.reset();
+    if (hostPipe[1] >= 0) close(hostPipe[1]);  // the reader's thread sees the end of its input
     input.reset();
-    if (hostPipe[1] >= 0) close(hostPipe[1]);
     engine::WebSocket::Configure({});
   }
 
@@ -97,26 +105,27 @@ struct Tables {
     if (write(hostPipe[1], line.data(), line.size()) != ssize_t(line.size())) std::perror("host pipe");
   }
 
-  const SocketDataModel* Sockets() const {
+  SocketDataModel* Sockets() const {
     const auto* manager = VantrelGames::IOC::BindingManager::Instance();
     const auto* bindings = manager ? manager->_Bindings() : nullptr;
     if (bindings == nullptr) return nullptr;
     const auto it = bindings->find(typeid(SocketDataModel));
-    return it == bindings->end() ? nullptr : static_cast<const SocketDataModel*>(it->second.get());
+    return it == bindings->end() ? nullptr : std::static_pointer_cast<SocketDataModel>(it->second).get();
   }
   bool LoggedIn(int64_t table) const {
-    const SocketDataModel* sockets = Sockets();
+    SocketDataModel* sockets = Sockets();
     const auto* session = sockets ? sockets->_socketValue.Find(table) : nullptr;
     return session && session->_isLoggedIn;
   }
   bool Closed(int64_t table) const {
-    const SocketDataModel* sockets = Sockets();
+    SocketDataModel* sockets = Sockets();
     return sockets && sockets->_socketValue.Find(table) == nullptr;
   }
 
   // One frame, each open table's server sending it a turn message first.
   void Frame() {
-    for (const auto& s : servers) s->server.Send(s->connection, {s->game.LocalTurn()});
+    for (const auto& s : servers)
+      if (s->joined) s->server.Send(s->connection, {s->game.LocalTurn()});
     engine::ContentLoader::WaitIdle();
     client->Engine().Step(1.0 / 30);
   }
@@ -141,8 +150,10 @@ struct Tables {
     Host("GameStart", R"({\"tableInstanceId\":)" + std::to_string(table) +
                           R"(,\"tableConfigId\":7,\"serverURL\":\"wss://\",\"gameIP\":\")" + address +
                           R"(\",\"numPlayers\":6,\"gameVariant\":0,\"isCashGame\":false,\"isTournament\":false})");
+    TableServer& server = *s;
     servers.push_back(std::move(s));
-    return Frames(0, [&] { return LoggedIn(table); });
+    server.joined = Frames(0, [&] { return LoggedIn(table); });
+    return server.joined;
   }
   // Quits every open table and waits until their sessions are gone.
   bool CloseAll(const std::vector<int64_t>& tables) {

@@ -252,29 +252,29 @@ TEST_F(LifecycleTest, DueDelayedCallsRunInTheOrderAskedForOncePerFrame) {
     c->RegisterOperation("log", [&calls, name] { calls.push_back(name); });
     return c;
   };
-  Receiver* late = named("asked first, due at 1 s");
-  Receiver* early = named("asked second, due at 0.6 s");
-  Receiver* repeating = named("repeating every 0.1 s");
+  Receiver* late = named("asked first, due at 0.25 s");
+  Receiver* early = named("asked second, due at 0.2 s");
+  Receiver* repeating = named("repeating every 0.01 s");
   Receiver* cancelled = named("cancelled");
-  late->Invoke("log", 1.0);
-  early->Invoke("log", 0.6);
-  repeating->InvokeRepeating("log", 0.1, 0.1);
+  late->Invoke("log", 0.25);
+  early->Invoke("log", 0.2);
+  repeating->InvokeRepeating("log", 0.01, 0.01);
   // Many calls cancelled while they wait: the others keep their times.
   std::vector<Receiver*> many;
   for (int i = 0; i < 200; ++i) {
     many.push_back(GameObject::Create("many")->AddComponent<Receiver>());
-    many.back()->InvokeRepeating("ping", 0.5, 0.5);
+    many.back()->InvokeRepeating("ping", 0.1, 0.1);
   }
-  cancelled->Invoke("log", 0.5);
+  cancelled->Invoke("log", 0.1);
   for (Receiver* r : many) r->CancelInvoke();
   cancelled->CancelInvoke("log");
-  Step(1.0);
-  // Both due calls in the order asked for; the repeating one once in the frame, though ten of its
+  Step(0.25);
+  // Both due calls in the order asked for; the repeating one once in the frame, though 25 of its
   // periods went by.
-  EXPECT_EQ(calls, (std::vector<std::string>{"asked first, due at 1 s", "asked second, due at 0.6 s",
-                                             "repeating every 0.1 s"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"asked first, due at 0.25 s", "asked second, due at 0.2 s",
+                                             "repeating every 0.01 s"}));
   Step(0.05);
-  EXPECT_EQ(calls.size(), 4u);  // the repeating call's next time, 0.2 s, has long passed
+  EXPECT_EQ(calls.size(), 4u);  // the repeating call's next time, 0.02 s, has long passed
   for (Receiver* r : many) EXPECT_EQ(*r->pings, 0);
   EXPECT_FALSE(cancelled->IsInvoking());
   EXPECT_TRUE(repeating->IsInvoking("log"));
