@@ -117,9 +117,11 @@ struct Tables {
     const auto* session = sockets ? sockets->_socketValue.Find(table) : nullptr;
     return session && session->_isLoggedIn;
   }
+  // Quit: its connection's object is gone (the session itself goes when the host next opens a table).
   bool Closed(int64_t table) const {
     SocketDataModel* sockets = Sockets();
-    return sockets && sockets->_socketValue.Find(table) == nullptr;
+    const auto* session = sockets ? sockets->_socketValue.Find(table) : nullptr;
+    return sockets && (!session || session->_isTableRemoved || !session->_socketInstance);
   }
 
   // One frame, each open table's server sending it a turn message first.
