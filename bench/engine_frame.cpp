@@ -21,6 +21,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -112,11 +113,55 @@ void BM_FrameIdleComponents(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameIdleComponents)->Arg(100000);
 
-// ---- growth with the count ----
+// ---- frames of objects that wait ----
 
 engine::Task Forever() {
   while (true) co_await engine::NextFrame();
 }
+
+engine::Task WaitingAnHour() {
+  while (true) co_await engine::WaitSeconds(3600);
+}
+
+// A frame while `count` tasks wait for a time an hour away.
+void BM_FrameWaitingTasks(benchmark::State& state) {
+  BenchEngine b;
+  auto* host = GameObject::Create("host")->AddComponent<Idle>();
+  for (int64_t i = 0; i < state.range(0); ++i) (void)host->StartTask(WaitingAnHour());
+  b.Step();
+  for (auto _ : state) b.Step();
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FrameWaitingTasks)->Arg(1000)->Arg(10000)->Arg(100000);
+
+// A frame while `count` tasks each wait for the next frame: all of them resume in every frame.
+void BM_FrameResumedTasks(benchmark::State& state) {
+  BenchEngine b;
+  auto* host = GameObject::Create("host")->AddComponent<Idle>();
+  for (int64_t i = 0; i < state.range(0); ++i) (void)host->StartTask(Forever());
+  b.Step();
+  for (auto _ : state) b.Step();
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FrameResumedTasks)->Arg(1000)->Arg(10000)->Arg(100000);
+
+// A frame while `count` components each have a repeating delayed call, every hour.
+void BM_FrameRepeatingTimers(benchmark::State& state) {
+  BenchEngine b;
+  int calls = 0;
+  for (int64_t i = 0; i < state.range(0); ++i) {
+    auto* c = GameObject::Create("o")->AddComponent<Idle>();
+    c->RegisterOperation("tick", [&calls] { ++calls; });
+    c->InvokeRepeating("tick", 3600, 3600);
+  }
+  b.Step();
+  for (auto _ : state) b.Step();
+  benchmark::DoNotOptimize(calls);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FrameRepeatingTimers)->Arg(1000)->Arg(10000)->Arg(100000);
+
+// ---- growth with the count ----
 
 // Starts `count` tasks and stops each by its handle, in start order.
 void BM_TasksStartStop(benchmark::State& state) {
@@ -292,6 +337,9 @@ public:
     std::printf("\n%-62s %10s\n", "ratio", "value");
     Ratio("frame of 10,000 active components / 10,000 virtual calls", "BM_FrameActive/10000", "BM_BareVirtualCalls<VirtualCounter>/10000");
     Growth("frame, active components", "BM_FrameActive");
+    Growth("frame, tasks waiting an hour", "BM_FrameWaitingTasks");
+    Growth("frame, tasks resumed every frame", "BM_FrameResumedTasks");
+    Growth("frame, repeating delayed calls not due", "BM_FrameRepeatingTimers");
     Growth("reference: bare virtual calls", "BM_BareVirtualCalls<VirtualCounter>");
     Growth("reference: bare virtual calls, component-sized objects", "BM_BareVirtualCalls<ComponentSized>");
     Ratio("frame of 100,000 active components / 100,000 component-sized calls", "BM_FrameActive/100000",
@@ -304,6 +352,22 @@ public:
     Growth("scene load clearing roots", "BM_SceneLoad");
     Growth("timed destroys", "BM_TimedDestroy");
     Ratio("raise, 2 live + 10,000 dead handlers / 2 live", "BM_EventRaise/10000", "BM_EventRaise/0");
+
+    // Each frame's growth from 10,000 to 100,000 beside the bare virtual calls' over the same range:
+    // at most 1.5 times as fast.
+    std::printf("\n%-44s %9s %9s %9s\n", "growth 10,000 -> 100,000", "frame", "floor", "limit");
+    const double floor = GrowthOf("BM_BareVirtualCalls<VirtualCounter>");
+    for (const auto& [what, name] : {std::pair{"active components", "BM_FrameActive"},
+                                     std::pair{"tasks waiting an hour", "BM_FrameWaitingTasks"},
+                                     std::pair{"tasks resumed every frame", "BM_FrameResumedTasks"},
+                                     std::pair{"repeating delayed calls not due", "BM_FrameRepeatingTimers"}}) {
+      const double growth = GrowthOf(name);
+      if (growth <= 0 || floor <= 0) continue;
+      std::printf("%-44s %8.1fx %8.1fx %8.1fx  %s\n", what, growth, floor, 1.5 * floor,
+                  growth <= 1.5 * floor ? "within" : "over");
+    }
+    std::printf("%-44s %8.2fx %9s %8.1fx\n", "frame of 10,000 components / virtual calls",
+                TimeRatio("BM_FrameActive/10000", "BM_BareVirtualCalls<VirtualCounter>/10000"), "", 10.0);
   }
 
 private:
@@ -320,6 +384,12 @@ private:
     if (ia == mTimes.end() || ib == mTimes.end() || ib->second <= 0) return;
     std::printf("%-62s %9.2fx\n", what, ia->second / ib->second);
   }
+  double TimeRatio(const std::string& a, const std::string& b) const {
+    auto ia = mTimes.find(a), ib = mTimes.find(b);
+    if (ia == mTimes.end() || ib == mTimes.end() || ib->second <= 0) return 0;
+    return ia->second / ib->second;
+  }
+  double GrowthOf(const std::string& name) const { return TimeRatio(name + "/100000", name + "/10000"); }
   void Growth(const std::string& what, const std::string& name) const {
     Ratio((what + ": 1,000 -> 10,000").c_str(), name + "/10000", name + "/1000");
     Ratio((what + ": 10,000 -> 100,000").c_str(), name + "/100000", name + "/10000");

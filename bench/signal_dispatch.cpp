@@ -1,7 +1,9 @@
 // Cost of one dispatch of a two-value signal with two listeners, beside a Boost.Signals2 signal with
 // two slots taking the same values; and of a dispatch with two listeners and a three-command
 // sequence whose commands each receive the signal and both values by injection, pooled and not
-// pooled. The "allocs" counter is the number of heap allocations per dispatch.
+// pooled. The "allocs" counter is the number of heap allocations per dispatch. The two-listener rows
+// run twice: with a text longer than the small-text buffer and with a short one (a player's name),
+// the same text for both sides.
 #include <benchmark/benchmark.h>
 #include <boost/signals2/signal.hpp>
 
@@ -89,42 +91,50 @@ BENCHMARK(BM_DispatchTwoListenersThreeCommands)->Arg(1)->Arg(0);
 
 class SigPair : public Signal<int64_t, std::string> {};
 
-const std::string kName = "a player name longer than the small-text buffer";
+const std::string kLongName = "a player name longer than the small-text buffer";
+const std::string kShortName = "Asha";
+
+// range(0): 1 for the long text, 0 for the short one.
+const std::string& NameFor(const benchmark::State& state) { return state.range(0) != 0 ? kLongName : kShortName; }
 
 void BM_SignalTwoListeners(benchmark::State& state) {
   benchsupport::BenchEngine b("rummy-bench-signal");
   b.Start();
+  const std::string& name = NameFor(state);
   Listener first, second;
   SigPair signal;
   signal.AddListener({&first, &Listener::OnSeat});
   signal.AddListener({&second, &Listener::OnSeat});
   int64_t table = 0;
-  signal.Dispatch(++table, kName);  // sizes the recorded text
+  signal.Dispatch(++table, name);  // sizes the recorded text
   const int64_t before = benchsupport::AllocationCount();
-  for (auto _ : state) signal.Dispatch(++table, kName);
+  for (auto _ : state) signal.Dispatch(++table, name);
   CountAllocations(state, before);
   benchmark::DoNotOptimize(first.sum + second.sum);
 }
-BENCHMARK(BM_SignalTwoListeners);
+BENCHMARK(BM_SignalTwoListeners)->Arg(1)->Arg(0);
 
 void BM_Signals2TwoSlots(benchmark::State& state) {
+  const std::string& name = NameFor(state);
   Listener first, second;
   boost::signals2::signal<void(int64_t, const std::string&)> signal;
   signal.connect([&first](int64_t t, const std::string& n) { first.OnSeat(t, n); });
   signal.connect([&second](int64_t t, const std::string& n) { second.OnSeat(t, n); });
   int64_t table = 0;
   const int64_t before = benchsupport::AllocationCount();
-  for (auto _ : state) signal(++table, kName);
+  for (auto _ : state) signal(++table, name);
   CountAllocations(state, before);
   benchmark::DoNotOptimize(first.sum + second.sum);
 }
-BENCHMARK(BM_Signals2TwoSlots);
+BENCHMARK(BM_Signals2TwoSlots)->Arg(1)->Arg(0);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   return benchratio::RunWithRatios(
       argc, argv,
-      {{"two-value signal, two listeners / Boost.Signals2, two slots", "BM_SignalTwoListeners", "BM_Signals2TwoSlots",
-        "at most 0.33"}});
+      {{"number and long text, two listeners / Boost.Signals2, two slots", "BM_SignalTwoListeners/1",
+        "BM_Signals2TwoSlots/1", "at most 0.33"},
+       {"number and short text, two listeners / Boost.Signals2, two slots", "BM_SignalTwoListeners/0",
+        "BM_Signals2TwoSlots/0", "at most 0.33"}});
 }

@@ -465,41 +465,71 @@ void Engine::AddInvoke(Component* owner, const std::string& name, double delay, 
     Log::Error("Trying to Invoke method: " + owner->TypeName() + "." + name + " couldn't be called.");
     return;
   }
-  mInvokes.push_back(Invocation{Handle<Component>(owner), name, mTime.time + std::max(0.0, delay), repeat});
+  mInvokes.push_back(Invocation{Handle<Component>(owner), name, mTime.time + std::max(0.0, delay), repeat, mNextInvoke++});
+  std::push_heap(mInvokes.begin(), mInvokes.end());
   ++owner->mInvokes;
 }
 
 void Engine::CancelInvokes(const Component* owner, const std::string* name) {
   if (owner->mInvokes == 0) return;
-  for (auto& inv : mInvokes)
-    if (inv.owner.Get() == owner && (!name || inv.name == *name)) {
-      inv.owner->mInvokes--;
-      inv.owner.Reset();
-    }
+  auto cancel = [&](std::vector<Invocation>& list, bool inHeap) {
+    for (auto& inv : list)
+      if (inv.owner.Get() == owner && (!name || inv.name == *name)) {
+        inv.owner->mInvokes--;
+        inv.owner.Reset();
+        if (inHeap) ++mCancelledInvokes;
+      }
+  };
+  cancel(mInvokes, true);
+  cancel(mDueInvokes, false);
+  // Many cancelled calls waiting for their time are taken out at once.
+  if (mCancelledInvokes > 64 && mCancelledInvokes * 2 > mInvokes.size()) {
+    std::erase_if(mInvokes, [](const Invocation& inv) { return !inv.owner; });
+    std::make_heap(mInvokes.begin(), mInvokes.end());
+    mCancelledInvokes = 0;
+  }
 }
 
 bool Engine::HasInvoke(const Component* owner, const std::string* name) const {
   if (owner->mInvokes == 0) return false;
-  for (const auto& inv : mInvokes)
-    if (inv.owner.Get() == owner && (!name || inv.name == *name)) return true;
+  for (const auto* list : {&mInvokes, &mDueInvokes})
+    for (const auto& inv : *list)
+      if (inv.owner.Get() == owner && (!name || inv.name == *name)) return true;
   return false;
 }
 
 void Engine::RunInvokes() {
-  const size_t n = mInvokes.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* owner = mInvokes[i].owner.Get();
-    if (!owner || mTime.time < mInvokes[i].due) continue;
-    std::string name = mInvokes[i].name;
-    if (mInvokes[i].repeat > 0) {
-      mInvokes[i].due += mInvokes[i].repeat;
+  // The due calls leave the heap; calls asked for while they run wait for the next frame.
+  while (!mInvokes.empty() && mInvokes.front().due <= mTime.time) {
+    std::pop_heap(mInvokes.begin(), mInvokes.end());
+    if (mInvokes.back().owner)
+      mDueInvokes.push_back(std::move(mInvokes.back()));
+    else if (mCancelledInvokes > 0)
+      --mCancelledInvokes;
+    mInvokes.pop_back();
+  }
+  if (mDueInvokes.empty()) return;
+  std::sort(mDueInvokes.begin(), mDueInvokes.end(),
+            [](const Invocation& a, const Invocation& b) { return a.order < b.order; });
+  for (size_t i = 0; i < mDueInvokes.size(); ++i) {
+    Invocation& inv = mDueInvokes[i];
+    Component* owner = inv.owner.Get();
+    if (!owner) continue;  // cancelled by a call before it
+    if (inv.repeat > 0) {
+      inv.due += inv.repeat;
     } else {
-      mInvokes[i].owner.Reset();
+      inv.owner.Reset();
       --owner->mInvokes;
     }
-    owner->CallOperation(name);
+    owner->CallOperation(inv.name);
   }
-  if (n > 0) std::erase_if(mInvokes, [](const Invocation& inv) { return !inv.owner; });
+  // Repeating calls go back, at their next time.
+  for (Invocation& inv : mDueInvokes)
+    if (inv.owner) {
+      mInvokes.push_back(std::move(inv));
+      std::push_heap(mInvokes.begin(), mInvokes.end());
+    }
+  mDueInvokes.clear();
 }
 
 // ---- scenes ----

@@ -221,12 +221,20 @@ private:
   uint64_t mNextTimedDestroy = 0;
 
   struct Invocation {
-    Handle<Component> owner;
+    Handle<Component> owner;  // reset when cancelled
     std::string name;
     double due;
     double repeat;  // <= 0: once
+    uint64_t order;
+    // Heap order: the earliest first, and among equal times the one asked for first.
+    bool operator<(const Invocation& o) const { return due != o.due ? due > o.due : order > o.order; }
   };
+  // A heap by due time: a frame looks only at the calls that are due. Cancelled ones stay until
+  // they come up, or until they are many.
   std::vector<Invocation> mInvokes;
+  std::vector<Invocation> mDueInvokes;  // the frame's due calls, in the order asked for
+  size_t mCancelledInvokes = 0;
+  uint64_t mNextInvoke = 0;
 
   std::map<std::string, std::pair<int, SceneBuilder>> mScenes;
   Scene mActiveScene;

@@ -24,7 +24,6 @@ TaskScheduler::~TaskScheduler() { StopAll(); }
 
 TaskHandle TaskScheduler::Start(Component* owner, Task task) {
   if (!task.Valid()) return {};
-  if (mBusy == 0 && mFinished > mLive + 64) Compact();
   uint32_t slot;
   if (!mFreeSlots.empty()) {
     slot = mFreeSlots.back();
@@ -36,6 +35,7 @@ TaskHandle TaskScheduler::Start(Component* owner, Task task) {
   Record& r = *mSlots[slot];
   if (++r.generation == 0) r.generation = 1;  // ids are never 0
   r.id = (uint64_t(r.generation) << 32) | slot;
+  r.sequence = mNextSequence++;
   r.owner = owner;
   r.prevOfOwner = nullptr;
   r.nextOfOwner = nullptr;
@@ -46,8 +46,7 @@ TaskHandle TaskScheduler::Start(Component* owner, Task task) {
   }
   r.stack.push_back(task.Release());
   r.waitFrame = 0;
-  r.stopped = r.running = r.finished = false;
-  mOrder.push_back(&r);
+  r.stopped = r.running = r.finished = r.timed = false;
   ++mLive;
   const uint64_t id = r.id;
   Engine* e = Engine::TryCurrent();
@@ -68,7 +67,6 @@ void TaskScheduler::Finish(Record& task) {
   if (task.finished) return;
   task.finished = true;
   --mLive;
-  ++mFinished;
   if (Component* owner = task.owner) {
     if (task.prevOfOwner)
       task.prevOfOwner->nextOfOwner = task.nextOfOwner;
@@ -79,9 +77,17 @@ void TaskScheduler::Finish(Record& task) {
   task.prevOfOwner = task.nextOfOwner = nullptr;
 }
 
+void TaskScheduler::Free(Record& task) {
+  if (task.running || task.id == 0) return;
+  if (task.timed) ++mStaleTimers;
+  task.timed = false;
+  mFreeSlots.push_back(uint32_t(task.id));
+  task.id = 0;
+  task.owner = nullptr;
+}
+
 void TaskScheduler::Step(Record& task, int64_t frame) {
   task.running = true;
-  ++mBusy;
   while (!task.stopped && !task.stack.empty()) {
     Task::Handle h = task.stack.back();
     h.promise().wait = std::monostate{};
@@ -109,11 +115,29 @@ void TaskScheduler::Step(Record& task, int64_t frame) {
     }
     break;
   }
-  --mBusy;
   task.running = false;
   task.waitFrame = frame;
   if (task.stopped) DestroyStack(task);
   if (task.stack.empty()) Finish(task);
+  if (task.finished)
+    Free(task);
+  else
+    Park(task);
+}
+
+void TaskScheduler::Park(Record& task) {
+  const Entry entry{&task, task.id, task.sequence};
+  const detail::Wait& wait = task.stack.back().promise().wait;
+  if (const auto* time = std::get_if<detail::WaitTime>(&wait)) {
+    std::vector<Timer>& heap = time->realtime ? mRealTimers : mGameTimers;
+    heap.push_back(Timer{time->until, entry});
+    std::push_heap(heap.begin(), heap.end());
+    task.timed = true;
+  } else if (std::holds_alternative<detail::WaitFrameEnd>(wait)) {
+    mFrameEnd.Add(entry);
+  } else {
+    mWaiting.Add(entry);
+  }
 }
 
 TaskScheduler::Record* TaskScheduler::Find(uint64_t id) const {
@@ -128,26 +152,40 @@ void TaskScheduler::Stop(uint64_t id) {
   if (!r || r->finished) return;
   r->stopped = true;
   Finish(*r);
-  if (!r->running) DestroyStack(*r);
+  if (!r->running) {
+    DestroyStack(*r);
+    Free(*r);
+  }
 }
 
 void TaskScheduler::StopAllOf(Component* owner) {
   while (Record* r = owner->mTasks) {
     r->stopped = true;
     Finish(*r);
-    if (!r->running) DestroyStack(*r);
+    if (!r->running) {
+      DestroyStack(*r);
+      Free(*r);
+    }
   }
 }
 
 void TaskScheduler::StopAll() {
-  for (size_t i = 0; i < mOrder.size(); ++i) {
-    Record& r = *mOrder[i];
-    if (r.finished) continue;
+  // In the order the tasks were started.
+  std::vector<Entry> live;
+  for (const auto& slot : mSlots)
+    if (slot->id != 0 && !slot->finished) live.push_back(Entry{slot.get(), slot->id, slot->sequence});
+  std::sort(live.begin(), live.end(), [](const Entry& a, const Entry& b) { return a.sequence < b.sequence; });
+  for (const Entry& e : live) {
+    if (!e.Current()) continue;
+    Record& r = *e.record;
     r.stopped = true;
     Finish(r);
-    if (!r.running) DestroyStack(r);
+    if (!r.running) {
+      DestroyStack(r);
+      Free(r);
+    }
   }
-  Compact();
+  DropStaleTimers();
 }
 
 bool TaskScheduler::IsRunning(uint64_t id) const {
@@ -155,9 +193,7 @@ bool TaskScheduler::IsRunning(uint64_t id) const {
   return r && !r->finished;
 }
 
-bool TaskScheduler::Ready(const Record& task, int64_t frame, bool endOfFrame) const {
-  const detail::Wait& wait = task.stack.back().promise().wait;
-  if (endOfFrame) return std::holds_alternative<detail::WaitFrameEnd>(wait);
+bool TaskScheduler::Ready(const Record& task, int64_t frame) const {
   if (frame <= task.waitFrame) return false;  // every wait lasts at least until the next frame
   return std::visit(
       [](const auto& w) -> bool {
@@ -173,21 +209,47 @@ bool TaskScheduler::Ready(const Record& task, int64_t frame, bool endOfFrame) co
         else
           return true;  // a frame, or nothing
       },
-      wait);
+      task.stack.back().promise().wait);
+}
+
+namespace {
+constexpr auto EarlierStart = [](const auto& a, const auto& b) { return a.sequence < b.sequence; };
+}  // namespace
+
+void TaskScheduler::TakeDue(std::vector<Timer>& heap, double now) {
+  while (!heap.empty() && heap.front().until <= now) {
+    std::pop_heap(heap.begin(), heap.end());
+    const Entry entry = heap.back().entry;
+    heap.pop_back();
+    if (!entry.Current()) {
+      if (mStaleTimers > 0) --mStaleTimers;
+      continue;
+    }
+    entry.record->timed = false;
+    mWalk.push_back(entry);
+  }
 }
 
 void TaskScheduler::ResumeFrame(int64_t frame) {
-  ++mBusy;
-  // Tasks started meanwhile wait for the next frame.
-  const size_t n = mOrder.size();
-  for (size_t i = 0; i < n; ++i) {
-    Record& t = *mOrder[i];
-    if (t.finished) continue;
+  // The walk: the tasks waiting for a frame, a condition or an operation, and those whose time has
+  // come, in start order. Tasks started or parked meanwhile go to the lists of the next frame.
+  mWalk.swap(mWaiting.entries);
+  if (mWaiting.unsorted) std::sort(mWalk.begin(), mWalk.end(), EarlierStart);
+  mWaiting.unsorted = false;
+  const size_t waiting = mWalk.size();
+  TakeDue(mGameTimers, Time::time());
+  TakeDue(mRealTimers, Time::realtimeSinceStartup());
+  // (Sorted in place: a merge would take a buffer from the heap.)
+  if (mWalk.size() > waiting) std::sort(mWalk.begin(), mWalk.end(), EarlierStart);
+  for (size_t i = 0; i < mWalk.size(); ++i) {
+    const Entry entry = mWalk[i];
+    if (!entry.Current()) continue;
+    Record& t = *entry.record;
     bool ready = false;
     // The condition may stop this task or any other: the frames stay until it has returned.
     t.running = true;
     try {
-      ready = Ready(t, frame, false);
+      ready = Ready(t, frame);
     } catch (const std::exception& e) {
       Log::Exception("Task of " + ToText(t.owner) + ": wait condition failed: " + e.what());
       t.stopped = true;
@@ -199,40 +261,38 @@ void TaskScheduler::ResumeFrame(int64_t frame) {
     if (t.stopped) {
       Finish(t);
       DestroyStack(t);
+      Free(t);
       continue;
     }
-    if (ready) Step(t, frame);
+    if (ready)
+      Step(t, frame);
+    else
+      Park(t);
   }
-  --mBusy;
-  Compact();
+  mWalk.clear();
+  DropStaleTimers();
 }
 
 void TaskScheduler::ResumeEndOfFrame(int64_t frame) {
-  ++mBusy;
-  const size_t n = mOrder.size();
-  for (size_t i = 0; i < n; ++i) {
-    Record& t = *mOrder[i];
-    if (!t.finished && Ready(t, frame, true)) Step(t, frame);
+  mEndWalk.swap(mFrameEnd.entries);
+  if (mFrameEnd.unsorted) std::sort(mEndWalk.begin(), mEndWalk.end(), EarlierStart);
+  mFrameEnd.unsorted = false;
+  for (size_t i = 0; i < mEndWalk.size(); ++i) {
+    const Entry entry = mEndWalk[i];
+    if (entry.Current()) Step(*entry.record, frame);
   }
-  --mBusy;
-  Compact();
+  mEndWalk.clear();
 }
 
-void TaskScheduler::Compact() {
-  if (mBusy > 0 || mFinished == 0) return;
-  size_t out = 0;
-  for (Record* r : mOrder) {
-    if (!r->finished) {
-      mOrder[out++] = r;
-      continue;
-    }
-    const uint32_t slot = uint32_t(r->id);
-    r->id = 0;
-    r->owner = nullptr;
-    mFreeSlots.push_back(slot);
+void TaskScheduler::DropStaleTimers() {
+  // Entries of tasks stopped while they waited stay in the heaps until their time; many of them are
+  // taken out at once.
+  if (mStaleTimers <= 64 || mStaleTimers * 2 < mGameTimers.size() + mRealTimers.size()) return;
+  for (std::vector<Timer>* heap : {&mGameTimers, &mRealTimers}) {
+    std::erase_if(*heap, [](const Timer& t) { return !t.entry.Current(); });
+    std::make_heap(heap->begin(), heap->end());
   }
-  mOrder.resize(out);
-  mFinished = 0;
+  mStaleTimers = 0;
 }
 
 }  // namespace engine

@@ -15,11 +15,13 @@ AbstractSignal::~AbstractSignal() = default;
 
 void AbstractSignal::AddReferencedListener(const ReferencedListener& handler) {
   onTriggerReferenced.push_back(handler);
+  if (!handler.IsEmpty()) ++mReferencedCount;
 }
 
 void AbstractSignal::RemoveReferencedListener(const ReferencedListener& handler) {
   for (size_t i = onTriggerReferenced.size(); i-- > 0;) {
     if (onTriggerReferenced[i].IsEmpty() || !(onTriggerReferenced[i] == handler)) continue;
+    --mReferencedCount;
     if (mHookWalks > 0) {
       // A walk is under way: the entry is emptied now and taken out when the walk ends, so that the
       // walk's position still names the entry after it.
@@ -30,11 +32,6 @@ void AbstractSignal::RemoveReferencedListener(const ReferencedListener& handler)
     }
     return;
   }
-}
-
-size_t AbstractSignal::ReferencedListenerCount() const {
-  return size_t(std::count_if(onTriggerReferenced.begin(), onTriggerReferenced.end(),
-                              [](const ReferencedListener& hook) { return !hook.IsEmpty(); }));
 }
 
 AbstractSignal& AbstractSignal::EnableDebugLogs() {

@@ -37,7 +37,7 @@ public:
   // Appends to the after-dispatch hook; removal takes off the most recent equal entry.
   void AddReferencedListener(const ReferencedListener& handler);
   void RemoveReferencedListener(const ReferencedListener& handler);
-  size_t ReferencedListenerCount() const;
+  size_t ReferencedListenerCount() const { return mReferencedCount; }
 
   // While muted, a dispatch does nothing at all.
   void Mute() { mIsMuted = true; }
@@ -83,6 +83,7 @@ private:
   bool mNoPooling = false;
   bool mDebugLogs = false;
   std::vector<ReferencedListener> onTriggerReferenced;
+  size_t mReferencedCount = 0;  // the entries of onTriggerReferenced that are not empty
   int mHookWalks = 0;  // walks of the hook under way (dispatches nest)
   bool mHookRemovedDuringWalk = false;
 };

@@ -80,6 +80,10 @@ public:
       if (debug) LogDispatch(kDigit, count);
       for (size_t i = 0; i < count; ++i) {
         const Listener& listener = snapshot[i];
+        if (!debug && !listener.IsEmpty() && listener.IsTargetAlive()) {
+          listener(values...);
+          continue;
+        }
         if (listener.IsEmpty() || !listener.HasTarget()) {
           if (debug) LogSkippedWithoutTarget();
           continue;

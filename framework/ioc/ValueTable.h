@@ -8,6 +8,7 @@
 // that started it; the signal writes into a fresh table when a run still holds the current one, so a
 // reference taken once stays the copy of that dispatch's values.
 #include <cstddef>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <typeindex>
@@ -51,8 +52,13 @@ public:
 
   template <class T>
   void Set(const T& value) {
-    // A copy moved in: also for values whose elements cannot be assigned (an ordered text table).
-    std::get<T>(mValues) = T(value);
+    if constexpr (std::is_same_v<T, std::string> || (std::is_trivially_copyable_v<T> && std::is_copy_assignable_v<T>)) {
+      // Assigned in place: a text reuses the room of the previous one.
+      std::get<T>(mValues) = value;
+    } else {
+      // A copy moved in: also for values whose elements cannot be assigned (an ordered text table).
+      std::get<T>(mValues) = T(value);
+    }
   }
 
 private:

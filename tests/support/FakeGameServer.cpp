@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <thread>
+#include <utility>
 
 namespace testsupport {
 namespace {
@@ -23,7 +24,9 @@ std::string IdOf(const std::string& text) {
 
 }  // namespace
 
-FakeGameServer::FakeGameServer() {
+FakeGameServer::FakeGameServer() : FakeGameServer(WebSocketTestServer::Options{}) {}
+
+FakeGameServer::FakeGameServer(WebSocketTestServer::Options options) : mServer(std::move(options)) {
   mServer.OnOpen([this](std::size_t) {
     if (!mGreetOnOpen) return std::vector<WsAction>{};
     return std::vector{WsAction::Send(Frame("SM_INIT", R"("f1":1767225600000)"))};

@@ -30,6 +30,8 @@ namespace testsupport {
 class FakeGameServer {
 public:
   FakeGameServer();
+  // With the raw server's options (TLS with a test certificate: "wss" addresses).
+  explicit FakeGameServer(WebSocketTestServer::Options options);
   ~FakeGameServer();
 
   std::string Url() const { return mServer.Url("/table"); }

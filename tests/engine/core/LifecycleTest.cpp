@@ -245,6 +245,44 @@ TEST_F(LifecycleTest, DelayedCallsByNameSurviveDeactivationButNotDestruction) {
   EXPECT_EQ(*pings, 3);
 }
 
+TEST_F(LifecycleTest, DueDelayedCallsRunInTheOrderAskedForOncePerFrame) {
+  std::vector<std::string> calls;
+  auto named = [&calls](const char* name) {
+    auto* c = GameObject::Create(name)->AddComponent<Receiver>();
+    c->RegisterOperation("log", [&calls, name] { calls.push_back(name); });
+    return c;
+  };
+  Receiver* late = named("asked first, due at 0.25 s");
+  Receiver* early = named("asked second, due at 0.2 s");
+  Receiver* repeating = named("repeating every 0.01 s");
+  Receiver* cancelled = named("cancelled");
+  late->Invoke("log", 0.25);
+  early->Invoke("log", 0.2);
+  repeating->InvokeRepeating("log", 0.01, 0.01);
+  // Many calls cancelled while they wait: the others keep their times.
+  std::vector<Receiver*> many;
+  for (int i = 0; i < 200; ++i) {
+    many.push_back(GameObject::Create("many")->AddComponent<Receiver>());
+    many.back()->InvokeRepeating("ping", 0.1, 0.1);
+  }
+  cancelled->Invoke("log", 0.1);
+  for (Receiver* r : many) r->CancelInvoke();
+  cancelled->CancelInvoke("log");
+  Step(0.25);
+  // Both due calls in the order asked for; the repeating one once in the frame, though 25 of its
+  // periods went by.
+  EXPECT_EQ(calls, (std::vector<std::string>{"asked first, due at 0.25 s", "asked second, due at 0.2 s",
+                                             "repeating every 0.01 s"}));
+  Step(0.05);
+  EXPECT_EQ(calls.size(), 4u);  // the repeating call's next time, 0.02 s, has long passed
+  for (Receiver* r : many) EXPECT_EQ(*r->pings, 0);
+  EXPECT_FALSE(cancelled->IsInvoking());
+  EXPECT_TRUE(repeating->IsInvoking("log"));
+  repeating->CancelInvoke("log");
+  RunFor(1.0);
+  EXPECT_EQ(calls.size(), 4u);
+}
+
 TEST_F(LifecycleTest, ScenesReplaceWhatIsNotKept) {
   E().RegisterScene("first", [](const engine::Scene&) { GameObject::Create("FirstThing"); });
   E().RegisterScene("second", [](const engine::Scene&) { GameObject::Create("SecondThing"); });

@@ -189,6 +189,59 @@ TEST_F(TaskTest, TaskLocalsAreReleasedWhenStopped) {
   EXPECT_TRUE(watch.expired());
 }
 
+TEST_F(TaskTest, TasksGoOnInStartOrderWhateverTheyWaitFor) {
+  bool condition = false;
+  std::vector<std::string> order;
+  auto after = [](std::vector<std::string>& out, std::string name, auto wait) -> Task {
+    co_await std::move(wait);
+    out.push_back(name);
+  };
+  // Started in this order; all of them go on in the frame at one second, the game-time waits whatever
+  // their times, the real-time one, the condition and the one waiting for every frame among them.
+  host->StartTask(after(order, "game 1.0 s", engine::WaitSeconds(1.0)));
+  host->StartTask([](std::vector<std::string>& out, bool& cond) -> Task {
+    while (true) {
+      co_await engine::NextFrame();
+      if (cond) out.push_back("every frame");
+    }
+  }(order, condition));
+  host->StartTask(after(order, "game 0.9 s", engine::WaitSeconds(0.9)));
+  host->StartTask(after(order, "condition", engine::WaitUntil([&condition] { return condition; })));
+  host->StartTask(after(order, "real 1.0 s", engine::WaitSecondsRealtime(1.0)));
+  host->StartTask(after(order, "game 1.0 s again", engine::WaitSeconds(1.0)));
+  RunFor(0.75, 0.25);
+  EXPECT_TRUE(order.empty());
+  condition = true;
+  Step(0.25);
+  EXPECT_EQ(order, (std::vector<std::string>{"game 1.0 s", "every frame", "game 0.9 s", "condition", "real 1.0 s",
+                                             "game 1.0 s again"}));
+  EXPECT_EQ(E().Tasks().Count(), 1u);
+}
+
+// Frames are at most a third of a second of game time: the waits below are counted in quarters.
+TEST_F(TaskTest, StoppedWaitingTasksLeaveNothingThatWakesALaterOne) {
+  auto wait = [](int& out, double seconds) -> Task {
+    co_await engine::WaitSeconds(seconds);
+    ++out;
+  };
+  int kept = 0, stopped = 0, later = 0;
+  auto kept30 = host->StartTask(wait(kept, 30.0));
+  // Each stopped task's slot goes to the next one, while its entry still waits for its time.
+  for (int i = 0; i < 1000; ++i) host->StopTask(host->StartTask(wait(stopped, 1.0 + i * 0.001)));
+  auto five = host->StartTask(wait(later, 5.0));
+  RunFor(3.0, 0.25);
+  EXPECT_EQ(stopped, 0);
+  EXPECT_EQ(later, 0);
+  EXPECT_TRUE(five.IsRunning());
+  RunFor(2.25, 0.25);
+  EXPECT_EQ(later, 1);
+  EXPECT_TRUE(kept30.IsRunning());
+  RunFor(25.0, 0.25);
+  EXPECT_EQ(kept, 1);
+  EXPECT_EQ(stopped, 0);
+  EXPECT_EQ(E().Tasks().Count(), 0u);
+}
+
 }  // namespace
 
 namespace {
