@@ -1,7 +1,8 @@
 // A seeded hand at the local game server, played in-process with the mouse only: a click on the
 // closed deck draws, a drag to the open deck discards, a drag onto another group regroups, a drag
 // to the finish slot finishes; then the show goes to the server, which judges it, and the result
-// and the next deal come. A picture of the table mid-hand shows the hand and both decks.
+// and the next deal come. A picture of the table mid-hand shows the hand and both decks. A refresh
+// is answered by the server with the table as it stands.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 
 #include "app/LocalPointsGame.h"
 #include "app/LoopbackWebSocketServer.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
@@ -33,7 +35,9 @@
 #include "game/table/decks/UiOpenDeck.h"
 #include "game/table/hand/UiGroupElements.h"
 #include "game/table/overlays/ResultScreenManager.h"
+#include "game/table/overlays/UiRefreshTable.h"
 #include "tests/game/table/TableScreenFixture.h"
+#include "tests/game/table/TableSnapshot.h"
 
 namespace PelorinGames::Rummy::tabletest {
 namespace {
@@ -80,6 +84,23 @@ protected:
     ASSERT_TRUE(server->Start(0, why)) << why;
   }
 
+  // Opens the local game's table and waits until the dealt hand takes input in the first turn.
+  UiTable* OpenDealtTable() {
+    Host("Init", R"({"playerId":42,"userName":"You","authToken":")" + std::string(kToken) + R"(","maxTableLimit":1})");
+    Host("GameStart", R"({"tableInstanceId":77000001,"tableConfigId":1,"serverURL":"ws://127.0.0.1:)" +
+                          std::to_string(server->Port()) +
+                          R"(/","gameIP":"","numPlayers":2,"gameVariant":0,"isCashGame":false,"isTournament":false})");
+    UiTable* table = nullptr;
+    const bool dealt = Await([&] {
+      table = TableOf(kTable);
+      // Every card dealt out: the deal's flights end after the first turn has begun, and a card takes
+      // drags only from then on.
+      return table && table->mHandCards.size() == 13 && !table->mIsAnimatingCards && table->mCurrentPlayer &&
+             table->mCurrentPlayer->IsLocalPlayer() &&
+             std::all_of(table->mHandCards.begin(), table->mHandCards.end(), [](const auto& c) { return c && c->enabled(); });
+    });
+    return dealt ? table : nullptr;
+  }
   bool ServerLogged(const std::string& part) {
     std::lock_guard lock(logMutex);
     return std::any_of(serverLog.begin(), serverLog.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
@@ -117,19 +138,8 @@ protected:
 };
 
 TEST_F(LocalGameHandTest, ASeededHandIsPlayedWithTheMouseThroughToTheResult) {
-  Host("Init", R"({"playerId":42,"userName":"You","authToken":")" + std::string(kToken) + R"(","maxTableLimit":1})");
-  Host("GameStart", R"({"tableInstanceId":77000001,"tableConfigId":1,"serverURL":"ws://127.0.0.1:)" +
-                        std::to_string(server->Port()) +
-                        R"(/","gameIP":"","numPlayers":2,"gameVariant":0,"isCashGame":false,"isTournament":false})");
-  UiTable* table = nullptr;
-  ASSERT_TRUE(Await([&] {
-    table = TableOf(kTable);
-    // Every card dealt out: the deal's flights end after the first turn has begun, and a card takes
-    // drags only from then on.
-    return table && table->mHandCards.size() == 13 && !table->mIsAnimatingCards && table->mCurrentPlayer &&
-           table->mCurrentPlayer->IsLocalPlayer() &&
-           std::all_of(table->mHandCards.begin(), table->mHandCards.end(), [](const auto& c) { return c && c->enabled(); });
-  }));
+  UiTable* table = OpenDealtTable();
+  ASSERT_NE(table, nullptr);
   EXPECT_TRUE(ServerLogged("player 42 joined table 77000001"));
   // The join's balance update has taken the table's loading overlay away.
   const auto* hud = table->gameObject()->GetComponentInChildren<UILoadingHUD>(true);
@@ -215,6 +225,57 @@ TEST_F(LocalGameHandTest, ASeededHandIsPlayedWithTheMouseThroughToTheResult) {
   }));
   std::lock_guard lock(logMutex);
   for (const std::string& line : serverLog) EXPECT_EQ(line.find(kToken), std::string::npos) << line;
+}
+
+TEST_F(LocalGameHandTest, ARefreshIsAnsweredWithTheTableAsItStands) {
+  UiTable* table = OpenDealtTable();
+  ASSERT_NE(table, nullptr);
+  // The first refresh in the turn to draw, the second with the drawn card in the hand.
+  for (const bool drawn : {false, true}) {
+    SCOPED_TRACE(drawn ? "with a drawn card" : "before the draw");
+    if (drawn) {
+      Click(ScreenOf(table->mClosedDeck.Get()));
+      ASSERT_TRUE(Await([&] { return table->mHandCards.size() == 14 && !table->mIsAnimatingCards; }));
+    }
+    // The arrangement reaches the server before the request, on the same connection.
+    RunFor(0.7);
+    TableSnapshot before = SnapshotOf(*table);
+    const size_t answers = [&] {
+      std::lock_guard lock(logMutex);
+      return size_t(std::count_if(serverLog.begin(), serverLog.end(), [](const std::string& l) {
+        return l.find("the full game state goes to the player") != std::string::npos;
+      }));
+    }();
+
+    Click(ScreenOf(table->mUiRefreshTable->mRefreshBtn.Get()));
+    const auto* session = sockets->_socketValue.Find(kTable);
+    ASSERT_NE(session, nullptr);
+    ASSERT_TRUE(Await([&] { return session->_isLoadingActive; })) << "the request is out";
+    const double asked = engine::Time::time();
+    ASSERT_TRUE(Await([&] { return !session->_isLoadingActive; }));
+    // The answer ends the refresh: 0.25 s after the table's details, far from the 10 s time-out.
+    EXPECT_LT(engine::Time::time() - asked, 2.0);
+    EXPECT_EQ(table->mUiRefreshTable->mRefreshStatus, RefreshStatus::Completed);
+    {
+      std::lock_guard lock(logMutex);
+      EXPECT_EQ(size_t(std::count_if(serverLog.begin(), serverLog.end(), [](const std::string& l) {
+                  return l.find("the full game state goes to the player") != std::string::npos;
+                })),
+                answers + 1);
+    }
+    RunFor(0.5);
+    // The rebuilt table is the one the player had; the seat's seconds follow the server's clock.
+    TableSnapshot after = SnapshotOf(*table);
+    before.seconds.clear();
+    after.seconds.clear();
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(table->mUiRefreshTable->mRefreshBtn->IsInteractive());
+  }
+  // The cards take input again: the drawn card is discarded with a drag.
+  UiCard* thrown = table->mGroupElements.back()->GetCards().back();
+  const int32_t thrownId = thrown->mCardId;
+  Drag(ScreenOf(thrown->GetHandCardRect()), ScreenOf(table->mOpenDeck.Get()));
+  EXPECT_TRUE(Await([&] { return ServerLogged("the player discards card " + std::to_string(thrownId)); }));
 }
 
 }  // namespace
