@@ -275,7 +275,11 @@ void LocalPointsGame::Join(LoopbackWebSocketServer& server, std::size_t connecti
 }
 
 std::string LocalPointsGame::TableDetails(const Table& table) const {
-  return Frame("p240", R"("f2":)" + std::to_string(table.tableId) + R"(,"f4":2,"f11":1,"f15":)" +
+  // A game runs from the deal to the result; details without it make the client wait for players.
+  const bool inProgress = table.phase == Phase::LocalDraw || table.phase == Phase::LocalDiscard ||
+                          table.phase == Phase::Declaring;
+  return Frame("p240", R"("f2":)" + std::to_string(table.tableId) + R"(,"f4":2,"f7":)" +
+                           (inProgress ? "true" : "false") + R"(,"f11":1,"f15":)" +
                            std::to_string(kFirstDropPoints) + R"(,"f16":)" + std::to_string(kMiddleDropPoints) +
                            R"(,"f19":)" + std::to_string(mOptions.turnTime.count()) + R"(,"f20":15000)");
 }

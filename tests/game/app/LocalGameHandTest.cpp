@@ -36,6 +36,7 @@
 #include "game/table/hand/UiGroupElements.h"
 #include "game/table/overlays/ResultScreenManager.h"
 #include "game/table/overlays/UiRefreshTable.h"
+#include "game/table/overlays/UiWaitingScreen.h"
 #include "tests/game/table/TableScreenFixture.h"
 #include "tests/game/table/TableSnapshot.h"
 
@@ -124,6 +125,16 @@ protected:
     Step();
   }
   void Click(engine::Vector2 at) { Drag(at, at); }
+  // The drawn pixels of a row through both decks, from left of the closed deck's wild card to right
+  // of the open deck.
+  std::vector<engine::Color> DeckRow(UiTable& table) {
+    const engine::Vector2 closed = ScreenOf(table.mClosedDeck.Get()), open = ScreenOf(table.mOpenDeck.Get());
+    engine::UiRenderer renderer;
+    renderer.Render();
+    std::vector<engine::Color> row;
+    for (int x = int(closed.x) - 120; x <= int(open.x) + 60; x += 3) row.push_back(renderer.PixelAt(x, int(closed.y) - 20));
+    return row;
+  }
   std::vector<int32_t> HandIds(UiTable& table) {
     std::vector<int32_t> ids;
     for (const auto& card : table.mHandCards) ids.push_back(card->mCardId);
@@ -240,6 +251,7 @@ TEST_F(LocalGameHandTest, ARefreshIsAnsweredWithTheTableAsItStands) {
     // The arrangement reaches the server before the request, on the same connection.
     RunFor(0.7);
     TableSnapshot before = SnapshotOf(*table);
+    const std::vector<engine::Color> decksBefore = DeckRow(*table);
     const size_t answers = [&] {
       std::lock_guard lock(logMutex);
       return size_t(std::count_if(serverLog.begin(), serverLog.end(), [](const std::string& l) {
@@ -263,13 +275,22 @@ TEST_F(LocalGameHandTest, ARefreshIsAnsweredWithTheTableAsItStands) {
                 })),
                 answers + 1);
     }
-    RunFor(0.5);
+    RunFor(1.0);
     // The rebuilt table is the one the player had; the seat's seconds follow the server's clock.
     TableSnapshot after = SnapshotOf(*table);
+    // On screen too: the closed deck with the wild card beside it and the open deck's card.
+    const std::vector<engine::Color> decksAfter = DeckRow(*table);
+    ASSERT_EQ(decksAfter.size(), decksBefore.size());
+    for (size_t i = 0; i < decksAfter.size(); ++i) {
+      const engine::Color a = decksBefore[i], b = decksAfter[i];
+      ASSERT_LT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 0.05f) << "pixel " << i << " of the decks' row";
+    }
     before.seconds.clear();
     after.seconds.clear();
     EXPECT_EQ(after, before);
     EXPECT_TRUE(table->mUiRefreshTable->mRefreshBtn->IsInteractive());
+    // The details that end the refresh say the game runs: nobody is waited for.
+    EXPECT_FALSE(table->mUiWaitingScreen && table->mUiWaitingScreen->gameObject()->activeSelf());
   }
   // The cards take input again: the drawn card is discarded with a drag.
   UiCard* thrown = table->mGroupElements.back()->GetCards().back();
