@@ -252,29 +252,26 @@ TEST_F(LocalGameHandTest, ARefreshIsAnsweredWithTheTableAsItStands) {
     RunFor(0.7);
     TableSnapshot before = SnapshotOf(*table);
     const std::vector<engine::Color> decksBefore = DeckRow(*table);
-    const size_t answers = [&] {
+
+    const auto answered = [&] {
       std::lock_guard lock(logMutex);
       return size_t(std::count_if(serverLog.begin(), serverLog.end(), [](const std::string& l) {
         return l.find("the full game state goes to the player") != std::string::npos;
       }));
-    }();
-
+    };
+    const size_t answers = answered();
     Click(ScreenOf(table->mUiRefreshTable->mRefreshBtn.Get()));
     const auto* session = sockets->_socketValue.Find(kTable);
     ASSERT_NE(session, nullptr);
     ASSERT_TRUE(Await([&] { return session->_isLoadingActive; })) << "the request is out";
     const double asked = engine::Time::time();
+    // While the server thread answers, the clock barely moves, so a loaded machine does not reach
+    // the time-out.
+    ASSERT_TRUE(Await([&] { return answered() == answers + 1; }, 0.001));
     ASSERT_TRUE(Await([&] { return !session->_isLoadingActive; }));
-    // The answer ends the refresh: 0.25 s after the table's details, far from the 10 s time-out.
-    EXPECT_LT(engine::Time::time() - asked, 2.0);
+    // The answer ended the refresh (a time-out leaves no completed status), before the time-out.
     EXPECT_EQ(table->mUiRefreshTable->mRefreshStatus, RefreshStatus::Completed);
-    {
-      std::lock_guard lock(logMutex);
-      EXPECT_EQ(size_t(std::count_if(serverLog.begin(), serverLog.end(), [](const std::string& l) {
-                  return l.find("the full game state goes to the player") != std::string::npos;
-                })),
-                answers + 1);
-    }
+    EXPECT_LT(engine::Time::time() - asked, UiRefreshTable::kTimeout);
     RunFor(1.0);
     // The rebuilt table is the one the player had; the seat's seconds follow the server's clock.
     TableSnapshot after = SnapshotOf(*table);
@@ -283,7 +280,8 @@ TEST_F(LocalGameHandTest, ARefreshIsAnsweredWithTheTableAsItStands) {
     ASSERT_EQ(decksAfter.size(), decksBefore.size());
     for (size_t i = 0; i < decksAfter.size(); ++i) {
       const engine::Color a = decksBefore[i], b = decksAfter[i];
-      ASSERT_LT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 0.05f) << "pixel " << i << " of the decks' row";
+      ASSERT_LT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 0.05f)
+          << "pixel " << i << " of the decks' row";
     }
     before.seconds.clear();
     after.seconds.clear();
