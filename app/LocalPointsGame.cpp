@@ -23,6 +23,7 @@ constexpr std::int32_t kHandSize = 13;
 constexpr std::int32_t kMaxSetSize = 4;
 constexpr std::int32_t kShowTimeMs = 30000;
 constexpr std::int32_t kPracticeChips = 10000;  // the practice balance a joined player holds
+constexpr std::int32_t kFirstDropPoints = 20, kMiddleDropPoints = 40;
 
 std::int32_t RankOf(std::int32_t card) {
   const std::int32_t face = card % kCardsInDeck;
@@ -45,6 +46,58 @@ std::string Ids(const std::vector<std::int32_t>& ids) { return nlohmann::json(id
 std::optional<std::int32_t> CardOf(const nlohmann::json& request) {
   if (!request.contains("f1") || !request["f1"].is_number_integer()) return std::nullopt;
   return request["f1"].get<std::int32_t>();
+}
+
+// The groups of an arrangement or a show ("f1": entries of card "f1", group "f2" and place "f4"),
+// in the order of their group numbers, each card at its place.
+std::vector<std::vector<std::int32_t>> GroupsOf(const nlohmann::json& request) {
+  std::map<std::int32_t, std::map<std::int32_t, std::int32_t>> byGroup;  // group -> place -> card
+  if (request.contains("f1") && request["f1"].is_array()) {
+    for (const auto& entry : request["f1"]) {
+      if (!entry.is_object() || !entry.contains("f1") || !entry["f1"].is_number_integer()) continue;
+      const auto number = [&entry](const char* key) {
+        return entry.contains(key) && entry[key].is_number_integer() ? entry[key].get<std::int32_t>() : 0;
+      };
+      byGroup[number("f2")][number("f4")] = entry["f1"].get<std::int32_t>();
+    }
+  }
+  std::vector<std::vector<std::int32_t>> groups;
+  for (const auto& [group, places] : byGroup) {
+    groups.emplace_back();
+    for (const auto& [place, card] : places) groups.back().push_back(card);
+  }
+  return groups;
+}
+
+// The hand's cards as entries of the full game state: the reported groups with the cards the hand
+// no longer holds left out and emptied groups dropped, and the cards no group holds (a card drawn
+// since the last report) in a group of their own at the end.
+nlohmann::json HandEntries(const std::vector<std::vector<std::int32_t>>& groups, const std::vector<std::int32_t>& hand) {
+  std::multiset<std::int32_t> left(hand.begin(), hand.end());
+  std::vector<std::vector<std::int32_t>> shown;
+  for (const auto& group : groups) {
+    std::vector<std::int32_t> kept;
+    for (std::int32_t card : group) {
+      const auto it = left.find(card);
+      if (it == left.end()) continue;
+      left.erase(it);
+      kept.push_back(card);
+    }
+    if (!kept.empty()) shown.push_back(std::move(kept));
+  }
+  std::vector<std::int32_t> rest;
+  for (std::int32_t card : hand) {
+    const auto it = left.find(card);
+    if (it == left.end()) continue;
+    left.erase(it);
+    rest.push_back(card);
+  }
+  if (!rest.empty()) shown.push_back(std::move(rest));
+  nlohmann::json entries = nlohmann::json::array();
+  for (std::size_t g = 0; g < shown.size(); ++g)
+    for (std::size_t place = 0; place < shown[g].size(); ++place)
+      entries.push_back({{"f1", shown[g][place]}, {"f2", std::int32_t(g)}, {"f4", std::int32_t(place)}});
+  return entries;
 }
 
 bool Remove(std::vector<std::int32_t>& cards, std::int32_t card) {
@@ -175,6 +228,15 @@ void LocalPointsGame::OnText(LoopbackWebSocketServer& server, std::size_t connec
     if (table.phase != Phase::Declaring) return mLog("dropped p028: nothing to declare");
     return Declare(server, connection, table, text);
   }
+  if (id == "p009") {
+    table.groups = GroupsOf(request);
+    return;
+  }
+  if (id == "p209") {
+    if (table.phase != Phase::LocalDraw && table.phase != Phase::LocalDiscard)
+      return mLog("dropped p209: the full game state is answered in the player's turn");
+    return SendFullState(server, connection, table);
+  }
   if (id == "p077") {
     if (table.phase != Phase::LocalDraw && table.phase != Phase::LocalDiscard) return mLog("dropped p077: not the player's turn");
     mLog("game " + std::to_string(table.gameId) + ": the player drops");
@@ -200,9 +262,7 @@ void LocalPointsGame::Join(LoopbackWebSocketServer& server, std::size_t connecti
   mLog("player " + std::to_string(table.localId) + " joined table " + std::to_string(table.tableId));
   const std::string local = std::to_string(table.localId), opponent = std::to_string(mOptions.opponentId);
   server.Send(connection, Frame("p196"));
-  server.Send(connection, Frame("p240", R"("f2":)" + std::to_string(table.tableId) +
-                                            R"(,"f4":2,"f11":1,"f15":20,"f16":40,"f19":)" +
-                                            std::to_string(mOptions.turnTime.count()) + R"(,"f20":15000)"));
+  server.Send(connection, TableDetails(table));
   server.Send(connection, Frame("p238", R"("f1":[{"f1":"You","f2":)" + local + R"(,"f3":0,"f4":true},{"f1":"Ravi","f2":)" +
                                             opponent + R"(,"f3":1,"f4":true}])"));
   // The player's balances, as a game server sends them on a join: the table is usable from here
@@ -214,11 +274,51 @@ void LocalPointsGame::Join(LoopbackWebSocketServer& server, std::size_t connecti
   if (mOptions.countdown.count() <= 0) Deal(server, connection, table);
 }
 
+std::string LocalPointsGame::TableDetails(const Table& table) const {
+  // A game runs from the deal to the result; details without it make the client wait for players.
+  const bool inProgress = table.phase == Phase::LocalDraw || table.phase == Phase::LocalDiscard ||
+                          table.phase == Phase::Declaring;
+  return Frame("p240", R"("f2":)" + std::to_string(table.tableId) + R"(,"f4":2,"f7":)" +
+                           (inProgress ? "true" : "false") + R"(,"f11":1,"f15":)" +
+                           std::to_string(kFirstDropPoints) + R"(,"f16":)" + std::to_string(kMiddleDropPoints) +
+                           R"(,"f19":)" + std::to_string(mOptions.turnTime.count()) + R"(,"f20":15000)");
+}
+
+void LocalPointsGame::SendFullState(LoopbackWebSocketServer& server, std::size_t connection, const Table& table) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(table.due - Clock::now()).count();
+  const bool drawing = table.phase == Phase::LocalDraw;
+  const nlohmann::json state{{"_id", "p118"},
+                             {"f1", table.gameId},
+                             {"f2", table.gameId * 10 + 1},
+                             {"f3", mOptions.opponentId},
+                             {"f4", false},
+                             {"f5", table.deal.open.empty() ? -1 : table.deal.open.back()},
+                             {"f6", table.deal.wildCard},
+                             {"f9", table.localId},
+                             {"f10", std::max<std::int64_t>(left, 0)},
+                             {"f11", mOptions.turnTime.count()},
+                             {"f12", false},
+                             {"f13", HandEntries(table.groups, table.deal.local)},
+                             {"f14", false},
+                             {"f15", "RUNNING"},
+                             {"f17", !drawing},
+                             {"f18", drawing && !table.deal.open.empty()},
+                             {"f19", 1},
+                             {"f24", table.firstTurn},
+                             {"f25", -1}};
+  mLog("game " + std::to_string(table.gameId) + ": the full game state goes to the player");
+  server.Send(connection, state.dump());
+  // A game server follows the full state with the table's details; the client's refresh ends there.
+  server.Send(connection, TableDetails(table));
+}
+
 void LocalPointsGame::Deal(LoopbackWebSocketServer& server, std::size_t connection, Table& table) {
   ++table.gameId;
   std::mt19937_64 random = RandomFor(table.gameId);
   table.deal = DealTwoDecks(random);
   table.finishCard = -1;
+  table.firstTurn = true;
+  table.groups.clear();
   const std::string id = std::to_string(table.gameId);
   mLog("game " + id + " dealt: wild card " + std::to_string(table.deal.wildCard) + ", face card " +
        std::to_string(table.deal.open.back()) + ", the player's hand " + Ids(table.deal.local));
@@ -275,6 +375,7 @@ void LocalPointsGame::Draw(LoopbackWebSocketServer& server, std::size_t connecti
 void LocalPointsGame::Discard(LoopbackWebSocketServer& server, std::size_t connection, Table& table, std::int32_t card) {
   if (!Remove(table.deal.local, card)) return mLog("dropped p019: card " + std::to_string(card) + " is not in the hand");
   table.deal.open.push_back(card);
+  table.firstTurn = false;
   mLog("game " + std::to_string(table.gameId) + ": the player discards card " + std::to_string(card));
   const std::string opponent = std::to_string(mOptions.opponentId);
   server.Send(connection, Frame("p111", R"("f1":)" + std::to_string(table.localId) + R"(,"f2":)" + std::to_string(card) +
@@ -292,22 +393,7 @@ void LocalPointsGame::Discard(LoopbackWebSocketServer& server, std::size_t conne
 }
 
 void LocalPointsGame::Declare(LoopbackWebSocketServer& server, std::size_t connection, Table& table, const std::string& text) {
-  const nlohmann::json request = nlohmann::json::parse(text, nullptr, false);
-  std::map<std::int32_t, std::map<std::int32_t, std::int32_t>> byGroup;  // group -> place -> card
-  if (request.contains("f1") && request["f1"].is_array()) {
-    for (const auto& entry : request["f1"]) {
-      if (!entry.is_object() || !entry.contains("f1") || !entry["f1"].is_number_integer()) continue;
-      const auto number = [&entry](const char* key) {
-        return entry.contains(key) && entry[key].is_number_integer() ? entry[key].get<std::int32_t>() : 0;
-      };
-      byGroup[number("f2")][number("f4")] = entry["f1"].get<std::int32_t>();
-    }
-  }
-  std::vector<std::vector<std::int32_t>> groups;
-  for (const auto& [group, places] : byGroup) {
-    groups.emplace_back();
-    for (const auto& [place, card] : places) groups.back().push_back(card);
-  }
+  const std::vector<std::vector<std::int32_t>> groups = GroupsOf(nlohmann::json::parse(text, nullptr, false));
   std::string why;
   const std::string local = std::to_string(table.localId);
   if (JudgeShow(groups, table.deal.local, table.deal.wildCard, why)) {

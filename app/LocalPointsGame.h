@@ -5,7 +5,9 @@
 // deal (two decks with their printed jokers and a wild-joker rank), timed turns (a turn whose time
 // runs out is played for the player: a closed-deck draw and its discard), a drop, a finish and a
 // declaration judged by the group rules, the result, and after a pause the next game. The
-// opponent draws from the closed deck and throws the card it drew.
+// opponent draws from the closed deck and throws the card it drew. The player's arrangement
+// reports are kept, so that a request for the full game state in the player's turn is answered
+// with the table as it stands (the hand in those groups), followed by the table's details.
 //
 // Every call comes on the server's thread; the game keeps no lock.
 #include <chrono>
@@ -70,6 +72,9 @@ private:
     Clock::time_point due;  // the countdown's, the turn's or the result pause's end
     LocalDeal deal;
     std::int32_t finishCard = -1;
+    bool firstTurn = true;  // the player has not discarded yet in this game
+    // The player's last reported arrangement, each group in its order.
+    std::vector<std::vector<std::int32_t>> groups;
   };
 
   void Join(LoopbackWebSocketServer& server, std::size_t connection, Table& table, const std::string& text);
@@ -80,6 +85,8 @@ private:
   void EndGame(LoopbackWebSocketServer& server, std::size_t connection, Table& table, std::int64_t winner,
                std::vector<std::string> first);
   void LocalTurn(LoopbackWebSocketServer& server, std::size_t connection, Table& table);
+  void SendFullState(LoopbackWebSocketServer& server, std::size_t connection, const Table& table);
+  std::string TableDetails(const Table& table) const;
   std::int32_t TakeClosed(Table& table);
   std::mt19937_64 RandomFor(std::int64_t gameId) const;
 

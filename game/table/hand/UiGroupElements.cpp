@@ -20,15 +20,9 @@ bool UiGroupElements::IsGroupHighlighted() const {
 void UiGroupElements::OnCreate() {
   GroupValidator::OnCreate();
   if (!_CardGroup) _CardGroup = gameObject()->GetComponent<engine::HorizontalOrVerticalLayoutGroup>();
-}
-
-void UiGroupElements::OnStart() {
-  GroupValidator::OnStart();
-  if (mTxtItem) {
-    mTxtItem->SetText(std::string());
-    mTxtItem->SetVisibility(false);
-  }
-  ShowIcon(false);
+  // A pooled layout is created when it is first taken, before its first validation: clearing the
+  // label any later (at the start of the next frame) would wipe the hint that validation wrote.
+  ClearLabel();
 }
 
 void UiGroupElements::SetTableId(int64_t tableId) {
@@ -156,6 +150,8 @@ void UiGroupElements::DestroyGroup() {
   mUiCards.clear();
   _GroupType = Group::Invalid;
   DeHighlightGroup();
+  // The layout goes back to the pool without its hint: the next group it holds shows only its own.
+  ClearLabel();
   gameObject()->SetActive(false);
 }
 
@@ -178,6 +174,16 @@ std::string UiGroupElements::GetGroupName(Group groupType) {
     case Group::Set: return Localization::Get("group_type_set");
     default: return Localization::Get("group_type_invalid");
   }
+}
+
+void UiGroupElements::ClearLabel() {
+  mGroupName.clear();
+  pScore(0);
+  if (mTxtItem) {
+    mTxtItem->SetText(std::string());
+    mTxtItem->SetVisibility(false);
+  }
+  ShowIcon(false);
 }
 
 void UiGroupElements::ShowIcon(bool visible) {

@@ -48,7 +48,6 @@ public:
   bool IsGroupHighlighted() const;
 
   void OnCreate() override;
-  void OnStart() override;
 
   // Stores the table id; the label's background shows unless the table hides the score indicator.
   void SetTableId(int64_t tableId);
@@ -71,7 +70,8 @@ public:
   void HighlightGroup();
   void DeHighlightGroup();
   bool IsAllCardsAreHighlighted() const;
-  // Every card back to the closed deck, the list emptied, the object deactivated (back in the pool).
+  // Every card back to the closed deck, the list emptied, the label cleared, the object deactivated
+  // (back in the pool).
   void DestroyGroup();
   // The label fades in over one second.
   void BlinkGroupScore();
@@ -80,6 +80,8 @@ public:
 
 private:
   void ShowIcon(bool visible);
+  // No text, no kind, no points, label and icon hidden.
+  void ClearLabel();
 
   int64_t mTableId = 0;
   int32_t mGroupId = 0;

@@ -441,8 +441,10 @@ engine::Task UiTable::ValidateGroupsAtEndOfFrame(bool canSendLog) {
 }
 
 void UiTable::ReportGroups(bool canSendLog) {
+  // A group left without cards (its drawn card discarded, say) goes back to the pool: asking it for
+  // its cards deactivates it, so no empty layout stays on screen with the hint it showed before.
   std::erase_if(mGroupElements, [](const engine::Handle<UiGroupElements>& group) {
-    return !group || group->TotalCardsCount() == 0 || group->GetCards().empty();
+    return !group || group->GetCards().empty();
   });
   mCardGroupList.clear();
   const size_t groups = mGroupElements.size();

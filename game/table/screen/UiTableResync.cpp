@@ -328,7 +328,8 @@ void UiTable::OnFaceUpMisMatch(const SM_FACE_UP_MISMATCH& record) {
 
 // The joker marks as the deal sets them (SetJockerCard's MarkJokers): every card of the joker's rank
 // (Aces when the cut joker is a printed joker) and every printed joker, and the cut joker (its
-// display card for a printed joker) as the closed deck's joker. The cut joker is not moved.
+// display card for a printed joker) as the closed deck's joker, shown at the closed deck as the
+// deal's end shows it (a rebuild's reset has put every card away).
 void UiTable::MarkWildCards(int32_t jokerCardId) {
   if (jokerCardId == kNoCard) return;
   UiCard* joker = TableCard(jokerCardId);
@@ -341,12 +342,22 @@ void UiTable::MarkWildCards(int32_t jokerCardId) {
   MarkJokers(*shown);
   shown->SetAsCloseDeckJockerCard();
   mCloseDeckWildJokerCard = shown;
+  if (shown->State == CardState::CloseDeck) {
+    shown->SetEnabled(false);
+    if (mJockerPlaceHolder) GameExtensions::SetCardParent(shown, mJockerPlaceHolder.Get());
+    shown->SetSmallCardSize();
+    shown->SetVisibility(true);
+  }
 }
 
 // The server's open-deck card (none for kNoCard) goes on the pile as play's face-up card does.
 void UiTable::LayOnOpenDeck(int32_t cardId) {
   if (cardId == kNoCard) return;
-  if (UiCard* card = TableCard(cardId)) SnapToOpenDeck(card);
+  if (UiCard* card = TableCard(cardId)) {
+    SnapToOpenDeck(card);
+    card->FaceOpen();
+    card->SetVisibility(true);
+  }
 }
 
 }  // namespace PelorinGames::Rummy

@@ -1,7 +1,8 @@
 // A seeded hand at the local game server, played in-process with the mouse only: a click on the
 // closed deck draws, a drag to the open deck discards, a drag onto another group regroups, a drag
 // to the finish slot finishes; then the show goes to the server, which judges it, and the result
-// and the next deal come. A picture of the table mid-hand shows the hand and both decks.
+// and the next deal come. A picture of the table mid-hand shows the hand and both decks. A refresh
+// is answered by the server with the table as it stands.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 
 #include "app/LocalPointsGame.h"
 #include "app/LoopbackWebSocketServer.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
@@ -33,7 +35,10 @@
 #include "game/table/decks/UiOpenDeck.h"
 #include "game/table/hand/UiGroupElements.h"
 #include "game/table/overlays/ResultScreenManager.h"
+#include "game/table/overlays/UiRefreshTable.h"
+#include "game/table/overlays/UiWaitingScreen.h"
 #include "tests/game/table/TableScreenFixture.h"
+#include "tests/game/table/TableSnapshot.h"
 
 namespace PelorinGames::Rummy::tabletest {
 namespace {
@@ -80,6 +85,23 @@ protected:
     ASSERT_TRUE(server->Start(0, why)) << why;
   }
 
+  // Opens the local game's table and waits until the dealt hand takes input in the first turn.
+  UiTable* OpenDealtTable() {
+    Host("Init", R"({"playerId":42,"userName":"You","authToken":")" + std::string(kToken) + R"(","maxTableLimit":1})");
+    Host("GameStart", R"({"tableInstanceId":77000001,"tableConfigId":1,"serverURL":"ws://127.0.0.1:)" +
+                          std::to_string(server->Port()) +
+                          R"(/","gameIP":"","numPlayers":2,"gameVariant":0,"isCashGame":false,"isTournament":false})");
+    UiTable* table = nullptr;
+    const bool dealt = Await([&] {
+      table = TableOf(kTable);
+      // Every card dealt out: the deal's flights end after the first turn has begun, and a card takes
+      // drags only from then on.
+      return table && table->mHandCards.size() == 13 && !table->mIsAnimatingCards && table->mCurrentPlayer &&
+             table->mCurrentPlayer->IsLocalPlayer() &&
+             std::all_of(table->mHandCards.begin(), table->mHandCards.end(), [](const auto& c) { return c && c->enabled(); });
+    });
+    return dealt ? table : nullptr;
+  }
   bool ServerLogged(const std::string& part) {
     std::lock_guard lock(logMutex);
     return std::any_of(serverLog.begin(), serverLog.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
@@ -103,6 +125,16 @@ protected:
     Step();
   }
   void Click(engine::Vector2 at) { Drag(at, at); }
+  // The drawn pixels of a row through both decks, from left of the closed deck's wild card to right
+  // of the open deck.
+  std::vector<engine::Color> DeckRow(UiTable& table) {
+    const engine::Vector2 closed = ScreenOf(table.mClosedDeck.Get()), open = ScreenOf(table.mOpenDeck.Get());
+    engine::UiRenderer renderer;
+    renderer.Render();
+    std::vector<engine::Color> row;
+    for (int x = int(closed.x) - 120; x <= int(open.x) + 60; x += 3) row.push_back(renderer.PixelAt(x, int(closed.y) - 20));
+    return row;
+  }
   std::vector<int32_t> HandIds(UiTable& table) {
     std::vector<int32_t> ids;
     for (const auto& card : table.mHandCards) ids.push_back(card->mCardId);
@@ -117,19 +149,8 @@ protected:
 };
 
 TEST_F(LocalGameHandTest, ASeededHandIsPlayedWithTheMouseThroughToTheResult) {
-  Host("Init", R"({"playerId":42,"userName":"You","authToken":")" + std::string(kToken) + R"(","maxTableLimit":1})");
-  Host("GameStart", R"({"tableInstanceId":77000001,"tableConfigId":1,"serverURL":"ws://127.0.0.1:)" +
-                        std::to_string(server->Port()) +
-                        R"(/","gameIP":"","numPlayers":2,"gameVariant":0,"isCashGame":false,"isTournament":false})");
-  UiTable* table = nullptr;
-  ASSERT_TRUE(Await([&] {
-    table = TableOf(kTable);
-    // Every card dealt out: the deal's flights end after the first turn has begun, and a card takes
-    // drags only from then on.
-    return table && table->mHandCards.size() == 13 && !table->mIsAnimatingCards && table->mCurrentPlayer &&
-           table->mCurrentPlayer->IsLocalPlayer() &&
-           std::all_of(table->mHandCards.begin(), table->mHandCards.end(), [](const auto& c) { return c && c->enabled(); });
-  }));
+  UiTable* table = OpenDealtTable();
+  ASSERT_NE(table, nullptr);
   EXPECT_TRUE(ServerLogged("player 42 joined table 77000001"));
   // The join's balance update has taken the table's loading overlay away.
   const auto* hud = table->gameObject()->GetComponentInChildren<UILoadingHUD>(true);
@@ -215,6 +236,65 @@ TEST_F(LocalGameHandTest, ASeededHandIsPlayedWithTheMouseThroughToTheResult) {
   }));
   std::lock_guard lock(logMutex);
   for (const std::string& line : serverLog) EXPECT_EQ(line.find(kToken), std::string::npos) << line;
+}
+
+TEST_F(LocalGameHandTest, ARefreshIsAnsweredWithTheTableAsItStands) {
+  UiTable* table = OpenDealtTable();
+  ASSERT_NE(table, nullptr);
+  // The first refresh in the turn to draw, the second with the drawn card in the hand.
+  for (const bool drawn : {false, true}) {
+    SCOPED_TRACE(drawn ? "with a drawn card" : "before the draw");
+    if (drawn) {
+      Click(ScreenOf(table->mClosedDeck.Get()));
+      ASSERT_TRUE(Await([&] { return table->mHandCards.size() == 14 && !table->mIsAnimatingCards; }));
+    }
+    // The arrangement reaches the server before the request, on the same connection.
+    RunFor(0.7);
+    TableSnapshot before = SnapshotOf(*table);
+    const std::vector<engine::Color> decksBefore = DeckRow(*table);
+
+    const auto answered = [&] {
+      std::lock_guard lock(logMutex);
+      return size_t(std::count_if(serverLog.begin(), serverLog.end(), [](const std::string& l) {
+        return l.find("the full game state goes to the player") != std::string::npos;
+      }));
+    };
+    const size_t answers = answered();
+    Click(ScreenOf(table->mUiRefreshTable->mRefreshBtn.Get()));
+    const auto* session = sockets->_socketValue.Find(kTable);
+    ASSERT_NE(session, nullptr);
+    ASSERT_TRUE(Await([&] { return session->_isLoadingActive; })) << "the request is out";
+    const double asked = engine::Time::time();
+    // While the server thread answers, the clock barely moves, so a loaded machine does not reach
+    // the time-out.
+    ASSERT_TRUE(Await([&] { return answered() == answers + 1; }, 0.001));
+    ASSERT_TRUE(Await([&] { return !session->_isLoadingActive; }));
+    // The answer ended the refresh (a time-out leaves no completed status), before the time-out.
+    EXPECT_EQ(table->mUiRefreshTable->mRefreshStatus, RefreshStatus::Completed);
+    EXPECT_LT(engine::Time::time() - asked, UiRefreshTable::kTimeout);
+    RunFor(1.0);
+    // The rebuilt table is the one the player had; the seat's seconds follow the server's clock.
+    TableSnapshot after = SnapshotOf(*table);
+    // On screen too: the closed deck with the wild card beside it and the open deck's card.
+    const std::vector<engine::Color> decksAfter = DeckRow(*table);
+    ASSERT_EQ(decksAfter.size(), decksBefore.size());
+    for (size_t i = 0; i < decksAfter.size(); ++i) {
+      const engine::Color a = decksBefore[i], b = decksAfter[i];
+      ASSERT_LT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 0.05f)
+          << "pixel " << i << " of the decks' row";
+    }
+    before.seconds.clear();
+    after.seconds.clear();
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(table->mUiRefreshTable->mRefreshBtn->IsInteractive());
+    // The details that end the refresh say the game runs: nobody is waited for.
+    EXPECT_FALSE(table->mUiWaitingScreen && table->mUiWaitingScreen->gameObject()->activeSelf());
+  }
+  // The cards take input again: the drawn card is discarded with a drag.
+  UiCard* thrown = table->mGroupElements.back()->GetCards().back();
+  const int32_t thrownId = thrown->mCardId;
+  Drag(ScreenOf(thrown->GetHandCardRect()), ScreenOf(table->mOpenDeck.Get()));
+  EXPECT_TRUE(Await([&] { return ServerLogged("the player discards card " + std::to_string(thrownId)); }));
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 // A game at one table against the fake game server, on the manual clock: the deal and its states,
-// drawing and discarding, the taps that are refused, the drop texts by table kind, the automatic
-// drop, finishing and declaring, the closing of a dropped hand, and hostile cards from the server.
+// drawing and discarding, a turn the server plays for the player, the taps that are refused, the
+// drop texts by table kind, the automatic drop, finishing and declaring, the closing of a dropped
+// hand, and hostile cards from the server.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -31,6 +35,7 @@
 #include "game/table/decks/UiFinishDeck.h"
 #include "game/table/decks/UiOpenDeck.h"
 #include "game/table/hand/UiGroupElements.h"
+#include "game/table/hand/UiObjectPoolGroupElement.h"
 #include "game/table/overlays/ResultScreenManager.h"
 #include "game/table/overlays/TableOverlay.h"
 #include "game/table/overlays/UiWaitingScreen.h"
@@ -57,11 +62,12 @@ class TablePlayTest : public TableGameFixture {
 protected:
   // Opens the table of the scripted game and waits until the local player's first turn runs with
   // the dealt hand in place.
-  UiTable* OpenGame(FakePointsGame& game, FakeGameServer& server, int64_t tableId = kTable) {
+  UiTable* OpenGame(FakePointsGame& game, FakeGameServer& server, int64_t tableId = kTable,
+                   const std::string& moreStartData = {}) {
     game.tableId = tableId;
     game.localId = kLocal;
     game.Install(server);
-    UiTable* table = Open(tableId, server);
+    UiTable* table = Open(tableId, server, 0, false, moreStartData);
     if (table == nullptr) return nullptr;
     const bool dealt = Await([&] {
       const auto* s = sockets->_socketValue.Find(tableId);
@@ -527,6 +533,75 @@ TEST_F(TablePlayTest, ADrawnCardStartsANewGroupOrJoinsTheSixth) {
   ASSERT_EQ(groups.size(), 6u);
   EXPECT_EQ(groups.back().back(), 77);
   EXPECT_EQ(table->mHandCards.size(), 14u);
+}
+
+// Every group layout the hand shows, left to right, with the hint under it ("" when it has none).
+std::vector<std::pair<size_t, std::string>> ShownGroupsAndHints(const UiTable& table) {
+  std::vector<const UiGroupElements*> shown;
+  for (const auto& layout : table.mUiObjectPoolGroupElement->uiGroupElements)
+    if (layout && layout->gameObject()->activeInHierarchy()) shown.push_back(layout.Get());
+  std::sort(shown.begin(), shown.end(), [](const UiGroupElements* a, const UiGroupElements* b) {
+    return engine::Transform::Of(a->gameObject())->position().x < engine::Transform::Of(b->gameObject())->position().x;
+  });
+  std::vector<std::pair<size_t, std::string>> out;
+  for (const UiGroupElements* layout : shown) {
+    const bool hint = layout->mTxtItem && layout->mTxtItem->gameObject()->activeInHierarchy();
+    out.emplace_back(size_t(layout->TotalCardsCount()), hint ? layout->mTxtItem->GetText() : std::string());
+  }
+  return out;
+}
+
+TEST_F(TablePlayTest, ATurnPlayedByTheServerLeavesTheHintsOfTheGroupsOnScreenOnly) {
+  FakeGameServer server;
+  FakePointsGame game;
+  // Six clubs, three diamonds, a Seven of spades and three hearts; Sixes are wild.
+  game.firstHand = {1, 5, 58, 25, 41, 45, 12, 28, 32, 23, 30, 42, 95};
+  game.joker = 16;
+  game.faceCard = 18;
+  game.closedDeck = {3, 7, 11, 15, 19};
+  UiTable* table = OpenGame(game, server, kTable, R"(,"isScoreIndicatorActive":true)");
+  ASSERT_NE(table, nullptr);
+  Tap(table->mSortBtn.Get());
+  using Shown = std::vector<std::pair<size_t, std::string>>;
+  const std::string invalid = Localization::Get("group_type_invalid");
+  const Shown sorted{{6, invalid + " (36)"}, {3, invalid + " (24)"}, {1, "7 Pts."}, {3, invalid + " (29)"}};
+  // The sort's new groups show their hints from their first frame on.
+  EXPECT_EQ(ShownGroupsAndHints(*table), sorted);
+
+  // The turn runs out: the server draws the Two of spades for the player and throws it, then the
+  // opponent plays and the player's turn begins again, all at once.
+  const std::string local = std::to_string(kLocal), opponent = std::to_string(kOpponent);
+  const auto turn = [](const std::string& who) {
+    return FakeGameServer::Frame("p143", R"("userId":)" + who + R"(,"timeLeft":30000,"canDrawFromOpen":true)");
+  };
+  ASSERT_TRUE(Server(server,
+                     {FakeGameServer::Frame("p101", R"("f1":3)"), FakeGameServer::Frame("p112", R"("f1":)" + local + R"(,"f2":80)"),
+                      FakeGameServer::Frame("p111", R"("f1":)" + local + R"(,"f2":3,"f3":true)"), turn(opponent),
+                      FakeGameServer::Frame("p112", R"("f1":)" + opponent + R"(,"f2":79)"),
+                      FakeGameServer::Frame("p111", R"("f1":)" + opponent + R"(,"f2":7,"f3":true)"), turn(local)},
+                     [&] {
+                       return table->mUiOpenDeckCard && table->mUiOpenDeckCard->mCardId == 7 &&
+                              table->mCurrentPlayer && table->mCurrentPlayer->IsLocalPlayer();
+                     }));
+  RunFor(1.0);
+  EXPECT_EQ(table->mHandCards.size(), 13u);
+  EXPECT_EQ(table->mGroupElements.size(), 4u);
+  // The drawn card's group went back to the pool with its hint: four groups, four hints.
+  EXPECT_EQ(ShownGroupsAndHints(*table), sorted);
+
+  // On screen: right of the last hint, the label row shows the felt only.
+  engine::UiRenderer renderer;
+  renderer.Render();
+  if (const char* keep = std::getenv("TABLE_HINTS_SCREENSHOT")) renderer.SavePng(keep);
+  const UiGroupElements* last = table->mGroupElements.back().Get();
+  const engine::Vector3 label = engine::Transform::Of(last->mTxtItem->gameObject())->position();
+  const engine::Color felt{0.05f, 0.36f, 0.2f, 1};
+  const auto distance = [](engine::Color a, engine::Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+  };
+  EXPECT_GT(distance(renderer.PixelAt(int(label.x), int(label.y)), felt), 0.05f) << "the last group's hint";
+  for (int x = int(label.x) + 110; x < renderer.width(); x += 4)
+    ASSERT_LT(distance(renderer.PixelAt(x, int(label.y)), felt), 0.05f) << "a hint at x " << x;
 }
 
 // ---- texts by table kind ----
