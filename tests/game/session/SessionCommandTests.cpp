@@ -109,7 +109,8 @@ TEST_F(SessionCommandTest, ALatePongSendsThePendingRequestsAgainAsOneObject) {
   auto draw = std::make_shared<R::CM_DRAW_FROM_CLOSED_DECK>();
   Send("p112", draw);
   RunFor(2.1, 0.5);
-  ASSERT_TRUE(StepUntil([&] { return server.Count(0, "ping") >= 2; }));
+  // The two pings are on their way: wait for them without running frames, which would send more.
+  ASSERT_TRUE(server.WaitForText(0, "ping", 2));
   // One pong for two pings: late; the pending list goes out as {reply id: record}.
   Bound<SigOnRecievePong>()->Dispatch(kTable);
   EXPECT_EQ(monitor->PingValue(), 2);
