@@ -137,6 +137,10 @@ bool RetestMoved(HitMemo& memo, Graphic*& hit) {
   Graphic* best = memo.hit.Get();
   int bestLayer = lastNode ? LayerOf(lastNode) : -1;
   const std::vector<Canvas*>& layers = Canvas::SortedLayers();
+  // The subtrees tested in this round (kept between rounds): a rectangle changed more than once, or
+  // lying in a subtree tested already, is not tested again.
+  static std::vector<const GameObject*> tested;
+  tested.clear();
   const bool known = RectChanges::Since(memo.placement, [&](const RectTransform& rect) {
     const GameObject* node = rect.gameObject();
     if (!node) return true;
@@ -144,6 +148,9 @@ bool RetestMoved(HitMemo& memo, Graphic*& hit) {
     for (const Canvas* layer : layers)
       if (IsUnder(layer->gameObject(), node)) return false;
     if (!node->activeInHierarchy()) return true;
+    for (const GameObject* done : tested)
+      if (IsUnder(node, done)) return true;
+    tested.push_back(node);
     // A layer below the hit's, or one not hit-tested, gives no hit over it.
     const int index = LayerOf(node);
     if (index < 0 || index < bestLayer || !Raycasts(*layers[size_t(index)])) return true;

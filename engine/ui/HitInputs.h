@@ -3,8 +3,10 @@
 // scale of each transform it went through (and the place of plain transforms), whether each graphic
 // it tried takes hits and whether each canvas group it met blocks them. While the counts, the
 // cameras and the pointer are as they were and these still read the same, the same test would find
-// the same graphic. The list is kept between tests, so that a test allocates nothing once it has
-// grown. Main thread only.
+// the same graphic. Each object is noted once, however many tests go through it (a test of a moved
+// subtree goes again through objects a test before it noted: while the values noted still read the
+// same, those read now are the same). The list is kept between tests, so that a test allocates
+// nothing once it has grown. Main thread only.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -22,11 +24,7 @@ class Transform;
 
 class HitInputs {
 public:
-  void Clear() {
-    mTransforms.clear();
-    mGraphics.clear();
-    mGroups.clear();
-  }
+  void Clear();
   void Note(const Transform& transform);
   void Note(const Graphic& graphic);
   void Note(const CanvasGroup& group);
@@ -49,6 +47,12 @@ private:
     bool on;
   };
   static TransformEntry Read(const Transform& transform, bool plain);
+  // True when `who` was not noted yet since the last Clear(), and notes that it now is.
+  bool FirstNote(const Component* who);
+
+  // The objects noted: an open-addressed table (empty slots null), kept at most half full.
+  std::vector<const Component*> mSeen;
+  size_t mSeenCount = 0;
   std::vector<TransformEntry> mTransforms;
   std::vector<SwitchEntry> mGraphics, mGroups;
 };

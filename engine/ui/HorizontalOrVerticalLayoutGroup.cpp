@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneChanges.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -30,23 +31,52 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, 
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis) {
+  std::vector<ChildSizes>& sizes = mChildSizes[axis];
+  sizes.resize(rectChildren().size());
+  for (size_t i = 0; i < sizes.size(); ++i)
+    GetChildSizes(*rectChildren()[i], axis, sizes[i].min, sizes[i].preferred, sizes[i].flexible);
+  mChildSizesAt[axis] = SceneChanges::Tree();
+  TotalAlongAxis(axis);
+}
+
+void HorizontalOrVerticalLayoutGroup::ChildSizesChanged(const RectTransform& child, int axis) {
+  const uint64_t tree = SceneChanges::Tree();
+  const std::vector<RectTransform*>& children = rectChildren();
+  std::vector<ChildSizes>& sizes = mChildSizes[axis];
+  // The children gathered and the sizes kept hold only while nothing was added, removed, re-ordered,
+  // activated or deactivated since: otherwise all are read again.
+  const auto at = std::find(children.begin(), children.end(), &child);
+  if (ChildrenGatheredAt() != tree) {
+    // Gathered before the tree last changed: gathered again (which reads the horizontal sizes) first.
+    CalculateLayoutInputHorizontal();
+    if (axis == 1) CalculateLayoutInputVertical();
+    return;
+  }
+  if (mChildSizesAt[axis] != tree || sizes.size() != children.size() || at == children.end()) {
+    LayoutGroup::ChildSizesChanged(child, axis);
+    return;
+  }
+  ChildSizes& changed = sizes[size_t(at - children.begin())];
+  GetChildSizes(child, axis, changed.min, changed.preferred, changed.flexible);
+  TotalAlongAxis(axis);
+}
+
+void HorizontalOrVerticalLayoutGroup::TotalAlongAxis(int axis) {
   const float pad = float(axis == 0 ? padding().horizontal() : padding().vertical());
   float totalMin = pad, totalPreferred = pad, totalFlexible = 0;
   const bool across = mVertical != (axis == 1);
-  for (const RectTransform* child : rectChildren()) {
-    float min, preferred, flexible;
-    GetChildSizes(*child, axis, min, preferred, flexible);
+  for (const ChildSizes& child : mChildSizes[axis]) {
     if (across) {
-      totalMin = std::max(min + pad, totalMin);
-      totalPreferred = std::max(preferred + pad, totalPreferred);
-      totalFlexible = std::max(flexible, totalFlexible);
+      totalMin = std::max(child.min + pad, totalMin);
+      totalPreferred = std::max(child.preferred + pad, totalPreferred);
+      totalFlexible = std::max(child.flexible, totalFlexible);
     } else {
-      totalMin += min + mSpacing;
-      totalPreferred += preferred + mSpacing;
-      totalFlexible += flexible;
+      totalMin += child.min + mSpacing;
+      totalPreferred += child.preferred + mSpacing;
+      totalFlexible += child.flexible;
     }
   }
-  if (!across && !rectChildren().empty()) {
+  if (!across && !mChildSizes[axis].empty()) {
     totalMin -= mSpacing;
     totalPreferred -= mSpacing;
   }

@@ -36,6 +36,22 @@ void CalculateOwnInput(GameObject& node, int axis) {
   }
 }
 
+// CalculateOwnInput after only what the node's child `changed` asks of it changed: a group reads
+// that child's sizes again and keeps the others'.
+void CalculateOwnInputAfter(GameObject& node, const RectTransform& changed, int axis) {
+  for (const auto& c : node.Components()) {
+    if (!Usable(*c)) continue;
+    if (auto* group = ComponentCast<LayoutGroup>(c)) {
+      group->ChildSizesChanged(changed, axis);
+    } else if (auto* e = ComponentCast<ILayoutElement>(c)) {
+      if (axis == 0)
+        e->CalculateLayoutInputHorizontal();
+      else
+        e->CalculateLayoutInputVertical();
+    }
+  }
+}
+
 void CalculateInput(GameObject& node, int axis) {
   if (!node.activeInHierarchy()) return;
   for (size_t i = 0; i < node.ChildCount(); ++i) CalculateInput(*node.GetChild(i), axis);
@@ -74,7 +90,7 @@ void Rebuild(GameObject& root) {
 // levels of the walk, kept between frames), and the nodes from a changed group up to where its
 // layout runs from.
 std::vector<Vector2> gChildSizes;
-std::vector<const GameObject*> gPath;
+std::vector<GameObject*> gPath;
 
 Vector2 SizeOf(const GameObject& node) {
   const RectTransform* rect = RectTransform::Of(&node);
@@ -103,16 +119,22 @@ HorizontalOrVerticalLayoutGroup* OnlyGroupPlacingApart(GameObject& node, int axi
 // layout. Returns whether a size changed outside the changed group.
 bool SetLayoutAlongPath(GameObject& node, int axis, const GameObject* part, bool inside, bool resized) {
   if (!node.activeInHierarchy()) return false;
+  // Across a row or column as large as before, only the children on the path can move: the others
+  // are not looked at.
+  if (HorizontalOrVerticalLayoutGroup* group = resized ? nullptr : OnlyGroupPlacingApart(node, axis)) {
+    bool outside = false;
+    for (GameObject* child : gPath) {
+      if (child->GetParent() != &node) continue;
+      const Vector2 before = SizeOf(*child);
+      if (RectTransform* rect = RectTransform::Of(child)) group->SetChildAcross(*rect, axis);
+      outside = SetLayoutAlongPath(*child, axis, part, inside || child == part, !(SizeOf(*child) == before)) ||
+                outside;
+    }
+    return outside;
+  }
   const size_t base = gChildSizes.size();
   for (size_t i = 0; i < node.ChildCount(); ++i) gChildSizes.push_back(SizeOf(*node.GetChild(i)));
-  // Across a row or column as large as before, only the children whose sizes changed can move.
-  if (HorizontalOrVerticalLayoutGroup* group = resized ? nullptr : OnlyGroupPlacingApart(node, axis)) {
-    for (size_t i = 0; i < node.ChildCount(); ++i)
-      if (GameObject* child = node.GetChild(i); OnPath(*child))
-        if (RectTransform* rect = RectTransform::Of(child)) group->SetChildAcross(*rect, axis);
-  } else {
-    SetOwnLayout(node, axis);
-  }
+  SetOwnLayout(node, axis);
   bool outside = false;
   for (size_t i = 0; i < node.ChildCount() && base + i < gChildSizes.size(); ++i) {
     GameObject& child = *node.GetChild(i);
@@ -165,13 +187,13 @@ bool RebuildParts() {
       const RectTransform* upRect = up ? RectTransform::Of(up) : nullptr;
       if (!upRect || !HasUsableGroup(*up)) break;  // nothing above reads it
       before = LayoutUtility::GetSizes(*upRect, axis);
-      CalculateOwnInput(*up, axis);
+      CalculateOwnInputAfter(*up, *RectTransform::Of(top), axis);
       top = up;
     }
     gPath.clear();
     for (const Handle<GameObject>& h : gDirtyElements)
-      if (const GameObject* node = h.Get()) gPath.push_back(node);
-    for (const GameObject* n = part; n && n != top; n = n->GetParent()) gPath.push_back(n);
+      if (GameObject* node = h.Get(); node && !OnPath(*node)) gPath.push_back(node);
+    for (GameObject* n = part; n && n != top; n = n->GetParent()) gPath.push_back(n);
     // Widths changed outside the group: what heights follow from them is for a whole rebuild to tell.
     if (SetLayoutAlongPath(*top, axis, part, top == part, false) && axis == 0) return false;
   }
