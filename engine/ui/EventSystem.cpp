@@ -141,6 +141,7 @@ bool RetestMoved(HitMemo& memo, Graphic*& hit) {
   // lying in a subtree tested already, is not tested again.
   static std::vector<const GameObject*> tested;
   tested.clear();
+  HitTest::WayDown way;
   const bool known = RectChanges::Since(memo.placement, [&](const RectTransform& rect) {
     const GameObject* node = rect.gameObject();
     if (!node) return true;
@@ -154,7 +155,7 @@ bool RetestMoved(HitMemo& memo, Graphic*& hit) {
     // A layer below the hit's, or one not hit-tested, gives no hit over it.
     const int index = LayerOf(node);
     if (index < 0 || index < bestLayer || !Raycasts(*layers[size_t(index)])) return true;
-    Graphic* found = HitTest::RaycastSubtree(*layers[size_t(index)], *node, memo.position, memo.inputs);
+    Graphic* found = HitTest::RaycastSubtree(*layers[size_t(index)], *node, memo.position, memo.inputs, &way);
     if (found && (index > bestLayer || !best || DrawnAfter(*found, *best))) {
       best = found;
       bestLayer = index;

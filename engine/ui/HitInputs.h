@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/Affine2.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -58,13 +60,28 @@ private:
 };
 
 namespace HitTest {
+// The way down from a layer's root to the parent of the subtree a test went into, kept by the caller
+// over one round of subtree tests during which nothing changes: the test of a sibling that follows
+// starts from there instead of walking down again.
+struct WayDown {
+  const Canvas* layer = nullptr;
+  const GameObject* parent = nullptr;  // none kept while null
+  Vector2 world;
+  bool open = false;    // whether a hit can go below the parent at all
+  bool placed = false;  // whether the parent's placement follows
+  Affine2 placeWorld;
+  Rect placeRect;
+};
+
 // GraphicRaycaster::Raycast, noting into `inputs`, when given, what it read.
 Graphic* Raycast(const Canvas& canvas, Vector2 screen, HitInputs* inputs);
 // The topmost graphic of the subtree of `node` under the screen point, among that subtree only, as
 // the test of `layer` (the layer the node is drawn in) finds it: the way down from the layer's root
 // goes through the same groups and masks. Notes into `inputs` what it read in the subtree. Null when
-// none, or when the node does not lie in the layer's tree.
-Graphic* RaycastSubtree(const Canvas& layer, const GameObject& node, Vector2 screen, HitInputs& inputs);
+// none, or when the node does not lie in the layer's tree. `way`, when given, is where the test
+// before it in the same round went down, and is where this one went down after it.
+Graphic* RaycastSubtree(const Canvas& layer, const GameObject& node, Vector2 screen, HitInputs& inputs,
+                        WayDown* way = nullptr);
 }  // namespace HitTest
 
 }  // namespace engine

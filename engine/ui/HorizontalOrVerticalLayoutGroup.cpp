@@ -83,10 +83,22 @@ void HorizontalOrVerticalLayoutGroup::TotalAlongAxis(int axis) {
   SetLayoutInputForAxis(totalMin, std::max(totalMin, totalPreferred), totalFlexible, axis);
 }
 
-void HorizontalOrVerticalLayoutGroup::PlaceAcross(RectTransform& child, int axis, float size) {
+HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::SizesOf(size_t index,
+                                                                                     const RectTransform& child,
+                                                                                     int axis) const {
+  // Read in this layout's input pass (or a change's), before any controller ran: the controllers
+  // set rectangles, never what the children ask.
+  if (mChildSizesAt[axis] == SceneChanges::Tree() && ChildrenGatheredAt() == mChildSizesAt[axis] &&
+      index < mChildSizes[axis].size())
+    return mChildSizes[axis][index];
+  ChildSizes sizes;
+  GetChildSizes(child, axis, sizes.min, sizes.preferred, sizes.flexible);
+  return sizes;
+}
+
+void HorizontalOrVerticalLayoutGroup::PlaceAcross(size_t index, RectTransform& child, int axis, float size) {
   const float pad = float(axis == 0 ? padding().horizontal() : padding().vertical());
-  float min, preferred, flexible;
-  GetChildSizes(child, axis, min, preferred, flexible);
+  const auto [min, preferred, flexible] = SizesOf(index, child, axis);
   const float space = std::clamp(size - pad, min, std::max(min, flexible > 0 ? size : preferred));
   const float start = GetStartOffset(axis, space);
   if (mControl[axis]) {
@@ -100,8 +112,9 @@ void HorizontalOrVerticalLayoutGroup::PlaceAcross(RectTransform& child, int axis
 void HorizontalOrVerticalLayoutGroup::SetChildAcross(RectTransform& child, int axis) {
   const RectTransform* own = Rect();
   const std::vector<RectTransform*>& children = rectChildren();
-  if (!own || !PlacesChildrenApart(axis) || std::find(children.begin(), children.end(), &child) == children.end()) return;
-  PlaceAcross(child, axis, axis == 0 ? own->rect().width : own->rect().height);
+  const auto at = std::find(children.begin(), children.end(), &child);
+  if (!own || !PlacesChildrenApart(axis) || at == children.end()) return;
+  PlaceAcross(size_t(at - children.begin()), child, axis, axis == 0 ? own->rect().width : own->rect().height);
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
@@ -112,7 +125,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
   const bool across = mVertical != (axis == 1);
   const float alignment = GetAlignmentOnAxis(axis);
   if (across) {
-    for (RectTransform* child : rectChildren()) PlaceAcross(*child, axis, size);
+    for (size_t i = 0; i < rectChildren().size(); ++i) PlaceAcross(i, *rectChildren()[i], axis, size);
     return;
   }
   float pos = float(axis == 0 ? padding().left : padding().top);
@@ -127,9 +140,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
   float lerp = 0;
   if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
     lerp = std::clamp((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)), 0.0f, 1.0f);
-  for (RectTransform* child : rectChildren()) {
-    float min, preferred, flexible;
-    GetChildSizes(*child, axis, min, preferred, flexible);
+  for (size_t i = 0; i < rectChildren().size(); ++i) {
+    RectTransform* child = rectChildren()[i];
+    const auto [min, preferred, flexible] = SizesOf(i, *child, axis);
     const float childSize = min + (preferred - min) * lerp + flexible * perFlexible;
     if (mControl[axis]) {
       SetChildAlongAxis(*child, axis, pos, childSize);

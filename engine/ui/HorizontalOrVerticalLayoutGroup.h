@@ -51,13 +51,15 @@ private:
   void TotalAlongAxis(int axis);
   // Places and sizes the children along `axis`.
   void SetChildrenAlongAxis(int axis);
-  // Places one child across, in the group's rectangle of `size` along the axis.
-  void PlaceAcross(RectTransform& child, int axis, float size);
-  void GetChildSizes(const RectTransform& child, int axis, float& min, float& preferred, float& flexible) const;
-
   struct ChildSizes {
     float min, preferred, flexible;
   };
+  // The sizes of the `index`th child laid out: those kept, while the tree is as when they were read.
+  ChildSizes SizesOf(size_t index, const RectTransform& child, int axis) const;
+  // Places the `index`th child across, in the group's rectangle of `size` along the axis.
+  void PlaceAcross(size_t index, RectTransform& child, int axis, float size);
+  void GetChildSizes(const RectTransform& child, int axis, float& min, float& preferred, float& flexible) const;
+
   bool mVertical;
   // Per axis, the sizes of each of rectChildren() as last read, and the tree's change count then.
   std::vector<ChildSizes> mChildSizes[2];

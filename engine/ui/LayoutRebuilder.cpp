@@ -180,7 +180,18 @@ bool RebuildParts() {
   for (int axis = 0; axis < 2; ++axis) {
     GameObject* top = part;
     LayoutUtility::Sizes before = LayoutUtility::GetSizes(*RectTransform::Of(top), axis);
-    CalculateInput(*part, axis);
+    if (axis == 0) {
+      // Widths are worked out first: only the changed nodes' can have changed, and the group reads
+      // theirs alone. (Heights may follow from widths: the group's children are all worked out again.)
+      for (const Handle<GameObject>& h : gDirtyElements) {
+        GameObject* node = h.Get();
+        if (!node || !node->activeInHierarchy()) continue;
+        CalculateInput(*node, axis);
+        if (const RectTransform* rect = RectTransform::Of(node)) CalculateOwnInputAfter(*part, *rect, axis);
+      }
+    } else {
+      CalculateInput(*part, axis);
+    }
     // While what a node asks of its group changed, that group's sizes are worked out again.
     while (!SameSizes(before, LayoutUtility::GetSizes(*RectTransform::Of(top), axis))) {
       GameObject* up = top->GetParent();
