@@ -132,13 +132,21 @@ bool SetLayoutAlongPath(GameObject& node, int axis, const GameObject* part, bool
     }
     return outside;
   }
+  // In the changed group, a child with no children of its own is laid out whatever its size: that
+  // runs only its own controllers, which costs less than telling whether its size changed.
+  const auto anyway = [inside](const GameObject& child) { return inside && child.ChildCount() == 0 && !OnPath(child); };
   const size_t base = gChildSizes.size();
-  for (size_t i = 0; i < node.ChildCount(); ++i) gChildSizes.push_back(SizeOf(*node.GetChild(i)));
+  for (size_t i = 0; i < node.ChildCount(); ++i) {
+    const GameObject& child = *node.GetChild(i);
+    gChildSizes.push_back(anyway(child) ? Vector2{} : SizeOf(child));
+  }
   SetOwnLayout(node, axis);
   bool outside = false;
   for (size_t i = 0; i < node.ChildCount() && base + i < gChildSizes.size(); ++i) {
     GameObject& child = *node.GetChild(i);
-    if (OnPath(child)) {
+    if (anyway(child)) {
+      SetLayout(child, axis);
+    } else if (OnPath(child)) {
       outside = SetLayoutAlongPath(child, axis, part, inside || &child == part,
                                    !(SizeOf(child) == gChildSizes[base + i])) ||
                 outside;
