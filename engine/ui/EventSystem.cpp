@@ -137,6 +137,14 @@ bool RetestMoved(HitMemo& memo, Graphic*& hit) {
   Graphic* best = memo.hit.Get();
   int bestLayer = lastNode ? LayerOf(lastNode) : -1;
   const std::vector<Canvas*>& layers = Canvas::SortedLayers();
+  // The subtrees tested in this round (kept between rounds): a rectangle changed again, or lying in
+  // a subtree tested just before, is not tested again. Only the last few are looked at: the changes
+  // of one node (its size, then its place) and of a subtree a layout moves come one after another,
+  // and a round of many moved nodes (a hundred tweens) is not slowed by comparing each with all.
+  static constexpr size_t kLooked = 8;
+  static std::vector<const GameObject*> tested;
+  tested.clear();
+  HitTest::WayDown way;
   const bool known = RectChanges::Since(memo.placement, [&](const RectTransform& rect) {
     const GameObject* node = rect.gameObject();
     if (!node) return true;
@@ -144,10 +152,13 @@ bool RetestMoved(HitMemo& memo, Graphic*& hit) {
     for (const Canvas* layer : layers)
       if (IsUnder(layer->gameObject(), node)) return false;
     if (!node->activeInHierarchy()) return true;
+    for (size_t i = tested.size(); i > 0 && i + kLooked > tested.size(); --i)
+      if (IsUnder(node, tested[i - 1])) return true;
+    tested.push_back(node);
     // A layer below the hit's, or one not hit-tested, gives no hit over it.
     const int index = LayerOf(node);
     if (index < 0 || index < bestLayer || !Raycasts(*layers[size_t(index)])) return true;
-    Graphic* found = HitTest::RaycastSubtree(*layers[size_t(index)], *node, memo.position, memo.inputs);
+    Graphic* found = HitTest::RaycastSubtree(*layers[size_t(index)], *node, memo.position, memo.inputs, &way);
     if (found && (index > bestLayer || !best || DrawnAfter(*found, *best))) {
       best = found;
       bestLayer = index;

@@ -100,24 +100,35 @@ Graphic* HitTest::Raycast(const Canvas& canvas, Vector2 screen, HitInputs* input
   return RaycastLayer(canvas, screen, inputs);
 }
 
-Graphic* HitTest::RaycastSubtree(const Canvas& layer, const GameObject& node, Vector2 screen, HitInputs& inputs) {
+Graphic* HitTest::RaycastSubtree(const Canvas& layer, const GameObject& node, Vector2 screen, HitInputs& inputs,
+                                 WayDown* way) {
   const GameObject* root = layer.gameObject();
-  // The nodes from the layer's root down to the node's parent, kept between calls.
-  static std::vector<const GameObject*> above;
-  above.clear();
-  const GameObject* up = &node;
-  for (; up && up != root; up = up->GetParent()) above.push_back(up->GetParent());
-  if (!up) return nullptr;
+  const GameObject* parent = &node == root ? nullptr : node.GetParent();
   const Vector2 world = WorldPoint(layer, screen);
-  // The way down goes through the same checks as the whole layer's test; what they read there was
-  // noted by that test.
   Entered at;
   bool placed = false;  // whether `at` holds a parent's placement for the next node down
-  for (auto it = above.rbegin(); it != above.rend(); ++it) {
-    Entered next;
-    if (!Enter(**it, layer, world, placed ? &at.place : nullptr, nullptr, next)) return nullptr;
-    placed = next.rect != nullptr;
-    at = next;
+  if (way && parent && way->parent == parent && way->layer == &layer && way->world == world) {
+    if (!way->open) return nullptr;
+    placed = way->placed;
+    at.place = {way->placeWorld, way->placeRect};
+  } else {
+    // The nodes from the layer's root down to the node's parent, kept between calls.
+    static std::vector<const GameObject*> above;
+    above.clear();
+    const GameObject* up = &node;
+    for (; up && up != root; up = up->GetParent()) above.push_back(up->GetParent());
+    if (!up) return nullptr;
+    // The way down goes through the same checks as the whole layer's test; what they read there was
+    // noted by that test.
+    bool open = true;
+    for (auto it = above.rbegin(); open && it != above.rend(); ++it) {
+      Entered next;
+      open = Enter(**it, layer, world, placed ? &at.place : nullptr, nullptr, next);
+      placed = next.rect != nullptr;
+      at = next;
+    }
+    if (way && parent) *way = {&layer, parent, world, open, placed, at.place.world, at.place.rect};
+    if (!open) return nullptr;
   }
   Graphic* top = nullptr;
   Visit(node, layer, world, placed ? &at.place : nullptr, top, &inputs);

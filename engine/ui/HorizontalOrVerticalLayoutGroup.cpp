@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneChanges.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -30,33 +31,74 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, 
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis) {
+  std::vector<ChildSizes>& sizes = mChildSizes[axis];
+  sizes.resize(rectChildren().size());
+  for (size_t i = 0; i < sizes.size(); ++i)
+    GetChildSizes(*rectChildren()[i], axis, sizes[i].min, sizes[i].preferred, sizes[i].flexible);
+  mChildSizesAt[axis] = SceneChanges::Tree();
+  TotalAlongAxis(axis);
+}
+
+void HorizontalOrVerticalLayoutGroup::ChildSizesChanged(const RectTransform& child, int axis) {
+  const uint64_t tree = SceneChanges::Tree();
+  const std::vector<RectTransform*>& children = rectChildren();
+  std::vector<ChildSizes>& sizes = mChildSizes[axis];
+  // The children gathered and the sizes kept hold only while nothing was added, removed, re-ordered,
+  // activated or deactivated since: otherwise all are read again.
+  const auto at = std::find(children.begin(), children.end(), &child);
+  if (ChildrenGatheredAt() != tree) {
+    // Gathered before the tree last changed: gathered again (which reads the horizontal sizes) first.
+    CalculateLayoutInputHorizontal();
+    if (axis == 1) CalculateLayoutInputVertical();
+    return;
+  }
+  if (mChildSizesAt[axis] != tree || sizes.size() != children.size() || at == children.end()) {
+    LayoutGroup::ChildSizesChanged(child, axis);
+    return;
+  }
+  ChildSizes& changed = sizes[size_t(at - children.begin())];
+  GetChildSizes(child, axis, changed.min, changed.preferred, changed.flexible);
+  TotalAlongAxis(axis);
+}
+
+void HorizontalOrVerticalLayoutGroup::TotalAlongAxis(int axis) {
   const float pad = float(axis == 0 ? padding().horizontal() : padding().vertical());
   float totalMin = pad, totalPreferred = pad, totalFlexible = 0;
   const bool across = mVertical != (axis == 1);
-  for (const RectTransform* child : rectChildren()) {
-    float min, preferred, flexible;
-    GetChildSizes(*child, axis, min, preferred, flexible);
+  for (const ChildSizes& child : mChildSizes[axis]) {
     if (across) {
-      totalMin = std::max(min + pad, totalMin);
-      totalPreferred = std::max(preferred + pad, totalPreferred);
-      totalFlexible = std::max(flexible, totalFlexible);
+      totalMin = std::max(child.min + pad, totalMin);
+      totalPreferred = std::max(child.preferred + pad, totalPreferred);
+      totalFlexible = std::max(child.flexible, totalFlexible);
     } else {
-      totalMin += min + mSpacing;
-      totalPreferred += preferred + mSpacing;
-      totalFlexible += flexible;
+      totalMin += child.min + mSpacing;
+      totalPreferred += child.preferred + mSpacing;
+      totalFlexible += child.flexible;
     }
   }
-  if (!across && !rectChildren().empty()) {
+  if (!across && !mChildSizes[axis].empty()) {
     totalMin -= mSpacing;
     totalPreferred -= mSpacing;
   }
   SetLayoutInputForAxis(totalMin, std::max(totalMin, totalPreferred), totalFlexible, axis);
 }
 
-void HorizontalOrVerticalLayoutGroup::PlaceAcross(RectTransform& child, int axis, float size) {
+HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::SizesOf(size_t index,
+                                                                                     const RectTransform& child,
+                                                                                     int axis) const {
+  // Read in this layout's input pass (or a change's), before any controller ran: the controllers
+  // set rectangles, never what the children ask.
+  if (mChildSizesAt[axis] == SceneChanges::Tree() && ChildrenGatheredAt() == mChildSizesAt[axis] &&
+      index < mChildSizes[axis].size())
+    return mChildSizes[axis][index];
+  ChildSizes sizes;
+  GetChildSizes(child, axis, sizes.min, sizes.preferred, sizes.flexible);
+  return sizes;
+}
+
+void HorizontalOrVerticalLayoutGroup::PlaceAcross(size_t index, RectTransform& child, int axis, float size) {
   const float pad = float(axis == 0 ? padding().horizontal() : padding().vertical());
-  float min, preferred, flexible;
-  GetChildSizes(child, axis, min, preferred, flexible);
+  const auto [min, preferred, flexible] = SizesOf(index, child, axis);
   const float space = std::clamp(size - pad, min, std::max(min, flexible > 0 ? size : preferred));
   const float start = GetStartOffset(axis, space);
   if (mControl[axis]) {
@@ -70,8 +112,9 @@ void HorizontalOrVerticalLayoutGroup::PlaceAcross(RectTransform& child, int axis
 void HorizontalOrVerticalLayoutGroup::SetChildAcross(RectTransform& child, int axis) {
   const RectTransform* own = Rect();
   const std::vector<RectTransform*>& children = rectChildren();
-  if (!own || !PlacesChildrenApart(axis) || std::find(children.begin(), children.end(), &child) == children.end()) return;
-  PlaceAcross(child, axis, axis == 0 ? own->rect().width : own->rect().height);
+  const auto at = std::find(children.begin(), children.end(), &child);
+  if (!own || !PlacesChildrenApart(axis) || at == children.end()) return;
+  PlaceAcross(size_t(at - children.begin()), child, axis, axis == 0 ? own->rect().width : own->rect().height);
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
@@ -82,7 +125,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
   const bool across = mVertical != (axis == 1);
   const float alignment = GetAlignmentOnAxis(axis);
   if (across) {
-    for (RectTransform* child : rectChildren()) PlaceAcross(*child, axis, size);
+    for (size_t i = 0; i < rectChildren().size(); ++i) PlaceAcross(i, *rectChildren()[i], axis, size);
     return;
   }
   float pos = float(axis == 0 ? padding().left : padding().top);
@@ -97,9 +140,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
   float lerp = 0;
   if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
     lerp = std::clamp((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)), 0.0f, 1.0f);
-  for (RectTransform* child : rectChildren()) {
-    float min, preferred, flexible;
-    GetChildSizes(*child, axis, min, preferred, flexible);
+  for (size_t i = 0; i < rectChildren().size(); ++i) {
+    RectTransform* child = rectChildren()[i];
+    const auto [min, preferred, flexible] = SizesOf(i, *child, axis);
     const float childSize = min + (preferred - min) * lerp + flexible * perFlexible;
     if (mControl[axis]) {
       SetChildAlongAxis(*child, axis, pos, childSize);

@@ -4,7 +4,12 @@
 // is too short and grown by its share of the flexible sizes when it is longer; across the row it
 // fills the row within its minimum and preferred (or flexible) size. A child whose size the group
 // does not control (`childControlWidth`/`Height` off) keeps its own size and is aligned in the space
-// it is given; `childForceExpand` gives every child a flexible size of at least 1. Main thread only.
+// it is given; `childForceExpand` gives every child a flexible size of at least 1. The children's
+// sizes are kept between layouts, so that when one child's change, only that child's are read again.
+// Main thread only.
+#include <cstdint>
+#include <vector>
+
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
@@ -26,6 +31,8 @@ public:
   void CalculateLayoutInputVertical() override;
   void SetLayoutHorizontal() override;
   void SetLayoutVertical() override;
+  // Re-reads `child`'s sizes alone while the children, and the tree, are as when all were read.
+  void ChildSizesChanged(const RectTransform& child, int axis) override;
 
   // Whether along `axis` (across the row or column) each child is placed from its own sizes alone,
   // so that a change to one child's sizes moves only that child there.
@@ -40,13 +47,23 @@ protected:
 private:
   // The group's sizes along `axis` from its children's.
   void CalcAlongAxis(int axis);
+  // The group's sizes along `axis` from the children's sizes kept.
+  void TotalAlongAxis(int axis);
   // Places and sizes the children along `axis`.
   void SetChildrenAlongAxis(int axis);
-  // Places one child across, in the group's rectangle of `size` along the axis.
-  void PlaceAcross(RectTransform& child, int axis, float size);
+  struct ChildSizes {
+    float min, preferred, flexible;
+  };
+  // The sizes of the `index`th child laid out: those kept, while the tree is as when they were read.
+  ChildSizes SizesOf(size_t index, const RectTransform& child, int axis) const;
+  // Places the `index`th child across, in the group's rectangle of `size` along the axis.
+  void PlaceAcross(size_t index, RectTransform& child, int axis, float size);
   void GetChildSizes(const RectTransform& child, int axis, float& min, float& preferred, float& flexible) const;
 
   bool mVertical;
+  // Per axis, the sizes of each of rectChildren() as last read, and the tree's change count then.
+  std::vector<ChildSizes> mChildSizes[2];
+  uint64_t mChildSizesAt[2] = {~uint64_t(0), ~uint64_t(0)};
   float mSpacing = 0;
   bool mControl[2] = {true, true};
   bool mExpand[2] = {true, true};

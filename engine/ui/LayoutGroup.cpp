@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneChanges.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
@@ -35,12 +36,20 @@ RectTransform* LayoutGroup::Rect() const { return GetComponent<RectTransform>();
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
   mChildren.clear();
+  mGatheredAt = SceneChanges::Tree();
   const GameObject* go = gameObject();
   if (!go) return;
   for (size_t i = 0; i < go->ChildCount(); ++i) {
     RectTransform* rect = nullptr;
     if (LaidOut(*go->GetChild(i), rect)) mChildren.push_back(rect);
   }
+}
+
+void LayoutGroup::ChildSizesChanged(const RectTransform&, int axis) {
+  if (axis == 0)
+    CalculateLayoutInputHorizontal();
+  else
+    CalculateLayoutInputVertical();
 }
 
 uint64_t LayoutGroup::ChildSignature() const {

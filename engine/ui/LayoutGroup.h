@@ -44,6 +44,10 @@ public:
 
   // Gathers the children to lay out; the group's sizes for the horizontal axis follow.
   void CalculateLayoutInputHorizontal() override;
+  // What `child` asks of the group along `axis` changed, and nothing else did since the group's
+  // last layout input: works out the group's sizes along `axis` again. A group that keeps its
+  // children's sizes re-reads only that child's; this one works them all out again.
+  virtual void ChildSizesChanged(const RectTransform& child, int axis);
 
   // True when the children laid out differ from those of the last layout (added, removed,
   // re-ordered), so that the layout runs again.
@@ -57,6 +61,9 @@ public:
 protected:
   RectTransform* Rect() const;
   const std::vector<RectTransform*>& rectChildren() const { return mChildren; }
+  // The tree's change count when the children were gathered (SceneChanges::Tree()): while it stands,
+  // the children laid out are still those.
+  uint64_t ChildrenGatheredAt() const { return mGatheredAt; }
   void SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);
   float GetTotalMinSize(int axis) const { return mTotalMin[axis]; }
   float GetTotalPreferredSize(int axis) const { return mTotalPreferred[axis]; }
@@ -87,6 +94,7 @@ private:
   float mTotalPreferred[2] = {0, 0};
   float mTotalFlexible[2] = {0, 0};
   uint64_t mSignature = 0;
+  uint64_t mGatheredAt = ~uint64_t(0);
 };
 
 }  // namespace engine

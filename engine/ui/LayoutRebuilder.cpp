@@ -36,6 +36,22 @@ void CalculateOwnInput(GameObject& node, int axis) {
   }
 }
 
+// CalculateOwnInput after only what the node's child `changed` asks of it changed: a group reads
+// that child's sizes again and keeps the others'.
+void CalculateOwnInputAfter(GameObject& node, const RectTransform& changed, int axis) {
+  for (const auto& c : node.Components()) {
+    if (!Usable(*c)) continue;
+    if (auto* group = ComponentCast<LayoutGroup>(c)) {
+      group->ChildSizesChanged(changed, axis);
+    } else if (auto* e = ComponentCast<ILayoutElement>(c)) {
+      if (axis == 0)
+        e->CalculateLayoutInputHorizontal();
+      else
+        e->CalculateLayoutInputVertical();
+    }
+  }
+}
+
 void CalculateInput(GameObject& node, int axis) {
   if (!node.activeInHierarchy()) return;
   for (size_t i = 0; i < node.ChildCount(); ++i) CalculateInput(*node.GetChild(i), axis);
@@ -74,7 +90,7 @@ void Rebuild(GameObject& root) {
 // levels of the walk, kept between frames), and the nodes from a changed group up to where its
 // layout runs from.
 std::vector<Vector2> gChildSizes;
-std::vector<const GameObject*> gPath;
+std::vector<GameObject*> gPath;
 
 Vector2 SizeOf(const GameObject& node) {
   const RectTransform* rect = RectTransform::Of(&node);
@@ -103,20 +119,34 @@ HorizontalOrVerticalLayoutGroup* OnlyGroupPlacingApart(GameObject& node, int axi
 // layout. Returns whether a size changed outside the changed group.
 bool SetLayoutAlongPath(GameObject& node, int axis, const GameObject* part, bool inside, bool resized) {
   if (!node.activeInHierarchy()) return false;
-  const size_t base = gChildSizes.size();
-  for (size_t i = 0; i < node.ChildCount(); ++i) gChildSizes.push_back(SizeOf(*node.GetChild(i)));
-  // Across a row or column as large as before, only the children whose sizes changed can move.
+  // Across a row or column as large as before, only the children on the path can move: the others
+  // are not looked at.
   if (HorizontalOrVerticalLayoutGroup* group = resized ? nullptr : OnlyGroupPlacingApart(node, axis)) {
-    for (size_t i = 0; i < node.ChildCount(); ++i)
-      if (GameObject* child = node.GetChild(i); OnPath(*child))
-        if (RectTransform* rect = RectTransform::Of(child)) group->SetChildAcross(*rect, axis);
-  } else {
-    SetOwnLayout(node, axis);
+    bool outside = false;
+    for (GameObject* child : gPath) {
+      if (child->GetParent() != &node) continue;
+      const Vector2 before = SizeOf(*child);
+      if (RectTransform* rect = RectTransform::Of(child)) group->SetChildAcross(*rect, axis);
+      outside = SetLayoutAlongPath(*child, axis, part, inside || child == part, !(SizeOf(*child) == before)) ||
+                outside;
+    }
+    return outside;
   }
+  // In the changed group, a child with no children of its own is laid out whatever its size: that
+  // runs only its own controllers, which costs less than telling whether its size changed.
+  const auto anyway = [inside](const GameObject& child) { return inside && child.ChildCount() == 0 && !OnPath(child); };
+  const size_t base = gChildSizes.size();
+  for (size_t i = 0; i < node.ChildCount(); ++i) {
+    const GameObject& child = *node.GetChild(i);
+    gChildSizes.push_back(anyway(child) ? Vector2{} : SizeOf(child));
+  }
+  SetOwnLayout(node, axis);
   bool outside = false;
   for (size_t i = 0; i < node.ChildCount() && base + i < gChildSizes.size(); ++i) {
     GameObject& child = *node.GetChild(i);
-    if (OnPath(child)) {
+    if (anyway(child)) {
+      SetLayout(child, axis);
+    } else if (OnPath(child)) {
       outside = SetLayoutAlongPath(child, axis, part, inside || &child == part,
                                    !(SizeOf(child) == gChildSizes[base + i])) ||
                 outside;
@@ -158,20 +188,31 @@ bool RebuildParts() {
   for (int axis = 0; axis < 2; ++axis) {
     GameObject* top = part;
     LayoutUtility::Sizes before = LayoutUtility::GetSizes(*RectTransform::Of(top), axis);
-    CalculateInput(*part, axis);
+    if (axis == 0) {
+      // Widths are worked out first: only the changed nodes' can have changed, and the group reads
+      // theirs alone. (Heights may follow from widths: the group's children are all worked out again.)
+      for (const Handle<GameObject>& h : gDirtyElements) {
+        GameObject* node = h.Get();
+        if (!node || !node->activeInHierarchy()) continue;
+        CalculateInput(*node, axis);
+        if (const RectTransform* rect = RectTransform::Of(node)) CalculateOwnInputAfter(*part, *rect, axis);
+      }
+    } else {
+      CalculateInput(*part, axis);
+    }
     // While what a node asks of its group changed, that group's sizes are worked out again.
     while (!SameSizes(before, LayoutUtility::GetSizes(*RectTransform::Of(top), axis))) {
       GameObject* up = top->GetParent();
       const RectTransform* upRect = up ? RectTransform::Of(up) : nullptr;
       if (!upRect || !HasUsableGroup(*up)) break;  // nothing above reads it
       before = LayoutUtility::GetSizes(*upRect, axis);
-      CalculateOwnInput(*up, axis);
+      CalculateOwnInputAfter(*up, *RectTransform::Of(top), axis);
       top = up;
     }
     gPath.clear();
     for (const Handle<GameObject>& h : gDirtyElements)
-      if (const GameObject* node = h.Get()) gPath.push_back(node);
-    for (const GameObject* n = part; n && n != top; n = n->GetParent()) gPath.push_back(n);
+      if (GameObject* node = h.Get(); node && !OnPath(*node)) gPath.push_back(node);
+    for (GameObject* n = part; n && n != top; n = n->GetParent()) gPath.push_back(n);
     // Widths changed outside the group: what heights follow from them is for a whole rebuild to tell.
     if (SetLayoutAlongPath(*top, axis, part, top == part, false) && axis == 0) return false;
   }

@@ -6,9 +6,15 @@
 // controllers top-down (a node's own-size controllers before those of its children).
 //
 // A change to what one node asks of its layout group (a label's text, a layout element's sizes)
-// lays out only that group, when the sizes the group then asks of its own parent stay as they were;
-// otherwise, and for every other change, every canvas is laid out again.
-// Main thread only.
+// lays out only that group, and the groups above it while the sizes each asks of its parent change.
+// Each of those groups reads again only its changed child's sizes (a row or column keeps the others'
+// from the last layout, while the tree's change count says its children are the same ones). Across a
+// row or column that kept its size (a column's widths, a row's heights), each child is placed from
+// its own sizes alone: only the changed child is placed again, and its siblings are not looked at.
+// Below a node whose size is as before nothing is laid out again. When a size changes outside the
+// changed group on the first axis, and for every other change (a group's settings, a child added,
+// removed, re-ordered or (de)activated, a rectangle resized), every canvas is laid out again. Either
+// way the layout ends as a whole rebuild would make it. Main thread only.
 namespace engine {
 
 class GameObject;

@@ -238,6 +238,13 @@ INSTANTIATE_TEST_SUITE_P(
                          "Cover"},
         StillPointerCase{"AGraphicDrawnOverItMovedOverIt",
                          [](StillPointerScene& s) { s.far->SetAnchoredPosition({120, 120}); }, "Far"},
+        // The child's change comes first: its subtree test does not stand for its parent's.
+        StillPointerCase{"AGraphicDrawnOverItMovedOverItAfterItsChildMoved",
+                         [](StillPointerScene& s) {
+                           engine::RectTransform::Of(s.far->gameObject()->GetChild(0))->SetAnchoredPosition({150, 0});
+                           s.far->SetAnchoredPosition({120, 120});
+                         },
+                         "Far"},
         StillPointerCase{"AGraphicDrawnBelowItGrewUnderIt",
                          [](StillPointerScene& s) { s.back->rectTransform()->SetSizeDelta({500, 500}); }, "Front"},
         StillPointerCase{"AGraphicOfACanvasBelowMovedUnderIt",

@@ -311,6 +311,46 @@ TEST_F(LayoutGroups, OneChangedElementEndsWhereAWholeLayoutPutsIt) {
          labels[0]->SetText("Row 0, now longer than the others");
        }},
       {"a label's text, shorter, in rows the column does not stretch", [&] { labels[0]->SetText("R"); }},
+      // Centred, the column places its rows from the sum of their heights: the sizes it keeps of
+      // each row must follow every change laid out in part, frame after frame.
+      {"taller labels in two rows, a frame apart, in a column centred on its rows",
+       [&] {
+         column->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+         engine::Canvas::ForceUpdateCanvases();
+         labels[0]->SetText("Two\nlines");
+         engine::Canvas::ForceUpdateCanvases();
+         labels[1]->SetText("Three\nlines\nhere");
+       }},
+      {"a label shorter, then an item in another row taller, a frame apart",
+       [&] {
+         labels[0]->SetText("One line");
+         engine::Canvas::ForceUpdateCanvases();
+         items[6]->SetPreferredHeight(48);
+       }},
+      {"an object made elsewhere, then a label taller",
+       [&] {
+         Node("Elsewhere", static_cast<engine::GameObject*>(nullptr));
+         engine::Canvas::ForceUpdateCanvases();
+         labels[2]->SetText("Now\nthree\nlines");
+       }},
+      {"a row deactivated, then a label in another row taller",
+       [&] {
+         nodes[1]->gameObject()->SetActive(false);
+         engine::Canvas::ForceUpdateCanvases();
+         labels[1]->SetText("Back to\ntwo");
+       }},
+      {"the row activated again in the frame a label in another row changes",
+       [&] {
+         nodes[1]->gameObject()->SetActive(true);
+         labels[2]->SetText("One");
+       }},
+      {"a row re-ordered, then an item wider and taller",
+       [&] {
+         nodes[1]->gameObject()->SetSiblingIndex(2);
+         engine::Canvas::ForceUpdateCanvases();
+         items[8]->SetPreferredWidth(120);
+         items[8]->SetPreferredHeight(70);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
