@@ -5,6 +5,7 @@
 //     (no update hook, disabled, or on an inactive object) add to an empty frame;
 //   - how starting and stopping tasks, creating and destroying roots and children, scene loads,
 //     timed destroys and component destruction beside unrelated tasks grow with their count;
+//   - a frame of the timer service's repeating timers not due, beside the same floor;
 //   - an event raise with many handlers whose targets were destroyed, against one with live ones;
 //   - heap allocations in an idle frame ("allocs" counter; the global allocation functions are
 //     replaced with counting ones).
@@ -26,6 +27,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "framework/ioc/InjectBindings.h"
+#include "framework/startup/FrameworkBindings.h"
+#include "framework/time/TimerService.h"
 
 #include "AllocationCounter.h"
 #include "BenchEngine.h"
@@ -160,6 +164,28 @@ void BM_FrameRepeatingTimers(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FrameRepeatingTimers)->Arg(1000)->Arg(10000)->Arg(100000);
+
+// A frame while the timer service holds `count` repeating timers, every hour.
+struct TimerTarget {
+  int firings = 0;
+  void OnTimer(float) { ++firings; }
+};
+void BM_FrameTimerService(benchmark::State& state) {
+  BenchEngine b;
+  GameObject::Create("Bindings")->AddComponent<VantrelGames::IOC::FrameworkBindings>();
+  GameObject::Create("Timers")->AddComponent<VantrelGames::Timer::TimerService>();
+  b.Step();  // the service starts and listens
+  const auto* table = VantrelGames::IOC::InjectBindings::CurrentBindings();
+  auto signal = std::static_pointer_cast<VantrelGames::Timer::SigTimerRegister>(
+      table->at(typeid(VantrelGames::Timer::SigTimerRegister)));
+  TimerTarget target;
+  for (int64_t i = 0; i < state.range(0); ++i) signal->Dispatch({&target, &TimerTarget::OnTimer}, 3600.0f, -1);
+  b.Step();
+  for (auto _ : state) b.Step();
+  benchmark::DoNotOptimize(target.firings);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FrameTimerService)->Arg(1000)->Arg(10000)->Arg(100000);
 
 // ---- growth with the count ----
 
@@ -340,6 +366,7 @@ public:
     Growth("frame, tasks waiting an hour", "BM_FrameWaitingTasks");
     Growth("frame, tasks resumed every frame", "BM_FrameResumedTasks");
     Growth("frame, repeating delayed calls not due", "BM_FrameRepeatingTimers");
+    Growth("frame, timer service's repeating timers not due", "BM_FrameTimerService");
     Growth("reference: bare virtual calls", "BM_BareVirtualCalls<VirtualCounter>");
     Growth("reference: bare virtual calls, component-sized objects", "BM_BareVirtualCalls<ComponentSized>");
     Ratio("frame of 100,000 active components / 100,000 component-sized calls", "BM_FrameActive/100000",
@@ -360,7 +387,8 @@ public:
     for (const auto& [what, name] : {std::pair{"active components", "BM_FrameActive"},
                                      std::pair{"tasks waiting an hour", "BM_FrameWaitingTasks"},
                                      std::pair{"tasks resumed every frame", "BM_FrameResumedTasks"},
-                                     std::pair{"repeating delayed calls not due", "BM_FrameRepeatingTimers"}}) {
+                                     std::pair{"repeating delayed calls not due", "BM_FrameRepeatingTimers"},
+                                     std::pair{"timer service, repeating timers not due", "BM_FrameTimerService"}}) {
       const double growth = GrowthOf(name);
       if (growth <= 0 || floor <= 0) continue;
       std::printf("%-44s %8.1fx %8.1fx %8.1fx  %s\n", what, growth, floor, 1.5 * floor,

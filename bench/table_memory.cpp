@@ -8,7 +8,10 @@
 //                       after the first 20 rounds against that after the last (goal: flat within 5 %).
 //
 // Resident sizes are read from /proc/self/status after glibc has given its free pages back
-// (malloc_trim), once a few frames have let the network and content threads settle.
+// (malloc_trim), once a few frames have let the network and content threads settle. Beside them,
+// where a table's memory goes: the heap in use, the scene objects (those of its card views apart:
+// each table has two decks of card views) and the live components.
+// The fake game servers run in this process too: their TLS sessions are part of the figures.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -27,8 +30,10 @@
 #include "app/Client.h"
 #include "app/StdioHost.h"
 #include "engine/content/ContentLoader.h"
+#include "engine/core/Engine.h"
 #include "engine/net/WebSocket.h"
 #include "framework/ioc/BindingManager.h"
+#include "game/cards/UiCard.h"
 #include "game/session/SocketDataModel.h"
 #include "support/FakeGameServer.h"
 #include "support/FakePointsGame.h"
@@ -50,6 +55,32 @@ double ResidentMb() {
   for (std::string line; std::getline(status, line);)
     if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
   return 0;
+}
+
+// Heap in use and what the scene holds.
+struct Census {
+  double heapMb = 0;
+  size_t objects = 0, cardObjects = 0, components = 0;
+};
+Census Take(const engine::Engine& engine) {
+  Census c;
+  const struct mallinfo2 heap = mallinfo2();
+  c.heapMb = double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+  c.components = engine.LiveComponentCount();
+  for (size_t r = 0; r < engine.RootCount(); ++r) {
+    const engine::GameObject* root = engine.GetRoot(r);
+    // (object, whether it lies in a card view)
+    std::vector<std::pair<const engine::GameObject*, bool>> open{{root, false}};
+    while (!open.empty()) {
+      const auto [o, inCard] = open.back();
+      open.pop_back();
+      const bool card = inCard || o->GetComponent<PelorinGames::Rummy::UiCard>() != nullptr;
+      ++c.objects;
+      if (card) ++c.cardObjects;
+      for (size_t i = 0; i < o->ChildCount(); ++i) open.emplace_back(o->GetChild(i), card);
+    }
+  }
+  return c;
 }
 
 // Messages for the host go nowhere; the one that says the client is ready is noted.
@@ -171,6 +202,7 @@ struct Tables {
 };
 
 double gOneTableMb = 0, gSixTablesMb = 0, gRoundsBaseMb = 0, gRoundsLastMb = 0;
+Census gOneTable, gSixTables;
 int64_t gRounds = 0;
 
 void BM_SixTables(benchmark::State& state) {
@@ -181,6 +213,7 @@ void BM_SixTables(benchmark::State& state) {
       return;
     }
     gOneTableMb = ResidentMb();
+    gOneTable = Take(t.client->Engine());
     for (int64_t i = 1; i < 6; ++i)
       if (!t.Open(kFirstTable + i)) {
         state.SkipWithError("a table did not open");
@@ -188,6 +221,7 @@ void BM_SixTables(benchmark::State& state) {
       }
     t.Frames(90, [] { return true; });
     gSixTablesMb = ResidentMb();
+    gSixTables = Take(t.client->Engine());
   }
   state.counters["one_MB"] = gOneTableMb;
   state.counters["six_MB"] = gSixTablesMb;
@@ -232,6 +266,13 @@ int main(int argc, char** argv) {
     std::printf("%-58s %7.2f MB  at most 2 MB (one table %.1f MB, six %.1f MB)\n",
                 "resident growth per table, six tables over one", (gSixTablesMb - gOneTableMb) / 5, gOneTableMb,
                 gSixTablesMb);
+  if (gSixTablesMb > 0) {
+    const auto per = [](size_t six, size_t one) { return double(six - one) / 5; };
+    std::printf("%-58s %7.2f MB\n", "  of it heap in use", (gSixTables.heapMb - gOneTable.heapMb) / 5);
+    std::printf("%-58s %10.0f  (%.0f of them in its card views)\n", "  scene objects a table adds",
+                per(gSixTables.objects, gOneTable.objects), per(gSixTables.cardObjects, gOneTable.cardObjects));
+    std::printf("%-58s %10.0f\n", "  live components a table adds", per(gSixTables.components, gOneTable.components));
+  }
   if (gRoundsBaseMb > 0)
     std::printf("%-58s %8.2f %%  within 5 %% (after 20 rounds %.1f MB, after %lld %.1f MB)\n",
                 "resident change over open/close rounds", 100.0 * (gRoundsLastMb - gRoundsBaseMb) / gRoundsBaseMb,

@@ -1,6 +1,8 @@
 #include "framework/time/TimerService.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -25,7 +27,8 @@ void TimerService::OnCreate() {
 
 void TimerService::OnStart() {
   if (mInstance.Get() != this) return;
-  mListeners.clear();
+  mSeconds.clear();
+  mFrames.clear();
   if (mSigRegister) mSigRegister->AddListener({this, &TimerService::OnRegister, "OnRegister"});
   if (mSigUnregister)
     mSigUnregister->AddListener(
@@ -50,53 +53,96 @@ void TimerService::OnRegister(TimerHandler handler, float interval, bool isSec, 
     engine::Log::Error("TimerService: a timer needs a handler; the registration is dropped");
     return;
   }
-  mListeners.push_back(std::make_shared<Data>(Data::Key{}, std::move(handler), interval, isSec, repeat));
+  if (std::isnan(interval)) {
+    engine::Log::Error(std::string("TimerService: the interval of ") + handler.FunctionName() +
+                       " is not a number; the registration is dropped");
+    return;
+  }
+  const double* clock = isSec ? &mSecondsClock : &mFramesClock;
+  Push(isSec ? mSeconds : mFrames,
+       std::make_shared<Data>(Data::Key{}, std::move(handler), interval, isSec, repeat, clock, mNextOrder++));
   UpdateSwitch();
 }
 
 void TimerService::OnUnregister(TimerHandler handler) {
-  std::erase_if(mListeners, [&](const std::shared_ptr<Data>& d) { return d->mHandler == handler; });
+  for (auto* heap : {&mSeconds, &mFrames}) {
+    if (std::erase_if(*heap, [&](const Pending& p) { return p.timer->mHandler == handler; }) > 0)
+      std::make_heap(heap->begin(), heap->end(), Later{});
+  }
+  for (const auto& d : mDue)
+    if (d->mHandler == handler) d->mRemoved = true;
   UpdateSwitch();
 }
 
 void TimerService::OnUnRegisterAll() {
-  mListeners.clear();
+  mSeconds.clear();
+  mFrames.clear();
+  for (const auto& d : mDue) d->mRemoved = true;
   SetEnabled(false);
 }
 
-void TimerService::OnUpdate() {
-  if (mListeners.empty()) return;
-  const float delta = engine::Time::deltaTime();
-  mDue.clear();
-  for (const auto& d : mListeners) {
-    d->mElapsed += d->mIsSec ? delta : kFrameStep;
-    if (d->mElapsed > d->mInterval) mDue.push_back(d);
+std::vector<std::shared_ptr<const TimerService::Data>> TimerService::Listeners() const {
+  std::vector<std::shared_ptr<const Data>> timers;
+  for (const auto* heap : {&mSeconds, &mFrames})
+    for (const Pending& p : *heap) timers.push_back(p.timer);
+  for (const auto& d : mDue)
+    if (!d->mRemoved && !d->mDead) timers.push_back(d);
+  std::sort(timers.begin(), timers.end(), [](const auto& a, const auto& b) { return a->mOrder < b->mOrder; });
+  return timers;
+}
+
+void TimerService::Push(std::vector<Pending>& heap, std::shared_ptr<Data> timer) {
+  const double due = timer->mStart + double(timer->mInterval);
+  const uint64_t order = timer->mOrder;
+  heap.push_back({due, order, std::move(timer)});
+  std::push_heap(heap.begin(), heap.end(), Later{});
+}
+
+void TimerService::TakeDue(std::vector<Pending>& heap, double clock) {
+  while (!heap.empty() && heap.front().due < clock) {
+    std::pop_heap(heap.begin(), heap.end(), Later{});
+    mDue.push_back(std::move(heap.back().timer));
+    heap.pop_back();
   }
+}
+
+void TimerService::OnUpdate() {
+  mSecondsClock += double(engine::Time::deltaTime());
+  mFramesClock += double(kFrameStep);
+  mDue.clear();
+  TakeDue(mSeconds, mSecondsClock);
+  TakeDue(mFrames, mFramesClock);
+  if (mDue.empty()) return;
+  std::sort(mDue.begin(), mDue.end(), [](const auto& a, const auto& b) { return a->mOrder < b->mOrder; });
 
   for (const auto& d : mDue) {
     const TimerHandler& handler = d->mHandler;
     if (!handler.HasTarget() || !handler.IsTargetAlive()) {
       d->mDead = true;
     } else {
+      // A float cannot always show how little more than the interval has passed: the amount
+      // handed on is then the smallest one above the interval.
+      float elapsed = d->Elapsed();
+      if (!(elapsed > d->mInterval)) elapsed = std::nextafter(d->mInterval, std::numeric_limits<float>::infinity());
       try {
-        handler(d->mElapsed);
+        handler(elapsed);
       } catch (const std::exception& e) {
         engine::Log::Exception(std::string("Timer handler ") + handler.FunctionName() + ": " + e.what());
       }
     }
-    d->mElapsed -= d->mInterval;
+    d->mStart += double(d->mInterval);
     if (d->mRepeat > 0) --d->mRepeat;
     if (d->mRepeat == 0) d->mDead = true;
   }
 
-  // One pass drops every timer that ended: the others keep their registration order.
-  bool anyEnded = false;
-  for (const auto& d : mDue) anyEnded = anyEnded || d->mDead;
-  if (anyEnded) {
-    std::erase_if(mListeners, [](const std::shared_ptr<Data>& d) { return d->mDead; });
-    UpdateSwitch();
+  // The timers that go on wait again; the others leave.
+  for (auto& d : mDue) {
+    if (d->mDead || d->mRemoved) continue;
+    std::vector<Pending>& heap = d->mIsSec ? mSeconds : mFrames;
+    Push(heap, std::move(d));
   }
   mDue.clear();
+  UpdateSwitch();
 }
 
 }  // namespace VantrelGames::Timer

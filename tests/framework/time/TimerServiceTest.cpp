@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -166,6 +167,59 @@ TEST_F(TimerServiceTest, TimersDueTogetherFireInRegistrationOrderAndTheRestKeepT
   fired.clear();
   Step(0.2);
   EXPECT_EQ(fired, (std::vector<int>{0, 3}));
+}
+
+TEST_F(TimerServiceTest, TimersOfManyIntervalsFireOnTheirOwnFramesWhateverTheOrderTheyCameIn) {
+  // Frames of 0.1 s; each timer's frames (counted from the first step) are where it must fire.
+  const struct {
+    float interval;
+    bool isSec;
+    int32_t repeat;
+    std::vector<int64_t> frames;
+  } cases[] = {
+      {0.72f, true, -1, {8, 15}},  {0.05f, true, 3, {1, 2, 3}}, {2.0f, false, 2, {2, 4}},
+      {1.55f, true, 0, {16}},      {0.27f, true, 2, {3, 6}},    {1.0f, false, 0, {1}},
+      {5.0f, false, -1, {5, 10, 15}}, {0.33f, true, 4, {4, 7, 10, 14}},
+  };
+  // What is over the interval carries over: 0.33 s fires at 0.4 (0.07 left), 0.7 (0.04 left), 1.0
+  // (0.01 left) and 1.4.
+  std::vector<Owner*> owners;
+  for (const auto& c : cases) {
+    owners.push_back(NewOwner());
+    reg->Dispatch(owners.back()->Handler(), c.interval, c.isSec, c.repeat);
+  }
+  const int64_t start = engine::Time::frameCount();
+  for (int i = 0; i < 16; ++i) Step(0.1);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    std::vector<int64_t> frames;
+    for (const auto& f : owners[i]->firings) frames.push_back(f.frame - start);
+    EXPECT_EQ(frames, cases[i].frames);
+    for (const auto& f : owners[i]->firings) EXPECT_GT(f.elapsed, cases[i].interval);
+  }
+  EXPECT_EQ(service->Listeners().size(), 2u);  // the two without an end
+}
+
+TEST_F(TimerServiceTest, TimersOfSecondsAndOfFramesDueTogetherFireInRegistrationOrder) {
+  std::vector<int> fired;
+  for (int i = 0; i < 6; ++i) {
+    Owner* o = NewOwner();
+    o->onFire = [&fired, i] { fired.push_back(i); };
+    if (i % 2 == 0)
+      reg->Dispatch(o->Handler(), 0.1f, true, -1);
+    else
+      reg->Dispatch(o->Handler(), 1.0f, false, -1);
+  }
+  Step(0.2);
+  Step(0.2);
+  EXPECT_EQ(fired, (std::vector<int>{0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5}));
+}
+
+TEST_F(TimerServiceTest, AnIntervalThatIsNoNumberIsLoggedAndDropped) {
+  reg->Dispatch(owner->Handler(), std::numeric_limits<float>::quiet_NaN(), -1);
+  EXPECT_TRUE(mLogs.Contains("is not a number", engine::LogKind::Error));
+  EXPECT_TRUE(service->Listeners().empty());
+  EXPECT_FALSE(service->enabled());
 }
 
 TEST_F(TimerServiceTest, TimersOfGoneOwnersAreDroppedWhenDueWithoutACall) {
