@@ -55,16 +55,33 @@ void EnsureDriven() {
   engine->AddFrameHook([token] { Check(); });
 }
 
-const Camera* CameraOf(const Canvas* canvas) {
+// What a check reads once for all the nodes it places: the main camera (looked up when first
+// needed) and the screen's size.
+struct Surroundings {
+  bool mainFound = false;
+  const Camera* main = nullptr;
+  float width = 0, height = 0;
+
+  const Camera* Main() {
+    if (!mainFound) {
+      main = Camera::main();
+      mainFound = true;
+    }
+    return main;
+  }
+  static Surroundings Now() { return {false, nullptr, float(Screen::width()), float(Screen::height())}; }
+};
+
+const Camera* CameraOf(const Canvas* canvas, Surroundings& around) {
   if (canvas && canvas->renderMode() == RenderMode::ScreenSpaceOverlay) return nullptr;
   if (canvas && canvas->worldCamera()) return canvas->worldCamera();
-  return Camera::main();
+  return around.Main();
 }
 
-bool RectMeetsScreen(const RectTransform* rect, const Canvas* canvas, bool& throughCamera) {
+bool RectMeetsScreen(const RectTransform* rect, const Canvas* canvas, Surroundings& around, bool& throughCamera) {
   if (!rect) return true;
   Vector2 screen[4];
-  if (const Camera* camera = CameraOf(canvas)) {
+  if (const Camera* camera = CameraOf(canvas, around)) {
     throughCamera = true;
     Vector3 world[4];
     rect->GetWorldCorners(world);
@@ -81,7 +98,7 @@ bool RectMeetsScreen(const RectTransform* rect, const Canvas* canvas, bool& thro
     low = {std::min(low.x, screen[i].x), std::min(low.y, screen[i].y)};
     high = {std::max(high.x, screen[i].x), std::max(high.y, screen[i].y)};
   }
-  return high.x >= 0 && high.y >= 0 && low.x <= float(Screen::width()) && low.y <= float(Screen::height());
+  return high.x >= 0 && high.y >= 0 && low.x <= around.width && low.y <= around.height;
 }
 
 }  // namespace
@@ -100,7 +117,8 @@ void Unwatch(const Component& component) {
 
 bool MeetsScreen(const GameObject& node) {
   bool throughCamera = false;
-  return RectMeetsScreen(RectTransform::Of(&node), node.GetComponentInParent<Canvas>(), throughCamera);
+  Surroundings around = Surroundings::Now();
+  return RectMeetsScreen(RectTransform::Of(&node), node.GetComponentInParent<Canvas>(), around, throughCamera);
 }
 
 
@@ -113,6 +131,8 @@ void Check() {
   gLastCheck = now;
   // A handler may watch or unwatch others: the list is walked by index and re-read each time.
   // A handler may also destroy nodes: the tree count is read again for each one.
+  // A handler may change the cameras or the screen: they are read again after each one runs.
+  Surroundings around = Surroundings::Now();
   for (size_t i = 0; i < gWatched.size(); ++i) {
     Watched& w = gWatched[i];
     if (const uint64_t tree = SceneChanges::Tree(); w.tree != tree) {
@@ -124,7 +144,7 @@ void Check() {
       w.tree = tree;
     }
     if (!w.active) continue;
-    const bool seen = RectMeetsScreen(w.placed, w.canvas, gLastCheck.throughCamera);
+    const bool seen = RectMeetsScreen(w.placed, w.canvas, around, gLastCheck.throughCamera);
     if (seen == gWatched[i].seen) continue;
     gWatched[i].seen = seen;
     IVisibilityHandler* handler = gWatched[i].handler;
@@ -132,6 +152,7 @@ void Check() {
       handler->OnBecameVisible();
     else
       handler->OnBecameInvisible();
+    around = Surroundings::Now();
   }
 }
 

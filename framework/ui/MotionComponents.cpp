@@ -131,7 +131,10 @@ void ObRotate::OnUpdate() {
   // however long it spins.
   const auto turn = [](float degrees) { return degrees >= 0 && degrees < 360 ? degrees : degrees - 360 * std::floor(degrees / 360); };
   const engine::Vector3 e = mTransform->localEulerAngles() + _Speed * engine::Time::deltaTime();
-  mTransform->SetLocalEulerAngles({turn(e.x), turn(e.y), turn(e.z)});
+  const engine::Vector3 turned{turn(e.x), turn(e.y), turn(e.z)};
+  // The z turn's cosine and sine from the table, as a fraction of a turn (sin x = cos(x - 1/4)).
+  const float f = turned.z / 360;
+  mTransform->SetLocalEulerAngles(turned, CosineOfTurn(f), CosineOfTurn(f < 0.25f ? f + 0.75f : f - 0.25f));
 }
 
 // ---- ObjectRotator ----

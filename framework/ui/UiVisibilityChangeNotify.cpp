@@ -38,15 +38,26 @@ constexpr size_t kKept = 4;
 Kept gKept[kKept];
 size_t gNextKept = 0;
 
-const Kept& PlacedForArea(const engine::RectTransform& parent, const engine::RectTransform& area) {
+// Whether `k` is the shared map of `parent` to `area` now: worked out while the counts stood as
+// they stand, or earlier in this frame.
+bool Holds(const Kept& k, const engine::RectTransform& parent, const engine::RectTransform& area, uint64_t tree,
+           uint64_t placement, uint64_t transform, int64_t& frame) {
+  if (k.parent != &parent || k.area != &area || k.tree != tree) return false;
+  if (k.placement == placement && k.transform == transform) return true;
+  if (frame < 0) frame = engine::Time::frameCount();
+  return k.frame == frame;
+}
+
+// `hint`: the slot the caller used last, tried first.
+const Kept& PlacedForArea(const engine::RectTransform& parent, const engine::RectTransform& area, const Kept* hint) {
   const uint64_t tree = engine::SceneChanges::Tree(), placement = engine::SceneChanges::Placement(),
                  transform = engine::SceneChanges::Transform();
+  int64_t frame = -1;
+  // At most one slot holds for a pair at a time (the counts only grow): the hint is as good as any.
+  if (hint && Holds(*hint, parent, area, tree, placement, transform, frame)) return *hint;
   for (const Kept& k : gKept)
-    if (k.parent == &parent && k.area == &area && k.tree == tree && k.placement == placement && k.transform == transform)
-      return k;
-  const int64_t frame = engine::Time::frameCount();
-  for (const Kept& k : gKept)
-    if (k.parent == &parent && k.area == &area && k.tree == tree && k.frame == frame) return k;
+    if (Holds(k, parent, area, tree, placement, transform, frame)) return k;
+  if (frame < 0) frame = engine::Time::frameCount();
   Kept& k = gKept[gNextKept];
   gNextKept = (gNextKept + 1) % kKept;
   const engine::RectTransform::Placement parentPlacement = engine::Placements::Of(parent);
@@ -86,13 +97,17 @@ bool UiVisibilityWatcher::TakeCorners(const engine::RectTransform& area, bool on
     row = mRectTransform.Get();
   }
   mArea = row ? &area : nullptr;
-  if (!row) return true;
+  if (!row) {
+    mUpright = false;
+    return true;
+  }
   // Whether any camera is on stands with the tree: none found is kept while the count holds.
   static uint64_t sNoCameraTree = ~uint64_t(0);
   mCamera = sNoCameraTree == tree ? nullptr : engine::Camera::main();
   if (!mCamera) sNoCameraTree = tree;
   if (mCamera) {
     mUpright = false;
+    mTested = mCorners;
     engine::Vector3 world[4];
     row->GetWorldCorners(world);
     for (int i = 0; i < 4; ++i) mCorners[i] = engine::RectTransformUtility::WorldToScreenPoint(mCamera, world[i]);
@@ -101,6 +116,7 @@ bool UiVisibilityWatcher::TakeCorners(const engine::RectTransform& area, bool on
   // An overlay, whose world is the screen.
   if (!onceAFrame) {
     mUpright = false;
+    mTested = mCorners;
     // One walk down to the row places the area on the way when it lies above the row, as a list's
     // visible area does.
     engine::RectTransform::Placement areaPlacement;
@@ -125,6 +141,7 @@ bool UiVisibilityWatcher::TakeCorners(const engine::RectTransform& area, bool on
   if (!in.parent) {
     // No parent rectangle to share: the row alone, placed from the top.
     mUpright = false;
+    mTested = mCorners;
     CornersOf(engine::Placements::Of(*row), mCorners);
     const engine::RectTransform::Placement areaPlacement = engine::Placements::Of(area);
     mToArea = areaPlacement.world.Inverse();
@@ -132,36 +149,34 @@ bool UiVisibilityWatcher::TakeCorners(const engine::RectTransform& area, bool on
     mLastLook = {tree, engine::SceneChanges::Placement(), engine::SceneChanges::Transform(), &area};
     return true;
   }
-  const Kept& kept = PlacedForArea(*in.parent, area);
-  const RowValues values{row->anchorMin(),        row->anchorMax(),        row->pivot(),     row->anchoredPosition(),
-                         row->sizeDelta(),        row->localEulerAngles(), row->localScale()};
+  const Kept& kept = PlacedForArea(*in.parent, area, static_cast<const Kept*>(mKeptHint));
+  mKeptHint = &kept;
   // A row that is a canvas of its own may be placed by the screen: worked out at every look.
-  if (!in.placed || !(in.values == values) || !(in.parentRect == kept.parentRect) || row->OwnCanvas()) {
+  if (!in.placed || in.rowChanges != row->changes() || !(in.parentRect == kept.parentRect) || row->OwnCanvas()) {
     const engine::RectTransform::Placement inParent{{}, kept.parentRect};
     CornersOf(row->PlacementUnder(&inParent), in.corners);
     in.placed = true;
-    in.values = values;
+    in.rowChanges = row->changes();
     in.parentRect = kept.parentRect;
   }
-  for (int i = 0; i < 4; ++i) mCorners[i] = in.corners[i];
-  mToArea = kept.parentToArea;
-  mAreaRect = kept.areaRect;
+  mTested = in.corners;
   mUpright = kept.upright;
-  mAreaLow = kept.areaLow;
-  mAreaHigh = kept.areaHigh;
+  if (mUpright) {
+    mAreaLow = kept.areaLow;
+    mAreaHigh = kept.areaHigh;
+  } else {
+    mToArea = kept.parentToArea;
+    mAreaRect = kept.areaRect;
+  }
   // What the shared map was worked out under: a move after it, in this frame, is seen next frame.
   mLastLook = {tree, kept.placement, kept.transform, &area};
   return true;
 }
 
-bool UiVisibilityWatcher::CornerInside(int index) const {
+bool UiVisibilityWatcher::CornerInsideTurned(int index) const {
   if (!mArea) return false;
-  if (mUpright) {
-    const engine::Vector2 p = mCorners[index];
-    return p.x >= mAreaLow.x && p.x <= mAreaHigh.x && p.y >= mAreaLow.y && p.y <= mAreaHigh.y;
-  }
-  if (mCamera) return engine::RectTransformUtility::RectangleContainsScreenPoint(*mArea, mCorners[index], mCamera);
-  return mAreaRect.Contains(mToArea.Apply(mCorners[index]));
+  if (mCamera) return engine::RectTransformUtility::RectangleContainsScreenPoint(*mArea, mTested[index], mCamera);
+  return mAreaRect.Contains(mToArea.Apply(mTested[index]));
 }
 
 void UiVisibilityWatcher::Evaluate() {
