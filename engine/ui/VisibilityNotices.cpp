@@ -1,6 +1,7 @@
 #include "engine/ui/VisibilityNotices.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -80,23 +81,30 @@ const Camera* CameraOf(const Canvas* canvas, Surroundings& around) {
 
 bool RectMeetsScreen(const RectTransform* rect, const Canvas* canvas, Surroundings& around, bool& throughCamera) {
   if (!rect) return true;
-  Vector2 screen[4];
+  Vector2 low, high;
   if (const Camera* camera = CameraOf(canvas, around)) {
     throughCamera = true;
     Vector3 world[4];
     rect->GetWorldCorners(world);
+    Vector2 screen[4];
     for (int i = 0; i < 4; ++i) screen[i] = RectTransformUtility::WorldToScreenPoint(camera, world[i]);
+    low = screen[0], high = low;
+    for (int i = 1; i < 4; ++i) {
+      low = {std::min(low.x, screen[i].x), std::min(low.y, screen[i].y)};
+      high = {std::max(high.x, screen[i].x), std::max(high.y, screen[i].y)};
+    }
   } else {
-    // No camera: the world is the screen, and one walk down places the node.
+    // No camera: the world is the screen, and one walk down places the node. The corners' bounds
+    // are the centre's image give or take the half sides' images laid along each axis.
     const RectTransform::Placement placement = Placements::Of(*rect);
     const Rect& r = placement.rect;
-    const Vector2 local[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
-    for (int i = 0; i < 4; ++i) screen[i] = placement.world.Apply(local[i]);
-  }
-  Vector2 low = screen[0], high = low;
-  for (int i = 1; i < 4; ++i) {
-    low = {std::min(low.x, screen[i].x), std::min(low.y, screen[i].y)};
-    high = {std::max(high.x, screen[i].x), std::max(high.y, screen[i].y)};
+    const Affine2& m = placement.world;
+    const float halfWidth = std::fabs(r.width) * 0.5f, halfHeight = std::fabs(r.height) * 0.5f;
+    const Vector2 centre = m.Apply({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+    const Vector2 reach{std::fabs(m.a) * halfWidth + std::fabs(m.c) * halfHeight,
+                        std::fabs(m.b) * halfWidth + std::fabs(m.d) * halfHeight};
+    low = centre - reach;
+    high = centre + reach;
   }
   return high.x >= 0 && high.y >= 0 && low.x <= around.width && low.y <= around.height;
 }

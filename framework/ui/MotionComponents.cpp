@@ -15,17 +15,19 @@ namespace VantrelGames {
 namespace {
 // The cosine of a fraction of a turn (0 to 1), from a table of a turn in 4096 steps read between
 // its entries: within 3e-7 of the exact cosine, without a cosine worked out per floater a frame.
+// The table is made before main, so reading it checks no guard.
+constexpr int kCosineSteps = 4096;
+const std::array<float, kCosineSteps + 1> kCosineTable = [] {
+  std::array<float, kCosineSteps + 1> t{};
+  for (int i = 0; i <= kCosineSteps; ++i) t[size_t(i)] = float(std::cos(2 * 3.14159265358979323846 * i / kCosineSteps));
+  return t;
+}();
+
 float CosineOfTurn(float fraction) {
-  constexpr int kSteps = 4096;
-  static const std::array<float, kSteps + 1> table = [] {
-    std::array<float, kSteps + 1> t{};
-    for (int i = 0; i <= kSteps; ++i) t[size_t(i)] = float(std::cos(2 * 3.14159265358979323846 * i / kSteps));
-    return t;
-  }();
-  const float at = fraction * kSteps;
-  const int i = std::clamp(int(at), 0, kSteps - 1);
-  const float low = table[size_t(i)];
-  return low + (table[size_t(i) + 1] - low) * (at - float(i));
+  const float at = fraction * kCosineSteps;
+  const int i = std::clamp(int(at), 0, kCosineSteps - 1);
+  const float low = kCosineTable[size_t(i)];
+  return low + (kCosineTable[size_t(i) + 1] - low) * (at - float(i));
 }
 
 float Length(engine::Vector3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }

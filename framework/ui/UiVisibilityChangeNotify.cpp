@@ -38,28 +38,34 @@ constexpr size_t kKept = 4;
 Kept gKept[kKept];
 size_t gNextKept = 0;
 
-// Whether `k` is the shared map of `parent` to `area` now: worked out while the counts stood as
-// they stand, or earlier in this frame.
-bool Holds(const Kept& k, const engine::RectTransform& parent, const engine::RectTransform& area, uint64_t tree,
-           uint64_t placement, uint64_t transform, int64_t& frame) {
-  if (k.parent != &parent || k.area != &area || k.tree != tree) return false;
-  if (k.placement == placement && k.transform == transform) return true;
-  if (frame < 0) frame = engine::Time::frameCount();
-  return k.frame == frame;
+bool SamePair(const Kept& k, const engine::RectTransform& parent, const engine::RectTransform& area, uint64_t tree) {
+  return k.parent == &parent && k.area == &area && k.tree == tree;
 }
 
-// `hint`: the slot the caller used last, tried first.
+// `hint`: the slot the caller used last, tried first. At most one slot holds for a pair at a time
+// (the counts and the frame only grow), and a pair worked out again takes the slot it had, so the
+// rows of a list find theirs at the first try frame after frame.
 const Kept& PlacedForArea(const engine::RectTransform& parent, const engine::RectTransform& area, const Kept* hint) {
   const uint64_t tree = engine::SceneChanges::Tree(), placement = engine::SceneChanges::Placement(),
                  transform = engine::SceneChanges::Transform();
-  int64_t frame = -1;
-  // At most one slot holds for a pair at a time (the counts only grow): the hint is as good as any.
-  if (hint && Holds(*hint, parent, area, tree, placement, transform, frame)) return *hint;
+  const auto counted = [&](const Kept& k) {
+    return SamePair(k, parent, area, tree) && k.placement == placement && k.transform == transform;
+  };
+  if (hint && counted(*hint)) return *hint;
   for (const Kept& k : gKept)
-    if (Holds(k, parent, area, tree, placement, transform, frame)) return k;
-  if (frame < 0) frame = engine::Time::frameCount();
-  Kept& k = gKept[gNextKept];
-  gNextKept = (gNextKept + 1) % kKept;
+    if (counted(k)) return k;
+  // Worked out earlier in this frame, before something moved.
+  const int64_t frame = engine::Time::frameCount();
+  for (const Kept& k : gKept)
+    if (SamePair(k, parent, area, tree) && k.frame == frame) return k;
+  Kept* slot = nullptr;
+  for (Kept& k : gKept)
+    if (k.parent == &parent && k.area == &area) slot = &k;
+  if (!slot) {
+    slot = &gKept[gNextKept];
+    gNextKept = (gNextKept + 1) % kKept;
+  }
+  Kept& k = *slot;
   const engine::RectTransform::Placement parentPlacement = engine::Placements::Of(parent);
   const engine::RectTransform::Placement areaPlacement = engine::Placements::Of(area);
   k = {&parent, &area, tree, placement, transform, frame, areaPlacement.world.Inverse() * parentPlacement.world,
@@ -137,6 +143,8 @@ bool UiVisibilityWatcher::TakeCorners(const engine::RectTransform& area, bool on
     in.row = row;
     in.tree = tree;
     in.placed = false;
+    // A canvas added or removed changes the tree count.
+    in.ownCanvas = row->OwnCanvas() != nullptr;
   }
   if (!in.parent) {
     // No parent rectangle to share: the row alone, placed from the top.
@@ -151,8 +159,7 @@ bool UiVisibilityWatcher::TakeCorners(const engine::RectTransform& area, bool on
   }
   const Kept& kept = PlacedForArea(*in.parent, area, static_cast<const Kept*>(mKeptHint));
   mKeptHint = &kept;
-  // A row that is a canvas of its own may be placed by the screen: worked out at every look.
-  if (!in.placed || in.rowChanges != row->changes() || !(in.parentRect == kept.parentRect) || row->OwnCanvas()) {
+  if (!in.placed || in.rowChanges != row->changes() || !(in.parentRect == kept.parentRect) || in.ownCanvas) {
     const engine::RectTransform::Placement inParent{{}, kept.parentRect};
     CornersOf(row->PlacementUnder(&inParent), in.corners);
     in.placed = true;

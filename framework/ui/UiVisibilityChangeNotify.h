@@ -73,6 +73,8 @@ private:
   struct RowInParent {
     uint64_t tree = ~uint64_t(0);
     bool placed = false;
+    // The row is a canvas of its own (it may be placed by the screen: worked out at every look).
+    bool ownCanvas = false;
     const engine::RectTransform* row = nullptr;
     const engine::RectTransform* parent = nullptr;
     uint64_t rowChanges = 0;
