@@ -30,6 +30,17 @@ float CosineOfTurn(float fraction) {
   return low + (kCosineTable[size_t(i) + 1] - low) * (at - float(i));
 }
 
+// The cosine and sine of a fraction of a turn (0 to 1) read at one place of the table: the sine
+// is the cosine a quarter turn back (sin x = cos(x - 1/4)), a quarter of the table's steps away.
+void CosineAndSineOfTurn(float fraction, float& cosine, float& sine) {
+  const float at = fraction * kCosineSteps;
+  const int i = std::clamp(int(at), 0, kCosineSteps - 1);
+  const float step = at - float(i);
+  const size_t s = size_t((i + kCosineSteps - kCosineSteps / 4) % kCosineSteps);
+  cosine = kCosineTable[size_t(i)] + (kCosineTable[size_t(i) + 1] - kCosineTable[size_t(i)]) * step;
+  sine = kCosineTable[s] + (kCosineTable[s + 1] - kCosineTable[s]) * step;
+}
+
 float Length(engine::Vector3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 
 // The engine's spherical blend of two vectors: the direction turns by the angle between them, the
@@ -134,9 +145,10 @@ void ObRotate::OnUpdate() {
   const auto turn = [](float degrees) { return degrees >= 0 && degrees < 360 ? degrees : degrees - 360 * std::floor(degrees / 360); };
   const engine::Vector3 e = mTransform->localEulerAngles() + _Speed * engine::Time::deltaTime();
   const engine::Vector3 turned{turn(e.x), turn(e.y), turn(e.z)};
-  // The z turn's cosine and sine from the table, as a fraction of a turn (sin x = cos(x - 1/4)).
-  const float f = turned.z / 360;
-  mTransform->SetLocalEulerAngles(turned, CosineOfTurn(f), CosineOfTurn(f < 0.25f ? f + 0.75f : f - 0.25f));
+  // The z turn's cosine and sine from the table, as a fraction of a turn.
+  float cosine = 1, sine = 0;
+  CosineAndSineOfTurn(turned.z / 360, cosine, sine);
+  mTransform->SetLocalEulerAngles(turned, cosine, sine);
 }
 
 // ---- ObjectRotator ----

@@ -289,6 +289,13 @@ TEST_F(Motion, AScrollingTextureMovesOnScreenWrappedRound) {
   const engine::Color left = colourAt(120), right = colourAt(180);
   EXPECT_GT(left.b, 0.9f) << "the blue half has come round to the left";
   EXPECT_GT(right.r, 0.9f) << "and the red one wrapped in on the right";
+  // A material put on the image later, with offsets of its own, takes the scroll from then on.
+  auto swapped = std::make_shared<engine::Material>("Swapped");
+  swapped->SetTextureOffset("_DetailTex", {0.1f, 0.2f});
+  image->SetMaterial(swapped);
+  Step(0.25);
+  EXPECT_NEAR(swapped->GetTextureOffset("_MainTex").x, 0.5625f, 1e-5);
+  EXPECT_EQ(swapped->GetTextureOffset("_DetailTex"), (engine::Vector2{0.1f, 0.2f})) << "its other offsets stay";
 }
 
 TEST_F(Motion, TheShineSweepsAndStartsAgain) {
