@@ -21,14 +21,21 @@ Vector2 Material::GetTextureOffset(const std::string& property) const {
 }
 
 void Material::SetTextureOffset(const std::string& property, Vector2 offset) {
+  SetTextureOffsetAt(TextureOffsetSlot(property), offset);
+}
+
+size_t Material::TextureOffsetSlot(const std::string& property) {
+  for (size_t i = 0; i < mOffsets.size(); ++i)
+    if (mOffsets[i].first == property) return i;
+  mOffsets.emplace_back(property, Vector2{});
+  return mOffsets.size() - 1;
+}
+
+void Material::SetTextureOffsetAt(size_t slot, Vector2 offset) {
+  if (slot >= mOffsets.size()) return;
   ++mRevision;
   SceneChanges::NoteLook();
-  for (auto& [name, value] : mOffsets)
-    if (name == property) {
-      value = offset;
-      return;
-    }
-  mOffsets.emplace_back(property, offset);
+  mOffsets[slot].second = offset;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 //   MeshRenderer  a node's mesh renderer, which holds its shared material (no mesh is drawn here).
 // An image draws its sprite shifted by its material's "_MainTex" offset (in texture widths and
 // heights), wrapped round, so a scrolling offset moves on screen. Main thread only.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,6 +41,11 @@ public:
   Vector2 GetTextureOffset(const std::string& property) const;
   // Changes in place once the property exists: a per-frame scroll allocates nothing.
   void SetTextureOffset(const std::string& property, Vector2 offset);
+  // The slot of a property's texture offset, made (at zero) if it has none yet: a slot stays the
+  // property's for the material's life, so a caller that sets an offset every frame finds it once.
+  size_t TextureOffsetSlot(const std::string& property);
+  // `slot` from TextureOffsetSlot on this material.
+  void SetTextureOffsetAt(size_t slot, Vector2 offset);
   // Counts every change, for whoever caches a drawing of it.
   uint64_t revision() const { return mRevision; }
 

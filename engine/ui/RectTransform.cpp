@@ -23,6 +23,7 @@ void RectTransform::OnDisable() { LayoutRebuilder::MarkDirty(); }
 void RectTransform::Change(Vector2& field, Vector2 value, bool resizes) {
   if (field == value) return;
   field = value;
+  NoteChange();
   SceneChanges::NotePlacement();
   RectChanges::Note(*this);
   if (resizes) LayoutRebuilder::MarkDirty();
@@ -102,12 +103,19 @@ Rect RectTransform::RectIn(const Rect& parent) const {
 Rect RectTransform::rect() const { return RectIn(PlacedByCanvas() ? Rect{} : ParentRect()); }
 
 RectTransform::Placement RectTransform::PlacementUnder(const Placement* parent) const {
-  if (!parent) return {LocalToWorld(), rect()};
+  if (!parent) {
+    const GameObject* go = gameObject();
+    // A root stands in a zero rectangle at the world's origin, or where its canvas puts it.
+    if (go && !go->GetParent()) {
+      if (PlacedByCanvas()) return {mCanvas->RootToWorld(), RectIn(Rect{})};
+      return {LocalToParentAt(AnchorReference(Rect{}) + mAnchoredPosition), RectIn(Rect{})};
+    }
+    return {LocalToWorld(), rect()};
+  }
   if (PlacedByCanvas()) return {parent->world * LocalToParent(), RectIn(parent->rect)};
   // LocalToParent with the parent's rectangle at hand.
   const Vector2 p = AnchorReference(parent->rect) + mAnchoredPosition;
-  const Affine2 local = Affine2::TRS({p.x, p.y}, mLocalEuler.z, {mLocalScale.x, mLocalScale.y});
-  return {parent->world * local, RectIn(parent->rect)};
+  return {parent->world * LocalToParentAt(p), RectIn(parent->rect)};
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
@@ -138,6 +146,7 @@ Vector3 RectTransform::localPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vector3 p) {
+  if (p.z != mLocalPosition.z) NoteChange();
   mLocalPosition.z = p.z;
   if (PlacedByCanvas()) return;
   Change(mAnchoredPosition, Vector2{p.x, p.y} - AnchorReference(ParentRect()), false);

@@ -1,5 +1,7 @@
 #include "engine/ui/Transform.h"
 
+#include <cmath>
+
 namespace engine {
 
 Transform* Transform::Of(const GameObject* object) { return object ? object->GetComponent<Transform>() : nullptr; }
@@ -11,9 +13,29 @@ Transform* Transform::parent() const {
   return nullptr;
 }
 
+void Transform::SetLocalEulerAngles(Vector3 e) {
+  if (e.z != mLocalEuler.z) {
+    // As Affine2::TRS turns: unturned nodes skip the sine and cosine.
+    const float r = e.z * 3.14159265358979f / 180.0f;
+    mCosZ = r == 0.0f ? 1.0f : std::cos(r);
+    mSinZ = r == 0.0f ? r : std::sin(r);
+  }
+  mLocalEuler = e;
+  NoteChange();
+  SceneChanges::NoteTransform();
+}
+
+void Transform::SetLocalEulerAngles(Vector3 e, float cosineZ, float sineZ) {
+  mLocalEuler = e;
+  mCosZ = cosineZ;
+  mSinZ = sineZ;
+  NoteChange();
+  SceneChanges::NoteTransform();
+}
+
 Affine2 Transform::LocalToParent() const {
   const Vector3 p = localPosition();
-  return Affine2::TRS({p.x, p.y}, mLocalEuler.z, {mLocalScale.x, mLocalScale.y});
+  return LocalToParentAt({p.x, p.y});
 }
 
 Affine2 Transform::LocalToWorld() const {

@@ -2,7 +2,13 @@
 // Position, rotation and scale of a scene object relative to its parent object's transform.
 // Rotation is kept as Euler angles in degrees; the flat UI uses only the z angle for drawing and
 // mapping, x and y are kept as set. An object without a transform sits at its parent's origin.
+// Each node counts its own changes (`changes()`): every setter that moves, turns or scales it (and,
+// on a layout rectangle, every change of anchors, pivot, place or size) adds one, so code that
+// placed a node can tell it has not moved since without comparing its values. The cosine and sine
+// of the z turn are kept with the angles, so placing a turned node works out no trigonometry.
 // Main thread only.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/SceneChanges.h"
 #include "engine/math/Affine2.h"
@@ -21,13 +27,14 @@ public:
   virtual Vector3 localPosition() const { return mLocalPosition; }
   virtual void SetLocalPosition(Vector3 p) {
     mLocalPosition = p;
+    NoteChange();
     SceneChanges::NoteTransform();
   }
   Vector3 localEulerAngles() const { return mLocalEuler; }
-  void SetLocalEulerAngles(Vector3 e) {
-    mLocalEuler = e;
-    SceneChanges::NoteTransform();
-  }
+  void SetLocalEulerAngles(Vector3 e);
+  // The same, for a caller that has the cosine and sine of `e.z` at hand (a spinner reading them
+  // from a table): they are kept as given.
+  void SetLocalEulerAngles(Vector3 e, float cosineZ, float sineZ);
   // World rotation: the Euler angles of this node and its ancestors added up (the flat UI turns
   // about z only, where angles add); setting it sets the local angles that give it.
   Vector3 eulerAngles() const;
@@ -35,8 +42,11 @@ public:
   Vector3 localScale() const { return mLocalScale; }
   void SetLocalScale(Vector3 s) {
     mLocalScale = s;
+    NoteChange();
     SceneChanges::NoteTransform();
   }
+  // The number of changes to this node's own values so far (never the same again once it moved).
+  uint64_t changes() const { return mChanges; }
 
   // World position (the origin of this node in world space) and scale.
   Vector3 position() const;
@@ -50,9 +60,20 @@ public:
   Vector3 InverseTransformPoint(Vector3 world) const;
 
 protected:
+  void NoteChange() { ++mChanges; }
+  // The map to the parent's space with the origin at `p`: the kept turn and the scale.
+  Affine2 LocalToParentAt(Vector2 p) const {
+    return {mCosZ * mLocalScale.x, mSinZ * mLocalScale.x, -mSinZ * mLocalScale.y, mCosZ * mLocalScale.y, p.x, p.y};
+  }
+
   Vector3 mLocalPosition;
   Vector3 mLocalEuler;
   Vector3 mLocalScale{1, 1, 1};
+
+private:
+  // Of mLocalEuler.z.
+  float mCosZ = 1, mSinZ = 0;
+  uint64_t mChanges = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/VisibilityNotices.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -55,33 +56,57 @@ void EnsureDriven() {
   engine->AddFrameHook([token] { Check(); });
 }
 
-const Camera* CameraOf(const Canvas* canvas) {
+// What a check reads once for all the nodes it places: the main camera (looked up when first
+// needed) and the screen's size.
+struct Surroundings {
+  bool mainFound = false;
+  const Camera* main = nullptr;
+  float width = 0, height = 0;
+
+  const Camera* Main() {
+    if (!mainFound) {
+      main = Camera::main();
+      mainFound = true;
+    }
+    return main;
+  }
+  static Surroundings Now() { return {false, nullptr, float(Screen::width()), float(Screen::height())}; }
+};
+
+const Camera* CameraOf(const Canvas* canvas, Surroundings& around) {
   if (canvas && canvas->renderMode() == RenderMode::ScreenSpaceOverlay) return nullptr;
   if (canvas && canvas->worldCamera()) return canvas->worldCamera();
-  return Camera::main();
+  return around.Main();
 }
 
-bool RectMeetsScreen(const RectTransform* rect, const Canvas* canvas, bool& throughCamera) {
+bool RectMeetsScreen(const RectTransform* rect, const Canvas* canvas, Surroundings& around, bool& throughCamera) {
   if (!rect) return true;
-  Vector2 screen[4];
-  if (const Camera* camera = CameraOf(canvas)) {
+  Vector2 low, high;
+  if (const Camera* camera = CameraOf(canvas, around)) {
     throughCamera = true;
     Vector3 world[4];
     rect->GetWorldCorners(world);
+    Vector2 screen[4];
     for (int i = 0; i < 4; ++i) screen[i] = RectTransformUtility::WorldToScreenPoint(camera, world[i]);
+    low = screen[0], high = low;
+    for (int i = 1; i < 4; ++i) {
+      low = {std::min(low.x, screen[i].x), std::min(low.y, screen[i].y)};
+      high = {std::max(high.x, screen[i].x), std::max(high.y, screen[i].y)};
+    }
   } else {
-    // No camera: the world is the screen, and one walk down places the node.
+    // No camera: the world is the screen, and one walk down places the node. The corners' bounds
+    // are the centre's image give or take the half sides' images laid along each axis.
     const RectTransform::Placement placement = Placements::Of(*rect);
     const Rect& r = placement.rect;
-    const Vector2 local[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
-    for (int i = 0; i < 4; ++i) screen[i] = placement.world.Apply(local[i]);
+    const Affine2& m = placement.world;
+    const float halfWidth = std::fabs(r.width) * 0.5f, halfHeight = std::fabs(r.height) * 0.5f;
+    const Vector2 centre = m.Apply({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+    const Vector2 reach{std::fabs(m.a) * halfWidth + std::fabs(m.c) * halfHeight,
+                        std::fabs(m.b) * halfWidth + std::fabs(m.d) * halfHeight};
+    low = centre - reach;
+    high = centre + reach;
   }
-  Vector2 low = screen[0], high = low;
-  for (int i = 1; i < 4; ++i) {
-    low = {std::min(low.x, screen[i].x), std::min(low.y, screen[i].y)};
-    high = {std::max(high.x, screen[i].x), std::max(high.y, screen[i].y)};
-  }
-  return high.x >= 0 && high.y >= 0 && low.x <= float(Screen::width()) && low.y <= float(Screen::height());
+  return high.x >= 0 && high.y >= 0 && low.x <= around.width && low.y <= around.height;
 }
 
 }  // namespace
@@ -100,7 +125,8 @@ void Unwatch(const Component& component) {
 
 bool MeetsScreen(const GameObject& node) {
   bool throughCamera = false;
-  return RectMeetsScreen(RectTransform::Of(&node), node.GetComponentInParent<Canvas>(), throughCamera);
+  Surroundings around = Surroundings::Now();
+  return RectMeetsScreen(RectTransform::Of(&node), node.GetComponentInParent<Canvas>(), around, throughCamera);
 }
 
 
@@ -113,6 +139,8 @@ void Check() {
   gLastCheck = now;
   // A handler may watch or unwatch others: the list is walked by index and re-read each time.
   // A handler may also destroy nodes: the tree count is read again for each one.
+  // A handler may change the cameras or the screen: they are read again after each one runs.
+  Surroundings around = Surroundings::Now();
   for (size_t i = 0; i < gWatched.size(); ++i) {
     Watched& w = gWatched[i];
     if (const uint64_t tree = SceneChanges::Tree(); w.tree != tree) {
@@ -124,7 +152,7 @@ void Check() {
       w.tree = tree;
     }
     if (!w.active) continue;
-    const bool seen = RectMeetsScreen(w.placed, w.canvas, gLastCheck.throughCamera);
+    const bool seen = RectMeetsScreen(w.placed, w.canvas, around, gLastCheck.throughCamera);
     if (seen == gWatched[i].seen) continue;
     gWatched[i].seen = seen;
     IVisibilityHandler* handler = gWatched[i].handler;
@@ -132,6 +160,7 @@ void Check() {
       handler->OnBecameVisible();
     else
       handler->OnBecameInvisible();
+    around = Surroundings::Now();
   }
 }
 

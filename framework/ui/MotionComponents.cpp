@@ -15,17 +15,30 @@ namespace VantrelGames {
 namespace {
 // The cosine of a fraction of a turn (0 to 1), from a table of a turn in 4096 steps read between
 // its entries: within 3e-7 of the exact cosine, without a cosine worked out per floater a frame.
+// The table is made before main, so reading it checks no guard.
+constexpr int kCosineSteps = 4096;
+const std::array<float, kCosineSteps + 1> kCosineTable = [] {
+  std::array<float, kCosineSteps + 1> t{};
+  for (int i = 0; i <= kCosineSteps; ++i) t[size_t(i)] = float(std::cos(2 * 3.14159265358979323846 * i / kCosineSteps));
+  return t;
+}();
+
 float CosineOfTurn(float fraction) {
-  constexpr int kSteps = 4096;
-  static const std::array<float, kSteps + 1> table = [] {
-    std::array<float, kSteps + 1> t{};
-    for (int i = 0; i <= kSteps; ++i) t[size_t(i)] = float(std::cos(2 * 3.14159265358979323846 * i / kSteps));
-    return t;
-  }();
-  const float at = fraction * kSteps;
-  const int i = std::clamp(int(at), 0, kSteps - 1);
-  const float low = table[size_t(i)];
-  return low + (table[size_t(i) + 1] - low) * (at - float(i));
+  const float at = fraction * kCosineSteps;
+  const int i = std::clamp(int(at), 0, kCosineSteps - 1);
+  const float low = kCosineTable[size_t(i)];
+  return low + (kCosineTable[size_t(i) + 1] - low) * (at - float(i));
+}
+
+// The cosine and sine of a fraction of a turn (0 to 1) read at one place of the table: the sine
+// is the cosine a quarter turn back (sin x = cos(x - 1/4)), a quarter of the table's steps away.
+void CosineAndSineOfTurn(float fraction, float& cosine, float& sine) {
+  const float at = fraction * kCosineSteps;
+  const int i = std::clamp(int(at), 0, kCosineSteps - 1);
+  const float step = at - float(i);
+  const size_t s = size_t((i + kCosineSteps - kCosineSteps / 4) % kCosineSteps);
+  cosine = kCosineTable[size_t(i)] + (kCosineTable[size_t(i) + 1] - kCosineTable[size_t(i)]) * step;
+  sine = kCosineTable[s] + (kCosineTable[s + 1] - kCosineTable[s]) * step;
 }
 
 float Length(engine::Vector3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
@@ -131,7 +144,11 @@ void ObRotate::OnUpdate() {
   // however long it spins.
   const auto turn = [](float degrees) { return degrees >= 0 && degrees < 360 ? degrees : degrees - 360 * std::floor(degrees / 360); };
   const engine::Vector3 e = mTransform->localEulerAngles() + _Speed * engine::Time::deltaTime();
-  mTransform->SetLocalEulerAngles({turn(e.x), turn(e.y), turn(e.z)});
+  const engine::Vector3 turned{turn(e.x), turn(e.y), turn(e.z)};
+  // The z turn's cosine and sine from the table, as a fraction of a turn.
+  float cosine = 1, sine = 0;
+  CosineAndSineOfTurn(turned.z / 360, cosine, sine);
+  mTransform->SetLocalEulerAngles(turned, cosine, sine);
 }
 
 // ---- ObjectRotator ----

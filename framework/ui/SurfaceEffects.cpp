@@ -26,7 +26,12 @@ void UiScrollUV::Update() {
   engine::Image* image = _Image.Get();
   if (!image) return;
   if (!image->material()) image->SetMaterial(std::make_shared<engine::Material>("UiScrollUV"));
-  image->material()->SetTextureOffset(_PropertyName, mTexOffset);
+  const std::shared_ptr<engine::Material>& material = image->material();
+  if (mSlotMaterial != material) {
+    mSlot = material->TextureOffsetSlot(_PropertyName);
+    mSlotMaterial = material;
+  }
+  material->SetTextureOffsetAt(mSlot, mTexOffset);
 }
 
 // ---- UiShinyEffect ----

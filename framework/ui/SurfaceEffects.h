@@ -7,6 +7,7 @@
 //   ReplaceMaterial  `_Delay` seconds after its first frame, puts `_Material` (its shader found
 //                    again by name) on every mesh renderer of its node, and below with `_Recursive`.
 // Main thread only.
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -42,6 +43,10 @@ public:
 
 private:
   engine::Vector2 mTexOffset;
+  // The material whose offset slot for `_PropertyName` was found last (the property is looked up
+  // by name only when the image's material changes). Held, so no other material takes its address.
+  std::shared_ptr<engine::Material> mSlotMaterial;
+  size_t mSlot = 0;
 };
 
 class UiShinyEffect : public engine::Component {

@@ -38,17 +38,34 @@ constexpr size_t kKept = 4;
 Kept gKept[kKept];
 size_t gNextKept = 0;
 
-const Kept& PlacedForArea(const engine::RectTransform& parent, const engine::RectTransform& area) {
+bool SamePair(const Kept& k, const engine::RectTransform& parent, const engine::RectTransform& area, uint64_t tree) {
+  return k.parent == &parent && k.area == &area && k.tree == tree;
+}
+
+// `hint`: the slot the caller used last, tried first. At most one slot holds for a pair at a time
+// (the counts and the frame only grow), and a pair worked out again takes the slot it had, so the
+// rows of a list find theirs at the first try frame after frame.
+const Kept& PlacedForArea(const engine::RectTransform& parent, const engine::RectTransform& area, const Kept* hint) {
   const uint64_t tree = engine::SceneChanges::Tree(), placement = engine::SceneChanges::Placement(),
                  transform = engine::SceneChanges::Transform();
+  const auto counted = [&](const Kept& k) {
+    return SamePair(k, parent, area, tree) && k.placement == placement && k.transform == transform;
+  };
+  if (hint && counted(*hint)) return *hint;
   for (const Kept& k : gKept)
-    if (k.parent == &parent && k.area == &area && k.tree == tree && k.placement == placement && k.transform == transform)
-      return k;
+    if (counted(k)) return k;
+  // Worked out earlier in this frame, before something moved.
   const int64_t frame = engine::Time::frameCount();
   for (const Kept& k : gKept)
-    if (k.parent == &parent && k.area == &area && k.tree == tree && k.frame == frame) return k;
-  Kept& k = gKept[gNextKept];
-  gNextKept = (gNextKept + 1) % kKept;
+    if (SamePair(k, parent, area, tree) && k.frame == frame) return k;
+  Kept* slot = nullptr;
+  for (Kept& k : gKept)
+    if (k.parent == &parent && k.area == &area) slot = &k;
+  if (!slot) {
+    slot = &gKept[gNextKept];
+    gNextKept = (gNextKept + 1) % kKept;
+  }
+  Kept& k = *slot;
   const engine::RectTransform::Placement parentPlacement = engine::Placements::Of(parent);
   const engine::RectTransform::Placement areaPlacement = engine::Placements::Of(area);
   k = {&parent, &area, tree, placement, transform, frame, areaPlacement.world.Inverse() * parentPlacement.world,
@@ -86,13 +103,17 @@ bool UiVisibilityWatcher::TakeCorners(const engine::RectTransform& area, bool on
     row = mRectTransform.Get();
   }
   mArea = row ? &area : nullptr;
-  if (!row) return true;
+  if (!row) {
+    mUpright = false;
+    return true;
+  }
   // Whether any camera is on stands with the tree: none found is kept while the count holds.
   static uint64_t sNoCameraTree = ~uint64_t(0);
   mCamera = sNoCameraTree == tree ? nullptr : engine::Camera::main();
   if (!mCamera) sNoCameraTree = tree;
   if (mCamera) {
     mUpright = false;
+    mTested = mCorners;
     engine::Vector3 world[4];
     row->GetWorldCorners(world);
     for (int i = 0; i < 4; ++i) mCorners[i] = engine::RectTransformUtility::WorldToScreenPoint(mCamera, world[i]);
@@ -101,6 +122,7 @@ bool UiVisibilityWatcher::TakeCorners(const engine::RectTransform& area, bool on
   // An overlay, whose world is the screen.
   if (!onceAFrame) {
     mUpright = false;
+    mTested = mCorners;
     // One walk down to the row places the area on the way when it lies above the row, as a list's
     // visible area does.
     engine::RectTransform::Placement areaPlacement;
@@ -121,10 +143,13 @@ bool UiVisibilityWatcher::TakeCorners(const engine::RectTransform& area, bool on
     in.row = row;
     in.tree = tree;
     in.placed = false;
+    // A canvas added or removed changes the tree count.
+    in.ownCanvas = row->OwnCanvas() != nullptr;
   }
   if (!in.parent) {
     // No parent rectangle to share: the row alone, placed from the top.
     mUpright = false;
+    mTested = mCorners;
     CornersOf(engine::Placements::Of(*row), mCorners);
     const engine::RectTransform::Placement areaPlacement = engine::Placements::Of(area);
     mToArea = areaPlacement.world.Inverse();
@@ -132,36 +157,33 @@ bool UiVisibilityWatcher::TakeCorners(const engine::RectTransform& area, bool on
     mLastLook = {tree, engine::SceneChanges::Placement(), engine::SceneChanges::Transform(), &area};
     return true;
   }
-  const Kept& kept = PlacedForArea(*in.parent, area);
-  const RowValues values{row->anchorMin(),        row->anchorMax(),        row->pivot(),     row->anchoredPosition(),
-                         row->sizeDelta(),        row->localEulerAngles(), row->localScale()};
-  // A row that is a canvas of its own may be placed by the screen: worked out at every look.
-  if (!in.placed || !(in.values == values) || !(in.parentRect == kept.parentRect) || row->OwnCanvas()) {
+  const Kept& kept = PlacedForArea(*in.parent, area, static_cast<const Kept*>(mKeptHint));
+  mKeptHint = &kept;
+  if (!in.placed || in.rowChanges != row->changes() || !(in.parentRect == kept.parentRect) || in.ownCanvas) {
     const engine::RectTransform::Placement inParent{{}, kept.parentRect};
     CornersOf(row->PlacementUnder(&inParent), in.corners);
     in.placed = true;
-    in.values = values;
+    in.rowChanges = row->changes();
     in.parentRect = kept.parentRect;
   }
-  for (int i = 0; i < 4; ++i) mCorners[i] = in.corners[i];
-  mToArea = kept.parentToArea;
-  mAreaRect = kept.areaRect;
+  mTested = in.corners;
   mUpright = kept.upright;
-  mAreaLow = kept.areaLow;
-  mAreaHigh = kept.areaHigh;
+  if (mUpright) {
+    mAreaLow = kept.areaLow;
+    mAreaHigh = kept.areaHigh;
+  } else {
+    mToArea = kept.parentToArea;
+    mAreaRect = kept.areaRect;
+  }
   // What the shared map was worked out under: a move after it, in this frame, is seen next frame.
   mLastLook = {tree, kept.placement, kept.transform, &area};
   return true;
 }
 
-bool UiVisibilityWatcher::CornerInside(int index) const {
+bool UiVisibilityWatcher::CornerInsideTurned(int index) const {
   if (!mArea) return false;
-  if (mUpright) {
-    const engine::Vector2 p = mCorners[index];
-    return p.x >= mAreaLow.x && p.x <= mAreaHigh.x && p.y >= mAreaLow.y && p.y <= mAreaHigh.y;
-  }
-  if (mCamera) return engine::RectTransformUtility::RectangleContainsScreenPoint(*mArea, mCorners[index], mCamera);
-  return mAreaRect.Contains(mToArea.Apply(mCorners[index]));
+  if (mCamera) return engine::RectTransformUtility::RectangleContainsScreenPoint(*mArea, mTested[index], mCamera);
+  return mAreaRect.Contains(mToArea.Apply(mTested[index]));
 }
 
 void UiVisibilityWatcher::Evaluate() {

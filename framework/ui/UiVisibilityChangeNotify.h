@@ -45,7 +45,11 @@ public:
 protected:
   // Whether the row's corner `index` (bottom-left 0, top-left 1, top-right 2, bottom-right 3) lies
   // inside the area of the last `TakeCorners` on the screen.
-  bool CornerInside(int index) const;
+  bool CornerInside(int index) const {
+    if (!mUpright) return CornerInsideTurned(index);
+    const engine::Vector2 p = mTested[index];
+    return p.x >= mAreaLow.x && p.x <= mAreaHigh.x && p.y >= mAreaLow.y && p.y <= mAreaHigh.y;
+  }
   // The row's corners, into the watcher's buffer, and the area they are tested against.
   // `onceAFrame`: for a look taken every frame, where the rows of a list share the map from their
   // parent to the area as the frame's first look found it. Returns false when, on an overlay,
@@ -64,27 +68,29 @@ private:
     uint64_t tree = ~uint64_t(0), placement = 0, transform = 0;
     const engine::RectTransform* area = nullptr;
   };
-  // A row's own values that place it in its parent.
-  struct RowValues {
-    engine::Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
-    engine::Vector3 euler, scale;
-    friend bool operator==(const RowValues&, const RowValues&) = default;
-  };
-  // The row's corners in its parent's space, and what they were worked out from.
+  // The row's corners in its parent's space, and what they were worked out from: the row's own
+  // change count (engine::Transform::changes) and its parent's rectangle.
   struct RowInParent {
     uint64_t tree = ~uint64_t(0);
     bool placed = false;
+    // The row is a canvas of its own (it may be placed by the screen: worked out at every look).
+    bool ownCanvas = false;
     const engine::RectTransform* row = nullptr;
     const engine::RectTransform* parent = nullptr;
-    RowValues values;
+    uint64_t rowChanges = 0;
     engine::Rect parentRect;
     engine::Vector2 corners[4];
   };
+
+  // The corner of `mTested` inside the area, for maps that are not upright.
+  bool CornerInsideTurned(int index) const;
 
   std::optional<bool> mVisibilityStatus;
   bool mSkipped = false;
   // On the screen through a camera; otherwise in the space `mToArea` maps into the area's.
   engine::Vector2 mCorners[4];
+  // The corners tested: mCorners, or the row's corners in its parent (mInParent.corners).
+  const engine::Vector2* mTested = mCorners;
   // The area as the corners are tested against it: through the camera, or (overlays, the usual
   // case) in the area's own space, read once per evaluation rather than once per corner.
   const engine::RectTransform* mArea = nullptr;
@@ -96,6 +102,8 @@ private:
   engine::Vector2 mAreaLow, mAreaHigh;
   Look mLastLook;
   RowInParent mInParent;
+  // The shared map this watcher used last (a slot of a small table), tried first at the next look.
+  const void* mKeptHint = nullptr;
 };
 
 class UiVisibilityChangeNotify : public UiVisibilityWatcher {

@@ -118,8 +118,18 @@ TEST_F(Motion, SpinnersAndLockedNodesTurnAsTheyShould) {
   spin->_Speed = {0, 0, 90};
   engine::RectTransform* label = Node("Label", wheel, {20, 20});
   label->gameObject()->AddComponent<ObLockRotation>();
+  // The node is placed turned by its angle.
+  const auto expectTurned = [wheel](double degrees) {
+    const engine::Affine2 m = wheel->LocalToParent();
+    const double r = degrees * 3.14159265358979323846 / 180;
+    EXPECT_NEAR(m.a, std::cos(r), 1e-5) << degrees;
+    EXPECT_NEAR(m.b, std::sin(r), 1e-5) << degrees;
+    EXPECT_NEAR(m.c, -std::sin(r), 1e-5) << degrees;
+    EXPECT_NEAR(m.d, std::cos(r), 1e-5) << degrees;
+  };
   RunFor(0.5, 0.25);
   EXPECT_FLOAT_EQ(Euler(spin).z, 45);
+  expectTurned(45);
   EXPECT_FLOAT_EQ(Euler(label->gameObject()->GetComponent<ObLockRotation>()).z, 360 - 45) << "the label stays upright";
   EXPECT_TRUE(spin->CallOperation("OnBecameInvisible"));
   RunFor(0.5, 0.25);
@@ -127,6 +137,12 @@ TEST_F(Motion, SpinnersAndLockedNodesTurnAsTheyShould) {
   spin->OnBecameVisible();
   Step(0.25);
   EXPECT_FLOAT_EQ(Euler(spin).z, 67.5f);
+  expectTurned(67.5);
+  // Round past a whole turn, into each quarter.
+  for (double at = 67.5 + 22.5 * 5; at < 67.5 + 22.5 * 20; at += 22.5 * 5) {
+    RunFor(1.25, 0.25);
+    expectTurned(at);
+  }
 }
 
 // The engine tells a spinner when its node leaves the screen and comes back; where it starts is
@@ -273,6 +289,13 @@ TEST_F(Motion, AScrollingTextureMovesOnScreenWrappedRound) {
   const engine::Color left = colourAt(120), right = colourAt(180);
   EXPECT_GT(left.b, 0.9f) << "the blue half has come round to the left";
   EXPECT_GT(right.r, 0.9f) << "and the red one wrapped in on the right";
+  // A material put on the image later, with offsets of its own, takes the scroll from then on.
+  auto swapped = std::make_shared<engine::Material>("Swapped");
+  swapped->SetTextureOffset("_DetailTex", {0.1f, 0.2f});
+  image->SetMaterial(swapped);
+  Step(0.25);
+  EXPECT_NEAR(swapped->GetTextureOffset("_MainTex").x, 0.5625f, 1e-5);
+  EXPECT_EQ(swapped->GetTextureOffset("_DetailTex"), (engine::Vector2{0.1f, 0.2f})) << "its other offsets stay";
 }
 
 TEST_F(Motion, TheShineSweepsAndStartsAgain) {
