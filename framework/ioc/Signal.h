@@ -80,16 +80,9 @@ public:
       if (debug) LogDispatch(kDigit, count);
       for (size_t i = 0; i < count; ++i) {
         const Listener& listener = snapshot[i];
-        if (!debug && !listener.IsEmpty() && listener.IsTargetAlive()) {
-          listener(values...);
-          continue;
-        }
-        if (listener.IsEmpty() || !listener.HasTarget()) {
-          if (debug) LogSkippedWithoutTarget();
-          continue;
-        }
-        if (!listener.IsTargetAlive()) {
-          if (debug) LogSkippedDestroyedTarget(listener.FunctionName());
+        // A listener is called only with a live target (which implies it has one).
+        if (listener.IsEmpty() || !listener.IsTargetAlive()) {
+          if (debug) LogSkipped(listener);
           continue;
         }
         if (debug) LogInvoking(kDigit, listener.TargetText(), listener.FunctionName());
@@ -110,6 +103,15 @@ private:
       ReplaceValues(std::move(fresh));
     }
     return *mValues;
+  }
+
+  // Says why a dispatch passed a listener by: it has no target, or its target was destroyed.
+  void LogSkipped(const Listener& listener) const {
+    if (listener.IsEmpty() || !listener.HasTarget()) {
+      LogSkippedWithoutTarget();
+    } else {
+      LogSkippedDestroyedTarget(listener.FunctionName());
+    }
   }
 
   // Counts the dispatches walking the list; the outermost one, on its way out (also by an error),
