@@ -452,6 +452,28 @@ TEST_F(HandArrangementTest, TheGroupButtonGroupsTheSelectionInRankOrderUpToSixGr
   EXPECT_EQ(Reported(2), (Groups{{9}, {13}, {17, 29}, {21, 25}, {1, 5}}));
 }
 
+// A hand of 14 cards (13 and the card drawn) stays on a 1280-pixel screen in every number of groups
+// the table allows: the rightmost card, often the one just drawn, must not run off the edge.
+TEST_F(HandArrangementTest, AFourteenCardHandInUpToSixGroupsStaysOnTheScreen) {
+  const std::vector<Groups> hands = {
+      {{0, 4, 8, 12}, {1, 5, 9, 13}, {2, 6, 10, 14}, {3, 7}},
+      {{0, 4, 8, 12}, {1, 5, 9}, {2, 6, 10}, {3, 7}, {11, 15}},
+      {{0, 4, 8}, {1, 5, 9}, {2, 6}, {10, 14}, {3, 7}, {11, 15}},
+      {{0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48}, {1}},
+  };
+  for (const Groups& hand : hands) {
+    table->ResetTableData();
+    Deal(hand);
+    ASSERT_EQ(Shown(), hand);
+    for (const auto& group : hand)
+      for (int32_t id : group) {
+        const auto corners = table->TableCard(id)->GetHandCardRect()->GetWorldCorners();
+        EXPECT_GE(corners[0].x, 0.0f) << "card " << id << " of " << hand.size() << " groups";
+        EXPECT_LE(corners[2].x, 1280.0f) << "card " << id << " of " << hand.size() << " groups";
+      }
+  }
+}
+
 TEST_F(HandArrangementTest, AHandOfTheWrongSizeAsksForTheFullStateOnceOverManyFrames) {
   auto analytics = Hear<SigSendAnalyticsEvent, AnalyticEvent, int64_t, std::optional<std::string>>();
   auto refresh = Hear<SigRefreshStatus, RefreshStatus, int64_t>();
