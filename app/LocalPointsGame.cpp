@@ -74,25 +74,21 @@ std::vector<std::vector<std::int32_t>> GroupsOf(const nlohmann::json& request) {
 // since the last report) in a group of their own at the end.
 nlohmann::json HandEntries(const std::vector<std::vector<std::int32_t>>& groups, const std::vector<std::int32_t>& hand) {
   std::multiset<std::int32_t> left(hand.begin(), hand.end());
-  std::vector<std::vector<std::int32_t>> shown;
-  for (const auto& group : groups) {
+  // The cards of `cards` the hand still holds and no earlier group took, in their order.
+  const auto take = [&left](const std::vector<std::int32_t>& cards) {
     std::vector<std::int32_t> kept;
-    for (std::int32_t card : group) {
+    for (std::int32_t card : cards) {
       const auto it = left.find(card);
       if (it == left.end()) continue;
       left.erase(it);
       kept.push_back(card);
     }
-    if (!kept.empty()) shown.push_back(std::move(kept));
-  }
-  std::vector<std::int32_t> rest;
-  for (std::int32_t card : hand) {
-    const auto it = left.find(card);
-    if (it == left.end()) continue;
-    left.erase(it);
-    rest.push_back(card);
-  }
-  if (!rest.empty()) shown.push_back(std::move(rest));
+    return kept;
+  };
+  std::vector<std::vector<std::int32_t>> shown;
+  for (const auto& group : groups)
+    if (auto kept = take(group); !kept.empty()) shown.push_back(std::move(kept));
+  if (auto rest = take(hand); !rest.empty()) shown.push_back(std::move(rest));
   nlohmann::json entries = nlohmann::json::array();
   for (std::size_t g = 0; g < shown.size(); ++g)
     for (std::size_t place = 0; place < shown[g].size(); ++place)
