@@ -4,6 +4,8 @@
 //
 //   BM_SixTables        resident size with one table open, then with six: what each table beyond the
 //                       first adds (goal: at most 2 MB a table).
+//   BM_CardViews        one table's 108 card views made from the shipped card template, with the card
+//                       set-up the table does: the resident size they add, and what a view is made of.
 //   BM_OpenCloseTable   a table opened and closed again, 1,000 times by default: the resident size
 //                       after the first 20 rounds against that after the last (goal: flat within 5 %).
 //
@@ -21,6 +23,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -30,9 +33,16 @@
 #include "app/Client.h"
 #include "app/StdioHost.h"
 #include "engine/content/ContentLoader.h"
+#include "engine/content/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/net/WebSocket.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/ui/UiAnim.h"
+#include "framework/ui/UiEngineComponents.h"
+#include "framework/ui/UiToolkitContent.h"
 #include "framework/ioc/BindingManager.h"
+#include "game/cards/CmdLoadCards.h"
 #include "game/cards/UiCard.h"
 #include "game/session/SocketDataModel.h"
 #include "support/FakeGameServer.h"
@@ -229,6 +239,61 @@ void BM_SixTables(benchmark::State& state) {
 }
 BENCHMARK(BM_SixTables)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Resident size a table's card views hold: cards as the table makes them (without faces: the atlas's
+// sprites are shared by every table).
+struct CardViews {
+  double bytesPerCard = 0, heapBytesPerCard = 0;
+  size_t objects = 0, components = 0;
+};
+CardViews gCardViews;
+
+void BM_CardViews(benchmark::State& state) {
+  using PelorinGames::Rummy::CardSequence;
+  using PelorinGames::Rummy::CardShape;
+  using PelorinGames::Rummy::CmdLoadCards;
+  constexpr int kCards = 5 * 108;  // five tables' worth, for a steadier figure
+  for (auto _ : state) {
+    benchsupport::BenchEngine b("rummy-bench-card-views");
+    engine::Engine& engine = b.Start();
+    VantrelGames::RegisterEngineUiComponents();
+    VantrelGames::RegisterUiToolkitContent();
+    PelorinGames::Rummy::RegisterCardComponents();
+    std::ifstream in(RUMMY_CARD_TEMPLATE);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    const auto shape = engine::Template::Parse("PfCard", text.str(), error);
+    if (!shape) {
+      state.SkipWithError("the card template did not read");
+      return;
+    }
+    engine::GameObject* root = engine::GameObject::Create("CardsRoot");
+    engine.Step(1.0 / 30);
+    const Census before = Take(engine);
+    const double residentBefore = ResidentMb();
+    const double heapBefore = Take(engine).heapMb;
+    for (int i = 0; i < kCards; ++i) {
+      engine::GameObject* node = shape->Instantiate(root);
+      auto* card = node->GetComponent<PelorinGames::Rummy::UiCard>();
+      node->SetActive(false);
+      card->Init(CardShape::Hearts, CardSequence(i % 13), nullptr);
+      card->SetCardId(CmdLoadCards::GetCardId(CardShape::Hearts, CardSequence(i % 13), i / 54 % 2));
+      card->SetState(PelorinGames::Rummy::CardState::CloseDeck);
+      card->SetData();
+      card->LeaveOutHiddenMarks(shape);
+    }
+    engine.Step(1.0 / 30);
+    const Census after = Take(engine);
+    gCardViews.bytesPerCard = (ResidentMb() - residentBefore) * 1024 * 1024 / kCards;
+    gCardViews.heapBytesPerCard = (after.heapMb - heapBefore) * 1024 * 1024 / kCards;
+    gCardViews.objects = (after.objects - before.objects) / kCards;
+    gCardViews.components = (after.components - before.components) / kCards;
+  }
+  state.counters["bytes_per_card"] = gCardViews.bytesPerCard;
+  state.counters["heap_bytes_per_card"] = gCardViews.heapBytesPerCard;
+}
+BENCHMARK(BM_CardViews)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_OpenCloseTable(benchmark::State& state) {
   for (auto _ : state) {
     Tables t;
@@ -272,6 +337,15 @@ int main(int argc, char** argv) {
     std::printf("%-58s %10.0f  (%.0f of them in its card views)\n", "  scene objects a table adds",
                 per(gSixTables.objects, gOneTable.objects), per(gSixTables.cardObjects, gOneTable.cardObjects));
     std::printf("%-58s %10.0f\n", "  live components a table adds", per(gSixTables.components, gOneTable.components));
+  }
+  if (gCardViews.bytesPerCard > 0) {
+    std::printf("%-58s %7.2f MB  (heap %.0f B a card, resident %.0f B: %zu scene objects, %zu components)\n",
+                "  a table's 108 card views (made alone), heap", gCardViews.heapBytesPerCard * 108 / (1024.0 * 1024.0),
+                gCardViews.heapBytesPerCard, gCardViews.bytesPerCard, gCardViews.objects, gCardViews.components);
+    std::printf("%-58s %zu / %zu / %zu / %zu / %zu / %zu / %zu B\n",
+                "  sizes: object, component, scene object, rect, image, item, card", sizeof(engine::Object),
+                sizeof(engine::Component), sizeof(engine::GameObject), sizeof(engine::RectTransform),
+                sizeof(engine::Image), sizeof(VantrelGames::UiItem), sizeof(PelorinGames::Rummy::UiCard));
   }
   if (gRoundsBaseMb > 0)
     std::printf("%-58s %8.2f %%  within 5 %% (after 20 rounds %.1f MB, after %lld %.1f MB)\n",

@@ -102,8 +102,8 @@ void CmdLoadCards::OnCardTemplateLoaded(ResourceEvent event, const std::string&,
                                         const std::any& data) {
   if (event == ResourceEvent::PROGRESS) return;
   const auto* tableId = std::any_cast<int64_t>(&data);
-  const auto cardTemplate = std::dynamic_pointer_cast<engine::Template>(object);
-  if (event != ResourceEvent::COMPLETE || !cardTemplate || !tableId || !CreateCards(*mCardModel, *tableId, *cardTemplate)) {
+  const auto cardTemplate = std::dynamic_pointer_cast<const engine::Template>(object);
+  if (event != ResourceEvent::COMPLETE || !cardTemplate || !tableId || !CreateCards(*mCardModel, *tableId, cardTemplate)) {
     VDebug::LogException("Failed to load card prefab from Resources", Priority::High);
     Abort();
     return;
@@ -112,6 +112,16 @@ void CmdLoadCards::OnCardTemplateLoaded(ResourceEvent event, const std::string&,
 }
 
 bool CmdLoadCards::CreateCards(CardModel& model, int64_t tableId, const engine::Template& cardTemplate) {
+  return MakeCards(model, tableId, cardTemplate, nullptr);
+}
+
+bool CmdLoadCards::CreateCards(CardModel& model, int64_t tableId,
+                               const std::shared_ptr<const engine::Template>& cardTemplate) {
+  return cardTemplate && MakeCards(model, tableId, *cardTemplate, cardTemplate);
+}
+
+bool CmdLoadCards::MakeCards(CardModel& model, int64_t tableId, const engine::Template& cardTemplate,
+                             const std::shared_ptr<const engine::Template>& marksFrom) {
   auto& list = model.cards[tableId];
   list.clear();
   engine::Engine& engine = engine::Engine::Current();
@@ -144,6 +154,7 @@ bool CmdLoadCards::CreateCards(CardModel& model, int64_t tableId, const engine::
       card->SetState(CardState::CloseDeck);
       list.emplace_back(card);
       card->SetData();
+      card->LeaveOutHiddenMarks(marksFrom);
     }
   }
   return true;

@@ -13,6 +13,7 @@
 // "SP" and "JI" are no cards. A sprite whose suit or rank is unknown is logged and makes no card.
 #include <any>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -52,6 +53,8 @@ public:
   // node (kept across scene loads) and a new card list replace the table's earlier ones. False when
   // the template holds no card view (the list then stays empty).
   static bool CreateCards(CardModel& model, int64_t tableId, const engine::Template& cardTemplate);
+  // The same, each card made without the marks it hides (see UiCard.h): what a table's cards are.
+  static bool CreateCards(CardModel& model, int64_t tableId, const std::shared_ptr<const engine::Template>& cardTemplate);
 
   VantrelGames::IOC::InjectModel<CardModel> mCardModel{this};
   VantrelGames::IOC::InjectParameter<int64_t> mTableId{this};
@@ -68,7 +71,9 @@ private:
   void OnCardsLoaded(ResourceEvent event, const std::string& path, const ContentObjectPtr& object, const std::any& data);
   void OnCardTemplateLoaded(ResourceEvent event, const std::string& path, const ContentObjectPtr& object,
                             const std::any& data);
-
+  // Cards from `cardTemplate`; with `marksFrom`, each without its hidden marks.
+  static bool MakeCards(CardModel& model, int64_t tableId, const engine::Template& cardTemplate,
+                        const std::shared_ptr<const engine::Template>& marksFrom);
 };
 
 }  // namespace PelorinGames::Rummy

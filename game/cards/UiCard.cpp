@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/content/ComponentRegistry.h"
+#include "engine/content/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
@@ -34,12 +35,19 @@ namespace {
 void Show(const engine::Handle<UiItem>& item, bool visible) {
   if (item) item->SetVisibility(visible);
 }
-void Show(const engine::Handle<engine::GameObject>& node, bool visible) {
-  if (node) node->SetActive(visible);
-}
 void Resize(engine::RectTransform* rect, engine::Vector2 size) {
   if (rect) rect->SetSizeDelta(size);
 }
+
+engine::GameObject* NodeOf(UiItem* item) { return item ? item->gameObject() : nullptr; }
+engine::GameObject* NodeOf(engine::GameObject* node) { return node; }
+
+// The marks a card may be made without (all but the left suit icon, which most cards show and
+// whose size follows the card's).
+constexpr engine::Handle<UiItem> UiCard::*kItemMarks[] = {&UiCard::mExpertTipsHighlight, &UiCard::mTopDeckIcon,
+                                                          &UiCard::mJockerTag, &UiCard::mJockerTagCloseDeck,
+                                                          &UiCard::mJocketGlowImage};
+constexpr engine::Handle<engine::GameObject> UiCard::*kNodeMarks[] = {&UiCard::mCardHighlight, &UiCard::mCardBack};
 
 }  // namespace
 
@@ -116,36 +124,101 @@ void UiCard::SetData() {
   _UserData = CardData;
 }
 
+void UiCard::SetMarkSprites() {
+  if (!mCardModel || Shape == CardShape::None) return;
+  if (auto icon = mCardModel->GetSpriteByName(CardSuits::SpriteNameOf(Shape))) {
+    if (mTopDeckIcon) mTopDeckIcon->SetSprite(icon, false);
+    if (mLeftDeckIcon) mLeftDeckIcon->SetSprite(icon, false);
+  }
+  if (auto joker = mCardModel->GetJokerSpriteIcon()) {
+    if (mJockerTag) mJockerTag->SetSprite(joker, false);
+    if (mJockerTagCloseDeck) mJockerTagCloseDeck->SetSprite(joker, false);
+  }
+}
+
 void UiCard::SetCardUI() {
-  if (mCardModel && Shape != CardShape::None) {
-    if (auto icon = mCardModel->GetSpriteByName(CardSuits::SpriteNameOf(Shape))) {
-      if (mTopDeckIcon) mTopDeckIcon->SetSprite(icon, false);
-      if (mLeftDeckIcon) mLeftDeckIcon->SetSprite(icon, false);
-    }
-    if (auto joker = mCardModel->GetJokerSpriteIcon()) {
-      if (mJockerTag) mJockerTag->SetSprite(joker, false);
-      if (mJockerTagCloseDeck) mJockerTagCloseDeck->SetSprite(joker, false);
-    }
-  }
+  SetMarkSprites();
   if (mIsPrintedJoker()) {
-    Show(mTopDeckIcon, false);
+    ShowMark(&UiCard::mTopDeckIcon, false);
     Show(mLeftDeckIcon, false);
-    Show(mJockerTag, false);
-    Show(mJockerTagCloseDeck, false);
+    ShowMark(&UiCard::mJockerTag, false);
+    ShowMark(&UiCard::mJockerTagCloseDeck, false);
   } else if (mIsJocker && mIsCloseDeckJocker) {
-    Show(mJockerTagCloseDeck, true);
+    ShowMark(&UiCard::mJockerTagCloseDeck, true);
     Show(mLeftDeckIcon, false);
-    Show(mTopDeckIcon, true);
+    ShowMark(&UiCard::mTopDeckIcon, true);
   } else if (mIsJocker) {
-    Show(mJockerTag, true);
+    ShowMark(&UiCard::mJockerTag, true);
     Show(mLeftDeckIcon, true);
-    Show(mTopDeckIcon, false);
+    ShowMark(&UiCard::mTopDeckIcon, false);
   } else {
-    Show(mJockerTag, false);
-    Show(mJockerTagCloseDeck, false);
+    ShowMark(&UiCard::mJockerTag, false);
+    ShowMark(&UiCard::mJockerTagCloseDeck, false);
     Show(mLeftDeckIcon, true);
-    Show(mTopDeckIcon, false);
+    ShowMark(&UiCard::mTopDeckIcon, false);
   }
+}
+
+// ---- marks made on first show ----
+
+void UiCard::LeaveOutHiddenMarks(std::shared_ptr<const engine::Template> cardTemplate) {
+  if (!cardTemplate) return;
+  mMarksTemplate = std::move(cardTemplate);
+  engine::Engine& engine = engine::Engine::Current();
+  const auto leaveOut = [&](auto& handle) {
+    engine::GameObject* node = NodeOf(handle.Get());
+    if (node && !node->activeSelf()) {
+      handle.Reset();
+      engine.DestroyImmediate(node);
+    }
+  };
+  for (auto slot : kItemMarks) leaveOut(this->*slot);
+  for (auto slot : kNodeMarks) leaveOut(this->*slot);
+}
+
+template <class T>
+T* UiCard::Mark(engine::Handle<T> UiCard::*slot) {
+  if (T* mark = (this->*slot).Get()) return mark;
+  if (!mMarksTemplate || !mRect) return nullptr;
+  // A copy of the template under a node that is not active: nothing in it is created, and all of it
+  // but the mark goes again at once.
+  engine::Engine& engine = engine::Engine::Current();
+  engine::GameObject* holder = engine.CreateObject("CardMarkSource");
+  holder->SetActive(false);
+  engine::GameObject* copyNode = mMarksTemplate->Instantiate(holder);
+  UiCard* copy = copyNode ? copyNode->GetComponent<UiCard>() : nullptr;
+  T* mark = copy ? (copy->*slot).Get() : nullptr;
+  if (engine::GameObject* node = NodeOf(mark)) Adopt(*node);
+  engine.DestroyImmediate(holder);
+  this->*slot = mark;
+  if (mark) SetMarkSprites();
+  return mark;
+}
+
+void UiCard::Adopt(engine::GameObject& mark) {
+  engine::GameObject* visual = mRect->gameObject();
+  const engine::GameObject* from = mark.GetParent();
+  // The children the template puts before the mark, by name, and how many of them this visual has.
+  int place = 0;
+  const int index = mark.GetSiblingIndex();
+  for (size_t i = 0; i < visual->ChildCount(); ++i)
+    for (int j = 0; from && j < index; ++j)
+      if (visual->GetChild(i)->GetName() == from->GetChild(size_t(j))->GetName()) {
+        ++place;
+        break;
+      }
+  mark.SetParent(visual);
+  mark.SetSiblingIndex(place);
+  // Touches land on the slot (see OnCreate).
+  for (engine::Graphic* graphic : mark.GetComponentsInChildren<engine::Graphic>(true)) graphic->SetRaycastTarget(false);
+}
+
+void UiCard::ShowMark(engine::Handle<UiItem> UiCard::*slot, bool visible) {
+  if (UiItem* mark = visible ? Mark(slot) : (this->*slot).Get()) mark->SetVisibility(visible);
+}
+
+void UiCard::ShowMark(engine::Handle<engine::GameObject> UiCard::*slot, bool visible) {
+  if (engine::GameObject* mark = visible ? Mark(slot) : (this->*slot).Get()) mark->SetActive(visible);
 }
 
 // ---- state and placement ----
@@ -157,12 +230,12 @@ void UiCard::SetDataWhenTossing(CardShape shape, CardSequence sequence) {
 
 void UiCard::FaceClose() {
   if (auto* t = engine::Transform::Of(gameObject())) t->SetLocalEulerAngles({0, 180, 0});
-  Show(mCardBack, true);
+  ShowMark(&UiCard::mCardBack, true);
 }
 
 void UiCard::FaceOpen() {
   if (auto* t = engine::Transform::Of(gameObject())) t->SetLocalEulerAngles({0, 0, 0});
-  Show(mCardBack, false);
+  ShowMark(&UiCard::mCardBack, false);
 }
 
 void UiCard::SetCardSize(float width, float height) {
@@ -194,22 +267,22 @@ void UiCard::AttachtoHandCardParent(engine::Transform* parent) {
 
 void UiCard::HighlightCard() {
   if (mHandCardRect) mHandCardRect->SetAnchoredPosition(_SelectedOffset);
-  Show(mCardHighlight, true);
+  ShowMark(&UiCard::mCardHighlight, true);
 }
 
 void UiCard::DeHighlightCard() {
   if (mHandCardRect) mHandCardRect->SetAnchoredPosition({0, 0});
-  Show(mCardHighlight, false);
+  ShowMark(&UiCard::mCardHighlight, false);
 }
 
 void UiCard::ExpertTipHighlightCard() {
-  if (!mExpertTipsHighlight) return;
-  Resize(mExpertTipsHighlight->rectTransform(),
-         State == CardState::OpenDeck ? mExpertTipSmallCardSize : mExpertTipNormalCardSize);
-  mExpertTipsHighlight->SetVisibility(true);
+  UiItem* frame = Mark(&UiCard::mExpertTipsHighlight);
+  if (!frame) return;
+  Resize(frame->rectTransform(), State == CardState::OpenDeck ? mExpertTipSmallCardSize : mExpertTipNormalCardSize);
+  frame->SetVisibility(true);
 }
 
-void UiCard::ExpertTipDeHighlightCard() { Show(mExpertTipsHighlight, false); }
+void UiCard::ExpertTipDeHighlightCard() { ShowMark(&UiCard::mExpertTipsHighlight, false); }
 
 // ---- joker marks ----
 
@@ -217,9 +290,9 @@ void UiCard::SetAsJockerCard() {
   mIsJocker = true;
   CardData._IsJoker = true;
   if (!mIsPrintedJoker()) {
-    Show(mJockerTag, true);
+    ShowMark(&UiCard::mJockerTag, true);
     Show(mLeftDeckIcon, true);
-    Show(mTopDeckIcon, false);
+    ShowMark(&UiCard::mTopDeckIcon, false);
   }
   SetScore();
   CardData._Value = _Score;
@@ -229,18 +302,20 @@ void UiCard::SetAsCloseDeckJockerCard() {
   mIsCloseDeckJocker = true;
   Show(mLeftDeckIcon, false);
   const bool marked = !mIsPrintedJoker();
-  Show(mJockerTagCloseDeck, marked);
-  Show(mTopDeckIcon, marked);
+  ShowMark(&UiCard::mJockerTagCloseDeck, marked);
+  ShowMark(&UiCard::mTopDeckIcon, marked);
 }
 
 void UiCard::HighlightJokerIcon() {
-  if (!mIsJocker || mIsPrintedJoker() || !mJocketGlowImage) return;
+  if (!mIsJocker || mIsPrintedJoker()) return;
+  UiItem* glow = Mark(&UiCard::mJocketGlowImage);
+  if (!glow) return;
   if (mJockerTag) mJockerTag->PlayAnim("ScaleUp");
-  mJocketGlowImage->SetVisibility(true);
-  mJocketGlowImage->PlayAnim("Highlight");
+  glow->SetVisibility(true);
+  glow->PlayAnim("Highlight");
 }
 
-void UiCard::OnJockerIconHighlightDone() { Show(mJocketGlowImage, false); }
+void UiCard::OnJockerIconHighlightDone() { ShowMark(&UiCard::mJocketGlowImage, false); }
 
 void UiCard::PlayScaleUpAnim(const std::string& animName) {
   if (!mSetAsHighestCard) return;
@@ -354,10 +429,10 @@ void UiCard::ResetCard() {
   if (mCardsParent) PlaceUnder(mCardsParent.Get());
   mIsJocker = false;
   mIsCloseDeckJocker = false;
-  Show(mJockerTag, false);
-  Show(mJockerTagCloseDeck, false);
+  ShowMark(&UiCard::mJockerTag, false);
+  ShowMark(&UiCard::mJockerTagCloseDeck, false);
   Show(mLeftDeckIcon, !mIsPrintedJoker());
-  Show(mTopDeckIcon, false);
+  ShowMark(&UiCard::mTopDeckIcon, false);
   SetState(CardState::CloseDeck);
   SetVisibility(false);
   CardData._IsJoker = false;

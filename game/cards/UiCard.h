@@ -14,6 +14,13 @@
 // (begin, move, end) exists only for a card in the hand (GameDeck) and ends with SigOnCardDropped.
 // A press that turned into a drag is never also a click (the event system sends no click after a
 // drag). Main thread only.
+//
+// Marks: the selection and expert-tip frames, the top suit icon, both joker marks, the glow and the
+// back are hidden for most of a card's life. A table's cards are made without the ones that are
+// hidden when set up (LeaveOutHiddenMarks); a mark is made from the card template the first time
+// it is shown, in its template place among the visual's children, and kept from then on. Until then
+// its handle is empty, which reads as hidden. A copy of a card (the toss copies) has the marks its
+// source had made and makes no others.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,6 +40,7 @@
 namespace engine {
 class Canvas;
 class Sprite;
+class Template;
 }  // namespace engine
 
 namespace VantrelGames::UI::Animations {
@@ -130,6 +138,9 @@ public:
   void SetCardsParent(engine::Transform* parent) { mCardsParent = parent; }
   // Suit icons and joker marks for the card's kind (at creation).
   void SetCardUI();
+  // Destroys the marks that are hidden now (never created: they were never shown); each is made
+  // again from `cardTemplate`, the template the card was made from, when first shown.
+  void LeaveOutHiddenMarks(std::shared_ptr<const engine::Template> cardTemplate);
 
   // State and placement.
   void SetDataWhenTossing(CardShape shape, CardSequence sequence);
@@ -181,6 +192,20 @@ public:
 private:
   VantrelGames::UI::Animations::UiAnim* HandCardAnim() const;
   void PlayMoveToSlot();
+  // The mark in that member, made from the template when it was left out; null when there is none.
+  template <class T>
+  T* Mark(engine::Handle<T> UiCard::*slot);
+  // Shows or hides a mark; hiding one that was left out does nothing.
+  void ShowMark(engine::Handle<VantrelGames::UiItem> UiCard::*slot, bool visible);
+  void ShowMark(engine::Handle<engine::GameObject> UiCard::*slot, bool visible);
+  // Moves `mark` (made under a copy of the template) under the visual, after the children the
+  // template puts before it.
+  void Adopt(engine::GameObject& mark);
+  // Suit and joker pictures on the marks that exist.
+  void SetMarkSprites();
+
+  // The template left-out marks are made from; none when the card holds all of its marks.
+  std::shared_ptr<const engine::Template> mMarksTemplate;
 
   engine::Handle<engine::Canvas> mCanvas;
   engine::Vector3 mMoveFrom;

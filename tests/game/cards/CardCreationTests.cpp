@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/content/SpriteAtlas.h"
 #include "engine/content/Template.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/content/AssetConfigData.h"
 #include "framework/ioc/BindingManager.h"
 #include "framework/startup/FrameworkBindings.h"
 #include "framework/ui/UiEngineComponents.h"
+#include "framework/ui/UiToolkitContent.h"
 #include "framework/content/ContentFixture.h"
 #include "game/cards/CardModel.h"
 #include "game/session/GameSignals.h"
@@ -205,6 +210,82 @@ TEST_F(CardCreationTest, TheDrawnFacesCarryTheirSuitsInk) {
   auto face = model->GetSprite("S7");
   const engine::Color32 corner = face->texture()->GetPixel(int(face->rect().x) + 2, int(face->rect().y) + 80);
   EXPECT_EQ(corner, (engine::Color32{255, 255, 255, 255})) << "white paper at the card's edge";
+}
+
+// A table's cards hold only what they show when set up; each hidden mark is made from the template
+// when first shown, in its template place, and behaves as a made-up mark did: shown, hidden, shown
+// again (the same mark, not a second one).
+TEST_F(CardCreationTest, HiddenMarksAreMadeWhenFirstShownAndKept) {
+  VantrelGames::RegisterUiToolkitContent();  // the marks' widgets, as the client has them
+  auto model = Bound<CardModel>();
+  Create(7);
+  UiCard* card = model->GetCard(51, 7);
+  ASSERT_TRUE(card && card->mRect);
+  engine::GameObject* visual = card->mRect->gameObject();
+  const auto children = [&] {
+    std::vector<std::string> names;
+    for (size_t i = 0; i < visual->ChildCount(); ++i) names.push_back(visual->GetChild(i)->GetName());
+    return names;
+  };
+  EXPECT_EQ(children(), std::vector<std::string>{"LeftIcon"}) << "only the suit icon is shown";
+  EXPECT_FALSE(card->mJockerTag || card->mCardBack || card->mCardHighlight || card->mExpertTipsHighlight);
+  EXPECT_FALSE(card->IsCardHighlighted());
+  EXPECT_FALSE(card->IsExpertCardHighlighted());
+  card->gameObject()->SetActive(true);
+
+  // Shown in an order of their own; each lands where the template has it.
+  struct Mark {
+    const char* name;
+    std::function<void()> show, hide;
+    std::function<engine::GameObject*()> node;
+  };
+  const Mark marks[] = {
+      {"Back", [&] { card->FaceClose(); }, [&] { card->FaceOpen(); }, [&] { return card->mCardBack.Get(); }},
+      {"Glow", [&] { card->HighlightJokerIcon(); }, [&] { card->OnJockerIconHighlightDone(); },
+       [&] { return card->mJocketGlowImage ? card->mJocketGlowImage->gameObject() : nullptr; }},
+      {"Selection", [&] { card->HighlightCard(); }, [&] { card->DeHighlightCard(); },
+       [&] { return card->mCardHighlight.Get(); }},
+      {"ExpertFrame", [&] { card->ExpertTipHighlightCard(); }, [&] { card->ExpertTipDeHighlightCard(); },
+       [&] { return card->mExpertTipsHighlight ? card->mExpertTipsHighlight->gameObject() : nullptr; }},
+  };
+  card->SetAsJockerCard();  // the glow plays over a joker's mark; the joker mark is made with it
+  ASSERT_TRUE(card->mJockerTag);
+  EXPECT_TRUE(card->mJockerTag->gameObject()->activeSelf());
+  EXPECT_EQ(card->mJockerTag->GetSprite(), model->GetJokerSpriteIcon());
+  for (const Mark& m : marks) {
+    m.show();
+    engine::GameObject* made = m.node();
+    ASSERT_TRUE(made) << m.name;
+    EXPECT_EQ(made->GetName(), m.name);
+    EXPECT_TRUE(made->activeInHierarchy()) << m.name << " shown";
+    m.hide();
+    EXPECT_FALSE(made->activeSelf()) << m.name << " hidden";
+    const size_t count = visual->ChildCount();
+    m.show();
+    EXPECT_EQ(m.node(), made) << m.name << " shown again is the same mark";
+    EXPECT_EQ(visual->ChildCount(), count) << m.name;
+    EXPECT_TRUE(made->activeInHierarchy()) << m.name;
+    for (const engine::Graphic* graphic : made->GetComponentsInChildren<engine::Graphic>(true))
+      EXPECT_FALSE(graphic->raycastTarget()) << m.name << ": touches land on the slot";
+  }
+  EXPECT_TRUE(card->IsCardHighlighted());
+  EXPECT_TRUE(card->IsExpertCardHighlighted());
+  EXPECT_EQ(card->mCardBack->ChildCount(), 1u) << "the back comes with its inner part";
+  EXPECT_EQ(card->mCardHighlight->GetComponent<engine::Image>()->color(), (engine::Color{1.0f, 0.85f, 0.1f, 0.35f}))
+      << "as the template has it";
+
+  card->SetAsCloseDeckJockerCard();
+  ASSERT_TRUE(card->mTopDeckIcon && card->mJockerTagCloseDeck);
+  EXPECT_EQ(card->mTopDeckIcon->GetSprite()->name, "SP") << "the suit icon";
+  EXPECT_EQ(card->mJockerTagCloseDeck->GetSprite(), model->GetJokerSpriteIcon());
+  EXPECT_EQ(children(), (std::vector<std::string>{"Selection", "ExpertFrame", "LeftIcon", "TopIcon", "JokerTag",
+                                                  "JokerTagClosedDeck", "Glow", "Back"}))
+      << "the template's drawing order";
+
+  card->ResetCard();
+  for (const char* name : {"Selection", "ExpertFrame", "TopIcon", "JokerTag", "JokerTagClosedDeck", "Back"})
+    EXPECT_FALSE(visual->FindChild(name)->activeSelf()) << name << " hidden again by the reset";
+  EXPECT_FALSE(model->GetCard(50, 7)->mJockerTag) << "another card makes none of them";
 }
 
 TEST_F(CardCreationTest, CreatingATableAgainReplacesItsListAndRoot) {
