@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 #include "engine/core/SceneChanges.h"
 #include "engine/core/Time.h"
@@ -33,10 +34,14 @@ struct Kept {
   // parent's space: a row's corners are then tested as they stand in their parent.
   bool upright = false;
   engine::Vector2 areaLow, areaHigh;
+  // Stands while the slot is worked out again for the same pair and parent rectangle; new (and
+  // never seen in any slot before) otherwise. A row's corners in its parent hold while it stands.
+  uint64_t stamp = 0;
 };
 constexpr size_t kKept = 4;
 Kept gKept[kKept];
 size_t gNextKept = 0;
+uint64_t gLastStamp = 0;
 
 bool SamePair(const Kept& k, const engine::RectTransform& parent, const engine::RectTransform& area, uint64_t tree) {
   return k.parent == &parent && k.area == &area && k.tree == tree;
@@ -68,8 +73,11 @@ const Kept& PlacedForArea(const engine::RectTransform& parent, const engine::Rec
   Kept& k = *slot;
   const engine::RectTransform::Placement parentPlacement = engine::Placements::Of(parent);
   const engine::RectTransform::Placement areaPlacement = engine::Placements::Of(area);
+  const bool sameRows = k.parent == &parent && k.area == &area && k.parentRect == parentPlacement.rect;
+  const uint64_t stamp = sameRows ? k.stamp : ++gLastStamp;
   k = {&parent, &area, tree, placement, transform, frame, areaPlacement.world.Inverse() * parentPlacement.world,
        parentPlacement.rect, areaPlacement.rect};
+  k.stamp = stamp;
   const engine::Affine2& m = k.parentToArea;
   k.upright = m.b == 0 && m.c == 0 && m.a != 0 && m.d != 0;
   if (k.upright) {
@@ -136,6 +144,7 @@ bool UiVisibilityWatcher::TakeCorners(const engine::RectTransform& area, bool on
   if (mLastLook.tree == tree && mLastLook.placement == engine::SceneChanges::Placement() &&
       mLastLook.transform == engine::SceneChanges::Transform() && mLastLook.area == &area)
     return false;
+  mQuick.tree = ~uint64_t(0);
   RowInParent& in = mInParent;
   if (in.tree != tree || in.row != row) {
     const engine::GameObject* node = row->gameObject();
@@ -177,7 +186,27 @@ bool UiVisibilityWatcher::TakeCorners(const engine::RectTransform& area, bool on
   }
   // What the shared map was worked out under: a move after it, in this frame, is seen next frame.
   mLastLook = {tree, kept.placement, kept.transform, &area};
+  // A row that is a canvas of its own is placed again at every look.
+  if (!in.ownCanvas) {
+    mQuick = {tree, &kept, kept.stamp, row, in.rowChanges, {}};
+    std::copy(std::begin(in.corners), std::end(in.corners), mQuick.corners);
+  }
   return true;
+}
+
+int UiVisibilityWatcher::QuickVisibility(const engine::RectTransform* area, int index) const {
+  const Quick& q = mQuick;
+  // A tree count that stands means a look filled mQuick under it (the slot is set then).
+  if (q.tree != engine::SceneChanges::Tree()) return -1;
+  const Kept& kept = *static_cast<const Kept*>(q.kept);
+  if (kept.stamp != q.stamp || kept.area != area || !kept.upright || kept.tree != q.tree ||
+      kept.placement != engine::SceneChanges::Placement() || kept.transform != engine::SceneChanges::Transform() ||
+      q.row->changes() != q.rowChanges)
+    return -1;
+  const auto inside = [&kept](engine::Vector2 p) {
+    return p.x >= kept.areaLow.x && p.x <= kept.areaHigh.x && p.y >= kept.areaLow.y && p.y <= kept.areaHigh.y;
+  };
+  return inside(q.corners[kTopLeft]) || inside(q.corners[index]) ? 1 : 0;
 }
 
 bool UiVisibilityWatcher::CornerInsideTurned(int index) const {
@@ -186,8 +215,9 @@ bool UiVisibilityWatcher::CornerInsideTurned(int index) const {
   return mAreaRect.Contains(mToArea.Apply(mTested[index]));
 }
 
-void UiVisibilityWatcher::Evaluate() {
-  const bool visible = ComputeVisibility();
+void UiVisibilityWatcher::Evaluate() { Settle(ComputeVisibility()); }
+
+void UiVisibilityWatcher::Settle(bool visible) {
   if (mVisibilityStatus && *mVisibilityStatus == visible) return;
   mVisibilityStatus = visible;
   if (!mSkipped) {
@@ -225,7 +255,14 @@ bool UiVisibilityChangeNotify::ComputeVisibility() {
   return false;
 }
 
-void UiVisibilityChangeNotifyMasked::OnUpdate() { Evaluate(); }
+void UiVisibilityChangeNotifyMasked::OnUpdate() {
+  const int quick = QuickVisibility(_MaskedRectTransform.Get(),
+                                    _ScrollDirection == ScrollDirection::Vertical ? kBottomLeft : kBottomRight);
+  if (quick < 0)
+    Evaluate();
+  else
+    Settle(quick != 0);
+}
 
 bool UiVisibilityChangeNotifyMasked::ComputeVisibility() {
   const engine::RectTransform* area = _MaskedRectTransform.Get();

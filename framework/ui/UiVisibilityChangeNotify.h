@@ -14,7 +14,9 @@
 // the map from that parent to the area, worked out by the frame's first look (a parent moved by an
 // update later in the frame is seen from the next frame); each row keeps its corners in its
 // parent's space while it and its parent's rectangle stay as they were, so a scroll tests them
-// through that one map; and while nothing in the scene has moved, a row is not tested again.
+// through that one map (a row whose tree, own count and shared map stand is tested from its kept
+// corners alone, without placing anything); and while nothing in the scene has moved, a row is not
+// tested again.
 // Neither allocates while it watches.
 // Main thread only.
 #include <cstdint>
@@ -59,6 +61,13 @@ protected:
   // The visibility test for the watcher's area and axis.
   virtual bool ComputeVisibility() = 0;
   void Evaluate();
+  // Records `visible` and tells it when it is a change (never the first state found).
+  void Settle(bool visible);
+  // For a masked row each frame: whether its corner `index` or its top-left corner lies inside
+  // `area`, from the corners and the shared map of the last look, when nothing that placed them has
+  // changed since (the tree, the row's own count, the map's slot and the scene's counts); -1 when
+  // the row must be looked at again (TakeCorners).
+  int QuickVisibility(const engine::RectTransform* area, int index) const;
 
   engine::Handle<engine::RectTransform> mRectTransform;
 
@@ -85,7 +94,6 @@ private:
   // The corner of `mTested` inside the area, for maps that are not upright.
   bool CornerInsideTurned(int index) const;
 
-  std::optional<bool> mVisibilityStatus;
   bool mSkipped = false;
   // On the screen through a camera; otherwise in the space `mToArea` maps into the area's.
   engine::Vector2 mCorners[4];
@@ -104,6 +112,22 @@ private:
   RowInParent mInParent;
   // The shared map this watcher used last (a slot of a small table), tried first at the next look.
   const void* mKeptHint = nullptr;
+
+  // What QuickVisibility reads, kept together (it runs for every row every frame): the last look
+  // through an upright shared map, with the tree count it stands under (the row, its parent and no
+  // camera), the slot and the slot's stamp (the pair and parent rectangle it was worked out for),
+  // the row's count, and its corners in its parent's space.
+  struct Quick {
+    uint64_t tree = ~uint64_t(0);
+    const void* kept = nullptr;
+    uint64_t stamp = 0;
+    const engine::RectTransform* row = nullptr;
+    uint64_t rowChanges = 0;
+    engine::Vector2 corners[4];
+  };
+  Quick mQuick;
+  // Next to mQuick, which settles it every frame.
+  std::optional<bool> mVisibilityStatus;
 };
 
 class UiVisibilityChangeNotify : public UiVisibilityWatcher {

@@ -103,6 +103,7 @@ TEST_F(Watchers, RowsOfAMovingContentNodeReportInTheFrameAfterEachMove) {
 TEST_F(Watchers, AStillRowIsTestedAgainWhenWhatPlacesItChanges) {
   struct List {
     engine::RectTransform *area, *content, *row, *elsewhere;
+    UiVisibilityChangeNotifyMasked* watcher;
   };
   struct Case {
     const char* what;
@@ -123,8 +124,11 @@ TEST_F(Watchers, AStillRowIsTestedAgainWhenWhatPlacesItChanges) {
       {"the content scrolled", [](List& l) { l.content->SetAnchoredPosition({0, 300}); }, false},
       {"the content scaled up", [](List& l) { l.content->SetLocalScale({1, 3, 1}); }, false},
       {"the content turned over", [](List& l) { l.content->SetLocalEulerAngles({0, 0, 180}); }, false},
+      // About its bottom-left corner, swinging the row out to the area's left.
+      {"the content turned a quarter", [](List& l) { l.content->SetLocalEulerAngles({0, 0, 90}); }, false},
       {"the row moved to another list", [](List& l) { l.row->gameObject()->SetParent(l.elsewhere->gameObject()); }, false},
       {"the area shrank below the row", [](List& l) { l.area->SetSizeDelta({200, 100}); }, false},
+      {"the watcher took another area", [](List& l) { l.watcher->_MaskedRectTransform = l.elsewhere; }, false},
   };
   for (const Case& c : cases) {
     heard.clear();
@@ -137,6 +141,7 @@ TEST_F(Watchers, AStillRowIsTestedAgainWhenWhatPlacesItChanges) {
     l.row->SetAnchorMax({0, 1});
     auto* watcher = l.row->gameObject()->AddComponent<UiVisibilityChangeNotifyMasked>();
     watcher->_MaskedRectTransform = l.area;
+    l.watcher = watcher;
     Listen(watcher);
     RunFor(0.3, 0.1);
     ASSERT_TRUE(watcher->pIsVisible()) << c.what;
@@ -146,6 +151,33 @@ TEST_F(Watchers, AStillRowIsTestedAgainWhenWhatPlacesItChanges) {
     EXPECT_EQ(heard.size(), c.seen ? 0u : 1u) << c.what;
     E().DestroyImmediate(l.area->gameObject());
     E().DestroyImmediate(l.elsewhere->gameObject());
+  }
+}
+
+// More lists scrolling under one area than the watchers keep shared maps for: each row is still
+// tested against its own list's content, however the lists take turns at the kept maps.
+TEST_F(Watchers, ManyListsUnderOneAreaEachSeeTheirOwnContent) {
+  constexpr int kLists = 7;
+  engine::RectTransform* area = Placed("Area", canvas, {100, 100}, {200, 200});
+  std::vector<engine::RectTransform*> contents;
+  std::vector<UiVisibilityChangeNotifyMasked*> rows;
+  for (int i = 0; i < kLists; ++i) {
+    contents.push_back(Placed("Content", area, {0, 0}, {200, 200}));
+    engine::RectTransform* row = Placed("Row", contents.back(), {10, 10}, {100, 40});
+    auto* watcher = row->gameObject()->AddComponent<UiVisibilityChangeNotifyMasked>();
+    watcher->_MaskedRectTransform = area;
+    rows.push_back(watcher);
+  }
+  Step();
+  // Each frame scrolls every list, every other one out of the area and the rest back into it, the
+  // other way round from the frame before.
+  for (int frame = 0; frame < 12; ++frame) {
+    const auto shown = [frame](int list) { return (frame + list) % 2 == 0; };
+    for (int i = 0; i < kLists; ++i)
+      contents[size_t(i)]->SetAnchoredPosition({0, shown(i) ? float(frame) : 400.0f + float(frame)});
+    Step();
+    for (int i = 0; i < kLists; ++i)
+      EXPECT_EQ(rows[size_t(i)]->pIsVisible(), shown(i)) << "frame " << frame << ", list " << i;
   }
 }
 
