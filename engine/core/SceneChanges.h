@@ -14,11 +14,12 @@
 //                sprite, type, fill or material, a material's texture offsets, a texture's pixels,
 //                a raw image's texture or the part of it shown, a label's text, style or alignment,
 //                whether a mask shows its graphic, a canvas group's alpha. With the counts above it
-//                covers all the renderer draws: while none moved, the picture stands. The only
-//                count that may be noted off the main thread (a texture decoded on the content
-//                worker).
+//                covers all the renderer draws: while none moved, the picture stands.
 // Whether a graphic or a canvas group takes pointer hits is a plain field and is not counted.
-// Main thread only.
+// Reading the counts and every Note...() call are main thread only, except NoteLookAnyThread(): a
+// change of look made where the thread is not known (a texture's pixels, which the content worker
+// decodes). Main-thread notes bump plain counters, so the changes made every frame (a scrolling
+// texture's offset, a fading colour) cost no atomic add; Look() adds the two kinds of notes up.
 #include <atomic>
 #include <cstdint>
 
@@ -29,20 +30,22 @@ public:
   static uint64_t Tree() { return sTree; }
   static uint64_t Placement() { return sPlacement; }
   static uint64_t Transform() { return sTransform; }
-  static uint64_t Look() { return sLook.load(std::memory_order_relaxed); }
+  static uint64_t Look() { return sLook + sLookAnyThread.load(std::memory_order_relaxed); }
   static void NoteTree() {
     ++sTree;
     ++sPlacement;
   }
   static void NotePlacement() { ++sPlacement; }
   static void NoteTransform() { ++sTransform; }
-  static void NoteLook() { sLook.fetch_add(1, std::memory_order_relaxed); }
+  static void NoteLook() { ++sLook; }
+  static void NoteLookAnyThread() { sLookAnyThread.fetch_add(1, std::memory_order_relaxed); }
 
 private:
   static inline uint64_t sTree = 0;
   static inline uint64_t sPlacement = 0;
   static inline uint64_t sTransform = 0;
-  static inline std::atomic<uint64_t> sLook = 0;
+  static inline uint64_t sLook = 0;
+  static inline std::atomic<uint64_t> sLookAnyThread = 0;
 };
 
 }  // namespace engine

@@ -62,7 +62,7 @@ bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
   mPixels.assign(decoded, decoded + size_t(w) * size_t(h) * 4);
   stbi_image_free(decoded);
   ++mRevision;
-  SceneChanges::NoteLook();
+  SceneChanges::NoteLookAnyThread();
   return true;
 }
 
@@ -74,7 +74,7 @@ void Texture2D::Fill(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     mPixels[i + 3] = a;
   }
   ++mRevision;
-  SceneChanges::NoteLook();
+  SceneChanges::NoteLookAnyThread();
 }
 
 size_t Texture2D::Offset(int x, int y) const {
@@ -137,7 +137,7 @@ bool Texture2D::SetPixels32(std::span<const Color32> colours) {
 void Texture2D::Apply(bool makeNoLongerReadable) {
   if (makeNoLongerReadable) mReadable = false;
   ++mRevision;
-  SceneChanges::NoteLook();
+  SceneChanges::NoteLookAnyThread();
 }
 
 void Texture2D::Destroy() {
@@ -146,7 +146,7 @@ void Texture2D::Destroy() {
   mHeight = 0;
   mDestroyed = true;
   ++mRevision;
-  SceneChanges::NoteLook();
+  SceneChanges::NoteLookAnyThread();
 }
 
 Texture2DArray::Texture2DArray(int width, int height, int depth, TextureFormat format, bool mipChain)

@@ -25,14 +25,6 @@ void Transform::SetLocalEulerAngles(Vector3 e) {
   SceneChanges::NoteTransform();
 }
 
-void Transform::SetLocalEulerAngles(Vector3 e, float cosineZ, float sineZ) {
-  mLocalEuler = e;
-  mCosZ = cosineZ;
-  mSinZ = sineZ;
-  NoteChange();
-  SceneChanges::NoteTransform();
-}
-
 Affine2 Transform::LocalToParent() const {
   const Vector3 p = localPosition();
   return LocalToParentAt({p.x, p.y});

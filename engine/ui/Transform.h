@@ -34,7 +34,14 @@ public:
   void SetLocalEulerAngles(Vector3 e);
   // The same, for a caller that has the cosine and sine of `e.z` at hand (a spinner reading them
   // from a table): they are kept as given.
-  void SetLocalEulerAngles(Vector3 e, float cosineZ, float sineZ);
+  // Inline, so a spinner that sets it every frame hands the angles over in registers.
+  void SetLocalEulerAngles(Vector3 e, float cosineZ, float sineZ) {
+    mLocalEuler = e;
+    mCosZ = cosineZ;
+    mSinZ = sineZ;
+    NoteChange();
+    SceneChanges::NoteTransform();
+  }
   // World rotation: the Euler angles of this node and its ancestors added up (the flat UI turns
   // about z only, where angles add); setting it sets the local angles that give it.
   Vector3 eulerAngles() const;

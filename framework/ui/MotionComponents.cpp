@@ -84,7 +84,9 @@ void ObFloat::TakeStart() {
 
 void ObFloat::Place(engine::Vector3 p) {
   if (!mTransform) return;
-  if (_Relative)
+  // A node without a transform above it is placed in the world by its local position: set that
+  // directly, without looking for the parent's map twice.
+  if (_Relative || !mTransform->parent())
     mTransform->SetLocalPosition(p);
   else
     mTransform->SetPosition(p);
@@ -104,8 +106,10 @@ void ObFloat::OnUpdate() {
     const float turns = speed * t;
     return start - CosineOfTurn(turns - std::floor(turns)) * distance;
   };
-  Place({axis(mStartPosition.x, _Speed.x, _Distance.x), axis(mStartPosition.y, _Speed.y, _Distance.y),
-         axis(mStartPosition.z, _Speed.z, _Distance.z)});
+  const float x = axis(mStartPosition.x, _Speed.x, _Distance.x);
+  const float y = axis(mStartPosition.y, _Speed.y, _Distance.y);
+  const float z = axis(mStartPosition.z, _Speed.z, _Distance.z);
+  Place({x, y, z});
 }
 
 void ObFloat::ResetState() {
@@ -143,12 +147,13 @@ void ObRotate::OnUpdate() {
   // Kept within a turn: the node stands the same, and its sine and cosine stay cheap and exact
   // however long it spins.
   const auto turn = [](float degrees) { return degrees >= 0 && degrees < 360 ? degrees : degrees - 360 * std::floor(degrees / 360); };
-  const engine::Vector3 e = mTransform->localEulerAngles() + _Speed * engine::Time::deltaTime();
-  const engine::Vector3 turned{turn(e.x), turn(e.y), turn(e.z)};
+  const float dt = engine::Time::deltaTime();
+  const engine::Vector3 e = mTransform->localEulerAngles();
+  const float z = turn(e.z + _Speed.z * dt);
   // The z turn's cosine and sine from the table, as a fraction of a turn.
   float cosine = 1, sine = 0;
-  CosineAndSineOfTurn(turned.z / 360, cosine, sine);
-  mTransform->SetLocalEulerAngles(turned, cosine, sine);
+  CosineAndSineOfTurn(z / 360, cosine, sine);
+  mTransform->SetLocalEulerAngles({turn(e.x + _Speed.x * dt), turn(e.y + _Speed.y * dt), z}, cosine, sine);
 }
 
 // ---- ObjectRotator ----

@@ -18,11 +18,11 @@ void UiScrollUV::OnCreate() {
 }
 
 void UiScrollUV::Update() {
-  const float dt = _UseUnscaledTime ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
-  if (_Direction == ScrollDirection::Vertical)
-    mTexOffset.y += dt * _Speed;
-  else
-    mTexOffset.x += dt * _Speed;
+  const float step = (_UseUnscaledTime ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime()) * _Speed;
+  // Worked out whole and stored once: the offset is read back as a pair at the end.
+  const engine::Vector2 offset = _Direction == ScrollDirection::Vertical ? engine::Vector2{mTexOffset.x, mTexOffset.y + step}
+                                                                         : engine::Vector2{mTexOffset.x + step, mTexOffset.y};
+  mTexOffset = offset;
   engine::Image* image = _Image.Get();
   if (!image) return;
   if (!image->material()) image->SetMaterial(std::make_shared<engine::Material>("UiScrollUV"));
@@ -31,7 +31,7 @@ void UiScrollUV::Update() {
     mSlot = material->TextureOffsetSlot(_PropertyName);
     mSlotMaterial = material;
   }
-  material->SetTextureOffsetAt(mSlot, mTexOffset);
+  material->SetTextureOffsetAt(mSlot, offset);
 }
 
 // ---- UiShinyEffect ----
