@@ -145,6 +145,11 @@ bool RetestMoved(HitMemo& memo, Graphic*& hit) {
   static std::vector<const GameObject*> tested;
   tested.clear();
   HitTest::WayDown way;
+  // The layer of the last moved node's parent, and whether it is hit-tested: the siblings a layout
+  // moved together are drawn in the same one (none of them is a layer of its own, see below).
+  const GameObject* layerParent = nullptr;
+  int parentLayer = -1;
+  bool parentRaycasts = false;
   const bool known = RectChanges::Since(memo.placement, [&](const RectTransform& rect) {
     const GameObject* node = rect.gameObject();
     if (!node) return true;
@@ -156,8 +161,13 @@ bool RetestMoved(HitMemo& memo, Graphic*& hit) {
       if (IsUnder(node, tested[i - 1])) return true;
     tested.push_back(node);
     // A layer below the hit's, or one not hit-tested, gives no hit over it.
-    const int index = LayerOf(node);
-    if (index < 0 || index < bestLayer || !Raycasts(*layers[size_t(index)])) return true;
+    if (const GameObject* parent = node->GetParent(); !parent || parent != layerParent) {
+      layerParent = parent;
+      parentLayer = LayerOf(node);
+      parentRaycasts = parentLayer >= 0 && Raycasts(*layers[size_t(parentLayer)]);
+    }
+    const int index = parentLayer;
+    if (index < 0 || index < bestLayer || !parentRaycasts) return true;
     Graphic* found = HitTest::RaycastSubtree(*layers[size_t(index)], *node, memo.position, memo.inputs, &way);
     if (found && (index > bestLayer || !best || DrawnAfter(*found, *best))) {
       best = found;

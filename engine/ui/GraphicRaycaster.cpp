@@ -27,20 +27,32 @@ bool Enter(const GameObject& node, const Canvas& layer, Vector2 world, const Rec
            HitInputs* inputs, Entered& out) {
   if (!node.activeInHierarchy()) return false;
   // One pass over the node's components finds what the hit test needs of them (the first of each).
+  // A component is at most one of these kinds (each derives from Component alone): once its kind
+  // is found, the others are not asked.
   const Canvas* own = nullptr;
   bool masked = false;
   for (const auto& c : node.Components()) {
-    if (!own) own = ComponentCast<const Canvas>(c);
-    if (!out.rect) out.rect = ComponentCast<const RectTransform>(c);
-    if (inputs)
-      if (const auto* t = ComponentCast<const Transform>(c)) inputs->Note(*t);
-    masked = masked || ComponentCast<const RectMask2D>(c);
-    out.graphics = out.graphics || ComponentCast<const Graphic>(c);
+    if (const auto* t = ComponentCast<const Transform>(c)) {
+      if (!out.rect) out.rect = ComponentCast<const RectTransform>(t);
+      if (inputs) inputs->Note(*t);
+      continue;
+    }
+    if (!out.graphics && ComponentCast<const Graphic>(c)) {
+      out.graphics = true;
+      continue;
+    }
+    if (const auto* canvas = ComponentCast<const Canvas>(c)) {
+      if (!own) own = canvas;
+      continue;
+    }
     // A group that lets hits through hides its whole subtree from them.
-    if (const auto* group = ComponentCast<const CanvasGroup>(c); group && group->enabled()) {
+    if (const auto* group = ComponentCast<const CanvasGroup>(c)) {
+      if (!group->enabled()) continue;
       if (inputs) inputs->Note(*group);
       if (!group->blocksRaycasts) return false;
+      continue;
     }
+    masked = masked || ComponentCast<const RectMask2D>(c);
   }
   // A nested canvas that sorts on its own is hit as its own layer; a disabled one shows nothing to hit.
   if (own && own != &layer && (own->overrideSorting() || !own->enabled())) return false;
@@ -104,14 +116,16 @@ Graphic* HitTest::RaycastSubtree(const Canvas& layer, const GameObject& node, Ve
                                  WayDown* way) {
   const GameObject* root = layer.gameObject();
   const GameObject* parent = &node == root ? nullptr : node.GetParent();
-  const Vector2 world = WorldPoint(layer, screen);
+  Vector2 world;
   Entered at;
   bool placed = false;  // whether `at` holds a parent's placement for the next node down
-  if (way && parent && way->parent == parent && way->layer == &layer && way->world == world) {
+  if (way && parent && way->parent == parent && way->layer == &layer && way->screen == screen) {
     if (!way->open) return nullptr;
+    world = way->world;
     placed = way->placed;
     at.place = {way->placeWorld, way->placeRect};
   } else {
+    world = WorldPoint(layer, screen);
     // The nodes from the layer's root down to the node's parent, kept between calls.
     static std::vector<const GameObject*> above;
     above.clear();
@@ -127,7 +141,7 @@ Graphic* HitTest::RaycastSubtree(const Canvas& layer, const GameObject& node, Ve
       placed = next.rect != nullptr;
       at = next;
     }
-    if (way && parent) *way = {&layer, parent, world, open, placed, at.place.world, at.place.rect};
+    if (way && parent) *way = {&layer, parent, screen, world, open, placed, at.place.world, at.place.rect};
     if (!open) return nullptr;
   }
   Graphic* top = nullptr;

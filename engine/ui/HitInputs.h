@@ -66,7 +66,7 @@ namespace HitTest {
 struct WayDown {
   const Canvas* layer = nullptr;
   const GameObject* parent = nullptr;  // none kept while null
-  Vector2 world;
+  Vector2 screen, world;
   bool open = false;    // whether a hit can go below the parent at all
   bool placed = false;  // whether the parent's placement follows
   Affine2 placeWorld;

@@ -60,16 +60,28 @@ void CalculateInput(GameObject& node, int axis) {
 
 // The node's own controllers place and size it and its children (own-size controllers first).
 void SetOwnLayout(GameObject& node, int axis) {
-  for (int ownFirst = 1; ownFirst >= 0; --ownFirst) {
-    for (const auto& c : node.Components()) {
-      if (!Usable(*c)) continue;
-      auto* controller = ComponentCast<ILayoutController>(c);
-      if (!controller || controller->ControlsOwnSize() != bool(ownFirst)) continue;
-      if (axis == 0)
-        controller->SetLayoutHorizontal();
+  const auto run = [axis](ILayoutController& controller) {
+    if (axis == 0)
+      controller.SetLayoutHorizontal();
+    else
+      controller.SetLayoutVertical();
+  };
+  // Most nodes have no controller, or only one kind: the others are looked for only when there are.
+  bool others = false;
+  for (const auto& c : node.Components()) {
+    if (!Usable(*c)) continue;
+    if (auto* controller = ComponentCast<ILayoutController>(c)) {
+      if (controller->ControlsOwnSize())
+        run(*controller);
       else
-        controller->SetLayoutVertical();
+        others = true;
     }
+  }
+  if (!others) return;
+  for (const auto& c : node.Components()) {
+    if (!Usable(*c)) continue;
+    if (auto* controller = ComponentCast<ILayoutController>(c); controller && !controller->ControlsOwnSize())
+      run(*controller);
   }
 }
 

@@ -86,7 +86,11 @@ const std::string& Text::Markup() const {
 }
 
 float Text::preferredWidth() const {
-  if (mPreferredWidth < 0) mPreferredWidth = TextShaper::Measure(Markup(), mStyle, -1).x;
+  if (mPreferredWidth < 0) {
+    const Vector2 unwrapped = TextShaper::Measure(Markup(), mStyle, -1);
+    mPreferredWidth = unwrapped.x;
+    mUnwrappedHeight = unwrapped.y;
+  }
   return mPreferredWidth;
 }
 
@@ -94,7 +98,11 @@ float Text::preferredHeight() const {
   const RectTransform* rect = rectTransform();
   const float width = mWrap == HorizontalWrapMode::Wrap && rect ? rect->rect().width : 0;
   if (width != mHeightAtWidth) {
-    mPreferredHeight = TextShaper::Measure(Markup(), mStyle, width).y;
+    // Text as wide as its box or narrower breaks no line there: its height is the unwrapped one,
+    // measured with its width, and it is not looked up again at every width a layout gives it.
+    const float unwrappedWidth = preferredWidth();
+    mPreferredHeight = width <= 0 || width >= unwrappedWidth ? mUnwrappedHeight
+                                                             : TextShaper::Measure(Markup(), mStyle, width).y;
     mHeightAtWidth = width;
   }
   return mPreferredHeight;

@@ -68,6 +68,7 @@ private:
   mutable std::string mMarkup;
   mutable bool mMarkupValid = false;
   mutable float mPreferredWidth = -1;
+  mutable float mUnwrappedHeight = 0;  // with mPreferredWidth
   mutable float mHeightAtWidth = -1;
   mutable float mPreferredHeight = 0;
 };

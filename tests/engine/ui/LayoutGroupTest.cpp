@@ -344,6 +344,14 @@ TEST_F(LayoutGroups, OneChangedElementEndsWhereAWholeLayoutPutsIt) {
          nodes[1]->gameObject()->SetActive(true);
          labels[2]->SetText("One");
        }},
+      // A wrapped label keeps no height when a sibling's change narrows it: it wraps into more lines.
+      {"an item wider narrows a wrapped label in its row, which grows taller",
+       [&] {
+         labels[2]->SetText("a long label that wraps onto more lines when its row narrows");
+         engine::Canvas::ForceUpdateCanvases();
+         items[6]->SetPreferredWidth(420);
+       }},
+      {"the item narrower again widens the label, which grows shorter", [&] { items[6]->SetPreferredWidth(60); }},
       {"a row re-ordered, then an item wider and taller",
        [&] {
          nodes[1]->gameObject()->SetSiblingIndex(2);

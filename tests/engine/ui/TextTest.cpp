@@ -104,6 +104,29 @@ TEST_F(Labels, FitterSizesALabelToItsTextAndTextChangesAreAnnounced) {
   EXPECT_EQ(announced, 1);
 }
 
+// A label's height at a width is the text measured wrapped at that width, whether or not it is
+// looked up there: as wide as its box or wider, the text is measured no more.
+TEST_F(Labels, HeightAtEachWidthIsTheTextWrappedThere) {
+  const char* texts[] = {"Row 0 ಕನ್ನಡ", "one two three four five six seven eight", "first\nsecond line",
+                         "<b>Bold</b> and <size=30>large</size> words", "trailing spaces   ", "हिन्दी तెలుగు"};
+  const float widthsOfText[] = {2.0f, 1.0f, 0.999f, 0.5f, 0.2f};
+  for (const char* text : texts) {
+    engine::Text* label = Label(text);
+    const float unwrapped = label->preferredWidth();
+    for (const float part : widthsOfText) {
+      SCOPED_TRACE(std::string(text) + " at " + std::to_string(part) + " of its width");
+      label->rectTransform()->SetSizeDelta({unwrapped * part, 50});
+      const unsigned long measured = engine::TextShaper::MeasureCount();
+      const float height = label->preferredHeight();
+      if (part >= 1) EXPECT_EQ(engine::TextShaper::MeasureCount(), measured);
+      EXPECT_EQ(height, engine::TextShaper::Measure(label->Markup(), label->Style(), unwrapped * part).y);
+    }
+    // Running over its box, a label is as high as its unwrapped text.
+    label->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    EXPECT_EQ(label->preferredHeight(), engine::TextShaper::Measure(label->Markup(), label->Style(), -1).y);
+  }
+}
+
 TEST_F(Labels, ATextMeasuredBeforeIsNotMeasuredAgain) {
   engine::Text* label = Label("Waiting for players");
   const float waiting = label->preferredWidth();
