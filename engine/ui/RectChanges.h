@@ -3,7 +3,8 @@
 // engine/core/SceneChanges.h), so that what was worked out from the placements can look again at
 // only the subtrees that moved. Holds the last `kKept` changes; other placement changes (a canvas's
 // mode, order or scale, the screen's size, the tree) are counted but not noted here, so that a
-// reader can tell when not every change since its count is known. Main thread only.
+// reader can tell when not every change since its count is known. Noted() counts the noted changes,
+// so the placement count less it counts the others. Main thread only.
 #include <array>
 #include <cstdint>
 
@@ -21,7 +22,10 @@ public:
   static void Note(const RectTransform& rect) {
     const uint64_t count = SceneChanges::Placement();
     sChanges[count % kKept] = {count, &rect};
+    ++sNoted;
   }
+  // The rectangle changes noted so far.
+  static uint64_t Noted() { return sNoted; }
   // Calls `fn(const RectTransform&)` for each rectangle changed since the placement count was
   // `since`, while it returns true. False when it stopped, or when a change since then was not a
   // noted rectangle's (or was noted too long ago to be kept): nothing was called for it.
@@ -42,6 +46,7 @@ private:
     const RectTransform* rect = nullptr;
   };
   static std::array<Change, kKept> sChanges;
+  static inline uint64_t sNoted = 0;
 };
 
 inline std::array<RectChanges::Change, RectChanges::kKept> RectChanges::sChanges{};

@@ -183,22 +183,37 @@ TEST_F(Motion, ASpinnerRestsWhileItsNodeIsOffTheScreen) {
   EXPECT_FALSE(spin->IsVisible());
 }
 
-// A spinner at rest off the screen in a still scene is found again by whatever brings it back:
-// the screen, its canvas or a node above it.
+// A spinner at rest off the screen is found again by whatever brings it back: the screen, its
+// canvas or a node above it, in a still scene or while another node moves every frame beside it
+// (the frames then check the watched nodes, placing again only those that could have moved).
 TEST_F(Motion, ASpinnerAtRestOffTheScreenSeesWhatBringsItBack) {
   struct Case {
     const char* what;
     std::function<void(engine::Canvas&, engine::RectTransform& holder)> change;
+    bool busy = false;  // a floater beside the holder moves every frame
   };
   const Case cases[] = {
       {"the screen grew", [](engine::Canvas&, engine::RectTransform&) { engine::Screen::SetResolution(1600, 900); }},
       {"the canvas scaled down", [](engine::Canvas& c, engine::RectTransform&) { c.SetScaleFactor(0.5f); }},
       {"the node above it moved", [](engine::Canvas&, engine::RectTransform& h) { h.SetAnchoredPosition({-500, 0}); }},
+      {"the screen grew, beside a floater",
+       [](engine::Canvas&, engine::RectTransform&) { engine::Screen::SetResolution(1600, 900); }, true},
+      {"the canvas scaled down, beside a floater", [](engine::Canvas& c, engine::RectTransform&) { c.SetScaleFactor(0.5f); },
+       true},
+      {"the node above it moved, beside a floater",
+       [](engine::Canvas&, engine::RectTransform& h) { h.SetAnchoredPosition({-500, 0}); }, true},
+      {"the node above it scaled down, beside a floater",
+       [](engine::Canvas&, engine::RectTransform& h) { h.SetLocalScale({0.5f, 0.5f, 1}); }, true},
   };
   for (const Case& c : cases) {
     engine::Screen::Reset();
     engine::Canvas* own = RootCanvas("Own");
     engine::RectTransform* holder = Placed("Holder", RectOf(own), {0, 0}, {10, 10});
+    if (c.busy) {
+      auto* floater = Placed("Floater", RectOf(own), {200, 200}, {10, 10})->gameObject()->AddComponent<ObFloat>();
+      floater->_Speed = {0, 1, 0};
+      floater->_Distance = {0, 10, 0};
+    }
     // 1,400 from the left edge: off a 1,280-wide screen.
     engine::RectTransform* wheel = Placed("Wheel", holder, {1400, 300}, {100, 100});
     auto* spin = wheel->gameObject()->AddComponent<ObRotate>();
