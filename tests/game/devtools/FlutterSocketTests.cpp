@@ -89,12 +89,12 @@ TEST_F(FlutterSocketTest, FramesThatArriveTogetherAreHandledOnePerFrameInArrival
       this, [&](std::shared_ptr<const SM_JOINED_TABLE> t) { heard.push_back("joined " + std::to_string(t->tables->size())); }));
   Bound<SigJoinTournamentsResult>()->AddListener(SigJoinTournamentsResult::Listener::Bind(
       this, [&](std::shared_ptr<const SM_JOIN_TOURNAMENT_RESULT> r) { heard.push_back("result " + *r->result); }));
-  // Whatever the connection raised so far is handled first, so that the wait below counts only the two frames.
-  Step(0);
   server.Act(0, {WsAction::Send(R"({"type":"sm-joined-tables","tables":[{"tableId":5,"gameserverIp":"gs1"}]})"),
                  WsAction::Send(R"({"type":"sm-join-tournament-result","tournamentId":3,"result":"SUCCESS"})")});
-  // Both have come before the frame runs.
-  ASSERT_TRUE(engine::WebSocket::WaitForEvents(std::chrono::seconds(10), 2));
+  // Both have come before the frame runs. (Counting the network's queued events would not tell: it
+  // holds every connection's events, the confirmation of the login's write among them.)
+  ASSERT_TRUE(AwaitBetweenFrames([&] { return client->QueuedFrames() == 2; }));
+  EXPECT_TRUE(heard.empty());
   Step(0);
   EXPECT_EQ(heard, std::vector<std::string>{"joined 1"});
   EXPECT_EQ(client->QueuedFrames(), 1u);
@@ -245,9 +245,8 @@ TEST_F(FlutterSocketTest, BadFramesAreDroppedByLengthAndAFloodClosesTheConnectio
   // More frames than the queue holds arrive before a frame runs: the connection closes.
   std::vector<WsAction> flood(FlutterSocket::kMaxQueuedFrames + 10, WsAction::Send(R"({"type":"sm-something"})"));
   server.Act(0, flood);
-  ASSERT_TRUE(engine::WebSocket::WaitForEvents(std::chrono::seconds(10), FlutterSocket::kMaxQueuedFrames + 1));
+  ASSERT_TRUE(AwaitBetweenFrames([&] { return mLogs.Contains("the lobby floods, closing"); }));
   Step(0);
-  EXPECT_TRUE(mLogs.Contains("the lobby floods, closing"));
   EXPECT_FALSE(client->webSocket);
   EXPECT_TRUE(server.WaitForEnd(0));
 }

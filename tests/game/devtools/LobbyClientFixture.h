@@ -3,6 +3,7 @@
 // test user whose environment names the fake, the framework's bindings with the lobby's signals
 // beside them (the game's own flows are left out, so host messages stop at the signal), and the
 // lobby client on its own object.
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -96,6 +97,18 @@ protected:
     while (!done() && std::chrono::steady_clock::now() < giveUp) {
       engine::WebSocket::WaitForEvents(std::chrono::milliseconds(20));
       Step(0);
+    }
+    return done();
+  }
+
+  // Raises the network's events without running a frame until `done` holds: frames the lobby sent
+  // reach the client's queue and wait there, unhandled, for the next frame.
+  template <class Pred>
+  bool AwaitBetweenFrames(Pred done) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < giveUp) {
+      engine::WebSocket::WaitForEvents(std::chrono::milliseconds(20));
+      engine::WebSocket::DrainEvents();
     }
     return done();
   }
