@@ -24,6 +24,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiRenderer.h"
 #include "framework/content/UiLoadingScreen.h"
@@ -453,13 +454,16 @@ TEST_F(HandArrangementTest, TheGroupButtonGroupsTheSelectionInRankOrderUpToSixGr
 }
 
 // A hand of 14 cards (13 and the card drawn) stays on a 1280-pixel screen in every number of groups
-// the table allows: the rightmost card, often the one just drawn, must not run off the edge.
+// the table allows: the rightmost card, often the one just drawn, must not run off the edge, and
+// neither may a group's label under its cards, also when the last group holds a single card.
 TEST_F(HandArrangementTest, AFourteenCardHandInUpToSixGroupsStaysOnTheScreen) {
   const std::vector<Groups> hands = {
       {{0, 4, 8, 12}, {1, 5, 9, 13}, {2, 6, 10, 14}, {3, 7}},
       {{0, 4, 8, 12}, {1, 5, 9}, {2, 6, 10}, {3, 7}, {11, 15}},
       {{0, 4, 8}, {1, 5, 9}, {2, 6}, {10, 14}, {3, 7}, {11, 15}},
       {{0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48}, {1}},
+      {{0, 4, 8, 12}, {1, 5, 9, 13}, {2, 6, 10}, {3, 7}, {11}},
+      {{0, 4, 8}, {1, 5, 9}, {2, 6, 10}, {3, 7}, {15, 19}, {23}},
   };
   for (const Groups& hand : hands) {
     table->ResetTableData();
@@ -471,6 +475,18 @@ TEST_F(HandArrangementTest, AFourteenCardHandInUpToSixGroupsStaysOnTheScreen) {
         EXPECT_GE(corners[0].x, 0.0f) << "card " << id << " of " << hand.size() << " groups";
         EXPECT_LE(corners[2].x, 1280.0f) << "card " << id << " of " << hand.size() << " groups";
       }
+    // Every label shown, as with the score indicator on.
+    for (const auto& group : table->mGroupElements) group->ValidateGroup(true);
+    engine::Canvas::ForceUpdateCanvases();
+    for (size_t i = 0; i < table->mGroupElements.size(); ++i) {
+      const UiGroupElements* group = table->mGroupElements[i].Get();
+      ASSERT_TRUE(group->mTransparentBG->activeInHierarchy()) << "group " << i << " of " << hand.size();
+      for (const engine::GameObject* label : {group->mTransparentBG.Get(), group->mTxtItem->gameObject()}) {
+        const auto corners = engine::RectTransform::Of(label)->GetWorldCorners();
+        EXPECT_GE(corners[0].x, 0.0f) << label->GetName() << " of group " << i << " of " << hand.size();
+        EXPECT_LE(corners[2].x, 1280.0f) << label->GetName() << " of group " << i << " of " << hand.size();
+      }
+    }
   }
 }
 

@@ -22,6 +22,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderer.h"
 #include "framework/localisation/Localization.h"
 #include "framework/ui/AudioController.h"
@@ -600,7 +601,8 @@ TEST_F(TablePlayTest, ATurnPlayedByTheServerLeavesTheHintsOfTheGroupsOnScreenOnl
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
   };
   EXPECT_GT(distance(renderer.PixelAt(int(label.x), int(label.y)), felt), 0.05f) << "the last group's hint";
-  for (int x = int(label.x) + 110; x < renderer.width(); x += 4)
+  const float labelRight = engine::RectTransform::Of(last->mTransparentBG.Get())->GetWorldCorners()[2].x;
+  for (int x = int(labelRight) + 4; x < renderer.width(); x += 4)
     ASSERT_LT(distance(renderer.PixelAt(x, int(label.y)), felt), 0.05f) << "a hint at x " << x;
 }
 

@@ -4,6 +4,7 @@
 // checked by pixels at every seat, card and deck. Set TABLE_SCREENSHOT to keep the picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -55,14 +56,49 @@ protected:
   static float Distance(engine::Color a, engine::Color b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
   }
+
+  // Puts the cards into group layouts of the table's pool as a deal lays them out, validated so that
+  // every label shows.
+  static std::vector<UiGroupElements*> LayOut(UiTable* table, const std::vector<std::vector<int32_t>>& groups) {
+    std::vector<UiGroupElements*> layouts;
+    for (const auto& ids : groups) {
+      UiGroupElements* group = table->mUiObjectPoolGroupElement->GetLayoutElement();
+      for (int32_t id : ids) {
+        UiCard* card = table->TableCard(id);
+        GameExtensions::SetParent(card, engine::Transform::Of(group->gameObject()), 0);
+        card->SetState(CardState::GameDeck);
+        card->SetVisibility(true);
+        card->AttachtoHandCardParent(table->mCardsTransForm.Get());
+        group->AddCard(card);
+        table->mHandCards.emplace_back(card);
+      }
+      layouts.push_back(group);
+    }
+    return layouts;
+  }
+  static void Validate(const std::vector<UiGroupElements*>& layouts) {
+    for (UiGroupElements* group : layouts) group->ValidateGroup(true);
+  }
+  // The cards fly to the slots the layouts give them; headless, the layout runs where a window's
+  // frame would draw.
+  void Settle() {
+    for (int frame = 0; frame < 45; ++frame) {
+      engine::Canvas::ForceUpdateCanvases();
+      Step();
+    }
+    engine::Canvas::ForceUpdateCanvases();
+  }
+  void LoadTexts() {
+    VantrelGames::Locale::Localization::Init({});  // the shipped English texts, for the group labels
+    ASSERT_TRUE(Await([] { return VantrelGames::Locale::Localization::Get("group_type_set") != "group_type_set"; }));
+  }
 };
 
 TEST_F(TableScreenshotTest, ASeatedTableShowsEverySeatCardAndDeck) {
   FakeGameServer server;
   UiTable* table = Open(kTable, server);
   ASSERT_NE(table, nullptr);
-  VantrelGames::Locale::Localization::Init({});  // the shipped English texts, for the group labels
-  ASSERT_TRUE(Await([] { return VantrelGames::Locale::Localization::Get("group_type_set") != "group_type_set"; }));
+  LoadTexts();
   const char* names[] = {"Asha", "Ravi", "Meera", "Kiran", "Vijay", "Lata"};
   std::vector<std::string> entries;
   for (int32_t seat = 0; seat < 6; ++seat)
@@ -82,34 +118,15 @@ TEST_F(TableScreenshotTest, ASeatedTableShowsEverySeatCardAndDeck) {
       {Card(1, 6), Card(0, 6), Card(3, 6)},               // three eights
       {Card(0, 0), Card(1, 11), Card(2, 12)},             // nothing yet
   };
-  std::vector<UiGroupElements*> layouts;
-  for (const auto& ids : groups) {
-    UiGroupElements* group = table->mUiObjectPoolGroupElement->GetLayoutElement();
-    for (int32_t id : ids) {
-      UiCard* card = table->TableCard(id);
-      GameExtensions::SetParent(card, engine::Transform::Of(group->gameObject()), 0);
-      card->SetState(CardState::GameDeck);
-      card->SetVisibility(true);
-      card->AttachtoHandCardParent(table->mCardsTransForm.Get());
-      group->AddCard(card);
-      table->mHandCards.emplace_back(card);
-    }
-    layouts.push_back(group);
-  }
+  const std::vector<UiGroupElements*> layouts = LayOut(table, groups);
   Step();  // the layouts start
-  for (UiGroupElements* group : layouts) group->ValidateGroup(true);
+  Validate(layouts);
   UiCard* open = table->TableCard(Card(0, 10));  // the queen of diamonds on the open deck
   GameExtensions::SetParent(open, engine::Transform::Of(table->mOpenDeck->gameObject()), 0);
   open->SetState(CardState::OpenDeck);
   open->SetVisibility(true);
   table->mOpenDeck->AddCard(open);
-  // The cards fly to the slots the layouts give them; headless, the layout runs where a window's
-  // frame would draw.
-  for (int frame = 0; frame < 45; ++frame) {
-    engine::Canvas::ForceUpdateCanvases();
-    Step();
-  }
-  engine::Canvas::ForceUpdateCanvases();
+  Settle();
 
   engine::UiRenderer renderer;
   renderer.Render();
@@ -145,6 +162,71 @@ TEST_F(TableScreenshotTest, ASeatedTableShowsEverySeatCardAndDeck) {
   const engine::Vector2 closedAt = CentreOf(engine::RectTransform::Of(table->mClosedDeck->gameObject()));
   EXPECT_LT(Distance(renderer.PixelAt(int(closedAt.x), int(closedAt.y)), engine::Color{0.8f, 0.22f, 0.2f, 1}), 0.1f)
       << "the back of the closed deck";
+}
+
+// A hand of 14 cards in six groups, the last a single card (often the one just drawn): every group's
+// label lies under its own cards, as wide as they are, so the last one ends before the screen's edge
+// and no two labels overlap. Set TABLE_SCREENSHOT to keep this picture too, beside the first
+// (".single.png" appended).
+TEST_F(TableScreenshotTest, EveryGroupsLabelLiesUnderItsOwnCardsAlsoALastGroupOfOneCard) {
+  FakeGameServer server;
+  UiTable* table = Open(kTable, server);
+  ASSERT_NE(table, nullptr);
+  LoadTexts();
+  const std::vector<std::vector<int32_t>> groups = {
+      {Card(2, 3), Card(2, 4), Card(2, 5)},  // hearts 5 6 7
+      {Card(3, 7), Card(3, 8), Card(3, 9)},  // spades 9 10 J
+      {Card(1, 6), Card(0, 6), Card(3, 6)},  // three eights
+      {Card(0, 0), Card(1, 11)},
+      {Card(1, 1), Card(1, 2)},
+      {Card(2, 12)},  // the ace of hearts, alone
+  };
+  const std::vector<UiGroupElements*> layouts = LayOut(table, groups);
+  Step();
+  Validate(layouts);
+  Settle();
+
+  engine::UiRenderer renderer;
+  renderer.Render();
+  if (const char* keep = std::getenv("TABLE_SCREENSHOT")) renderer.SavePng(std::string(keep) + ".single.png");
+  const engine::Color felt{0.05f, 0.36f, 0.2f, 1};
+  float previousRight = -1;
+  for (size_t i = 0; i < layouts.size(); ++i) {
+    SCOPED_TRACE(i);
+    UiGroupElements* group = layouts[i];
+    ASSERT_TRUE(group->mTransparentBG->activeInHierarchy());
+    ASSERT_TRUE(group->mTxtItem->gameObject()->activeInHierarchy());
+    // The label's band runs from the left edge of the group's first card to the right edge of its last.
+    float cardsLeft = 1e9f, cardsRight = -1e9f;
+    for (UiCard* card : group->GetCards()) {
+      const auto corners = card->GetCardRect()->GetWorldCorners();
+      cardsLeft = std::min(cardsLeft, corners[0].x);
+      cardsRight = std::max(cardsRight, corners[2].x);
+    }
+    const auto band = engine::RectTransform::Of(group->mTransparentBG.Get())->GetWorldCorners();
+    EXPECT_NEAR(band[0].x, cardsLeft, 0.5f);
+    EXPECT_NEAR(band[2].x, cardsRight, 0.5f);
+    EXPECT_GE(band[0].x, 0.0f);
+    EXPECT_LE(band[2].x, 1280.0f);
+    EXPECT_GT(band[0].x, previousRight) << "labels of neighbouring groups do not overlap";
+    previousRight = band[2].x;
+    const auto text = engine::RectTransform::Of(group->mTxtItem->gameObject())->GetWorldCorners();
+    EXPECT_GE(text[0].x, band[0].x);
+    EXPECT_LE(text[2].x, band[2].x);
+    // The band is drawn over the felt, and ends where the cards end.
+    const int y = int((band[0].y + band[2].y) / 2);
+    EXPECT_GT(Distance(renderer.PixelAt(int(band[2].x) - 2, y), felt), 0.1f);
+  }
+  const auto last = engine::RectTransform::Of(layouts.back()->mTransparentBG.Get())->GetWorldCorners();
+  EXPECT_LT(Distance(renderer.PixelAt(int(last[2].x) + 3, int((last[0].y + last[2].y) / 2)), felt), 0.05f)
+      << "the felt right of the last label";
+  // The single card shows its points and its mark, both inside its label.
+  UiGroupElements* single = layouts.back();
+  EXPECT_EQ(single->mTxtItem->GetText(), "10 Pts.");
+  ASSERT_TRUE(single->mGroupTypeImage->gameObject()->activeInHierarchy());
+  const auto mark = engine::RectTransform::Of(single->mGroupTypeImage->gameObject())->GetWorldCorners();
+  EXPECT_GE(mark[0].x, last[0].x);
+  EXPECT_LE(mark[2].x, last[2].x);
 }
 
 }  // namespace
