@@ -36,13 +36,18 @@ void CalculateOwnInput(GameObject& node, int axis) {
   }
 }
 
-// CalculateOwnInput after only what the node's child `changed` asks of it changed: a group reads
-// that child's sizes again and keeps the others'.
-void CalculateOwnInputAfter(GameObject& node, const RectTransform& changed, int axis) {
+// CalculateOwnInput after only what the node's children `changed` ask of it changed: a group reads
+// those children's sizes again and keeps the others'. `taken[i]`: whether what a group took of
+// `changed[i]` may have changed.
+std::vector<bool> gGroupTook;
+void CalculateOwnInputAfter(GameObject& node, const std::vector<const RectTransform*>& changed, int axis,
+                            std::vector<bool>& taken) {
+  taken.assign(changed.size(), false);
   for (const auto& c : node.Components()) {
     if (!Usable(*c)) continue;
     if (auto* group = ComponentCast<LayoutGroup>(c)) {
-      group->ChildSizesChanged(changed, axis);
+      group->ChildSizesChanged(changed, axis, gGroupTook);
+      for (size_t i = 0; i < taken.size() && i < gGroupTook.size(); ++i) taken[i] = taken[i] || gGroupTook[i];
     } else if (auto* e = ComponentCast<ILayoutElement>(c)) {
       if (axis == 0)
         e->CalculateLayoutInputHorizontal();
@@ -50,6 +55,12 @@ void CalculateOwnInputAfter(GameObject& node, const RectTransform& changed, int 
         e->CalculateLayoutInputVertical();
     }
   }
+}
+
+bool HasController(const GameObject& node) {
+  for (const auto& c : node.Components())
+    if (Usable(*c) && ComponentCast<ILayoutController>(c)) return true;
+  return false;
 }
 
 void CalculateInput(GameObject& node, int axis) {
@@ -103,13 +114,36 @@ void Rebuild(GameObject& root) {
 // layout runs from.
 std::vector<Vector2> gChildSizes;
 std::vector<GameObject*> gPath;
+// The nodes in the changed group's subtree whose rectangles' sizes the widths' layout changed, and of
+// those, the ones with children: heights may follow from the new widths, and below a resized node
+// with children the heights are laid out whole. Kept between frames.
+std::vector<GameObject*> gResized;
+std::vector<GameObject*> gWhole;
+// The children whose sizes a group reads again, and whether what it took of each changed.
+std::vector<const RectTransform*> gReread;
+std::vector<GameObject*> gRereadNodes;
+std::vector<bool> gTaken;
 
 Vector2 SizeOf(const GameObject& node) {
   const RectTransform* rect = RectTransform::Of(&node);
   return rect ? rect->rect().size() : Vector2{};
 }
 
+// SizeOf(child) for a child of a node `parentSize` large, worked out from that size instead of
+// going up the tree again (a canvas's node is sized by its canvas, and asked).
+Vector2 SizeIn(const GameObject& child, Vector2 parentSize) {
+  const RectTransform* rect = RectTransform::Of(&child);
+  if (!rect) return {};
+  if (rect->OwnCanvas()) return rect->rect().size();
+  return Vector2::Scale(parentSize, rect->anchorMax() - rect->anchorMin()) + rect->sizeDelta();
+}
+
 bool OnPath(const GameObject& node) { return std::find(gPath.begin(), gPath.end(), &node) != gPath.end(); }
+
+void NoteResized(GameObject& node) {
+  gResized.push_back(&node);
+  if (node.ChildCount() > 0) gWhole.push_back(&node);
+}
 
 // The node's row or column when it is the node's only layout controller and places each child along
 // `axis` from that child's sizes alone, or null.
@@ -128,41 +162,42 @@ HorizontalOrVerticalLayoutGroup* OnlyGroupPlacingApart(GameObject& node, int axi
 // changed nodes, and into children whose rectangles' sizes the controllers changed (below a node
 // whose size is as before, with inputs as before, the layout would set what is already set).
 // `inside`: the node lies in the changed group's subtree; `resized`: its size changed in this
-// layout. Returns whether a size changed outside the changed group.
+// layout. On the first axis, the nodes below the changed group that it resizes are noted. Returns
+// whether a size changed outside the changed group.
 bool SetLayoutAlongPath(GameObject& node, int axis, const GameObject* part, bool inside, bool resized) {
   if (!node.activeInHierarchy()) return false;
+  if (axis == 1 && std::find(gWhole.begin(), gWhole.end(), &node) != gWhole.end()) {
+    SetLayout(node, axis);
+    return false;
+  }
   // Across a row or column as large as before, only the children on the path can move: the others
   // are not looked at.
   if (HorizontalOrVerticalLayoutGroup* group = resized ? nullptr : OnlyGroupPlacingApart(node, axis)) {
     bool outside = false;
-    for (GameObject* child : gPath) {
+    for (size_t i = 0; i < gPath.size(); ++i) {
+      GameObject* child = gPath[i];
       if (child->GetParent() != &node) continue;
       const Vector2 before = SizeOf(*child);
       if (RectTransform* rect = RectTransform::Of(child)) group->SetChildAcross(*rect, axis);
-      outside = SetLayoutAlongPath(*child, axis, part, inside || child == part, !(SizeOf(*child) == before)) ||
-                outside;
+      const bool changed = !(SizeOf(*child) == before);
+      if (changed && inside && axis == 0) NoteResized(*child);
+      outside = SetLayoutAlongPath(*child, axis, part, inside || child == part, changed) || outside;
     }
     return outside;
   }
-  // In the changed group, a child with no children of its own is laid out whatever its size: that
-  // runs only its own controllers, which costs less than telling whether its size changed.
-  const auto anyway = [inside](const GameObject& child) { return inside && child.ChildCount() == 0 && !OnPath(child); };
   const size_t base = gChildSizes.size();
-  for (size_t i = 0; i < node.ChildCount(); ++i) {
-    const GameObject& child = *node.GetChild(i);
-    gChildSizes.push_back(anyway(child) ? Vector2{} : SizeOf(child));
-  }
+  const Vector2 ownBefore = SizeOf(node);
+  for (size_t i = 0; i < node.ChildCount(); ++i) gChildSizes.push_back(SizeIn(*node.GetChild(i), ownBefore));
   SetOwnLayout(node, axis);
+  const Vector2 own = SizeOf(node);
   bool outside = false;
   for (size_t i = 0; i < node.ChildCount() && base + i < gChildSizes.size(); ++i) {
     GameObject& child = *node.GetChild(i);
-    if (anyway(child)) {
-      SetLayout(child, axis);
-    } else if (OnPath(child)) {
-      outside = SetLayoutAlongPath(child, axis, part, inside || &child == part,
-                                   !(SizeOf(child) == gChildSizes[base + i])) ||
-                outside;
-    } else if (!(SizeOf(child) == gChildSizes[base + i])) {
+    const bool changed = !(SizeIn(child, own) == gChildSizes[base + i]);
+    if (changed && inside && axis == 0) NoteResized(child);
+    if (OnPath(child)) {
+      outside = SetLayoutAlongPath(child, axis, part, inside || &child == part, changed) || outside;
+    } else if (changed) {
       SetLayout(child, axis);
       outside = outside || !inside;
     }
@@ -197,20 +232,52 @@ bool RebuildParts() {
     part = group;
   }
   if (!part) return true;
+  gResized.clear();
+  gWhole.clear();
   for (int axis = 0; axis < 2; ++axis) {
     GameObject* top = part;
     LayoutUtility::Sizes before = LayoutUtility::GetSizes(*RectTransform::Of(top), axis);
+    gReread.clear();
+    gRereadNodes.clear();
     if (axis == 0) {
       // Widths are worked out first: only the changed nodes' can have changed, and the group reads
-      // theirs alone. (Heights may follow from widths: the group's children are all worked out again.)
+      // theirs alone.
       for (const Handle<GameObject>& h : gDirtyElements) {
         GameObject* node = h.Get();
         if (!node || !node->activeInHierarchy()) continue;
         CalculateInput(*node, axis);
-        if (const RectTransform* rect = RectTransform::Of(node)) CalculateOwnInputAfter(*part, *rect, axis);
+        if (const RectTransform* rect = RectTransform::Of(node)) gReread.push_back(rect);
       }
+      CalculateOwnInputAfter(*part, gReread, axis, gTaken);
     } else {
-      CalculateInput(*part, axis);
+      // Heights may follow from widths: those of the changed nodes and of the nodes the widths'
+      // layout resized are worked out again (a resized node's subtree whole); the other children
+      // of the group are as wide as before and ask the same. A resized child with no children and
+      // no controller of its own is laid out again only when what the group took of it changed.
+      gPath.clear();
+      for (const Handle<GameObject>& h : gDirtyElements) {
+        GameObject* node = h.Get();
+        if (!node || !node->activeInHierarchy() || OnPath(*node)) continue;
+        gPath.push_back(node);
+        CalculateInput(*node, axis);
+        if (const RectTransform* rect = RectTransform::Of(node)) gReread.push_back(rect);
+      }
+      const size_t first = gReread.size();
+      for (GameObject* node : gResized) {
+        if (OnPath(*node)) continue;
+        const bool leaf = node->ChildCount() == 0 && !HasController(*node);
+        if (node->GetParent() != part || !leaf) gPath.push_back(node);
+        // Below a resized or changed child, whose subtree is worked out.
+        if (node->GetParent() != part) continue;
+        CalculateInput(*node, axis);
+        if (const RectTransform* rect = RectTransform::Of(node)) {
+          gReread.push_back(rect);
+          gRereadNodes.push_back(leaf ? node : nullptr);
+        }
+      }
+      CalculateOwnInputAfter(*part, gReread, axis, gTaken);
+      for (size_t i = 0; i < gRereadNodes.size(); ++i)
+        if (gRereadNodes[i] && first + i < gTaken.size() && gTaken[first + i]) gPath.push_back(gRereadNodes[i]);
     }
     // While what a node asks of its group changed, that group's sizes are worked out again.
     while (!SameSizes(before, LayoutUtility::GetSizes(*RectTransform::Of(top), axis))) {
@@ -218,12 +285,15 @@ bool RebuildParts() {
       const RectTransform* upRect = up ? RectTransform::Of(up) : nullptr;
       if (!upRect || !HasUsableGroup(*up)) break;  // nothing above reads it
       before = LayoutUtility::GetSizes(*upRect, axis);
-      CalculateOwnInputAfter(*up, *RectTransform::Of(top), axis);
+      gReread.assign(1, RectTransform::Of(top));
+      CalculateOwnInputAfter(*up, gReread, axis, gTaken);
       top = up;
     }
-    gPath.clear();
-    for (const Handle<GameObject>& h : gDirtyElements)
-      if (GameObject* node = h.Get(); node && !OnPath(*node)) gPath.push_back(node);
+    if (axis == 0) {
+      gPath.clear();
+      for (const Handle<GameObject>& h : gDirtyElements)
+        if (GameObject* node = h.Get(); node && !OnPath(*node)) gPath.push_back(node);
+    }
     for (GameObject* n = part; n && n != top; n = n->GetParent()) gPath.push_back(n);
     // Widths changed outside the group: what heights follow from them is for a whole rebuild to tell.
     if (SetLayoutAlongPath(*top, axis, part, top == part, false) && axis == 0) return false;

@@ -359,6 +359,16 @@ TEST_F(LayoutGroups, OneChangedElementEndsWhereAWholeLayoutPutsIt) {
          items[8]->SetPreferredWidth(120);
          items[8]->SetPreferredHeight(70);
        }},
+      // Heights as asked, under a taller item: the row keeps its height while a sibling it narrowed
+      // grows taller or shorter inside it.
+      {"a wrapped label narrowed by a wider item in a row of heights as asked",
+       [&] {
+         nodes[11]->gameObject()->GetComponent<engine::HorizontalLayoutGroup>()->SetChildForceExpandHeight(false);
+         labels[2]->SetText("a label that wraps when narrowed");
+         engine::Canvas::ForceUpdateCanvases();
+         items[6]->SetPreferredWidth(300);
+       }},
+      {"the item narrower again widens that label", [&] { items[6]->SetPreferredWidth(40); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
