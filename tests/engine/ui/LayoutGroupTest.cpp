@@ -369,6 +369,24 @@ TEST_F(LayoutGroups, OneChangedElementEndsWhereAWholeLayoutPutsIt) {
          items[6]->SetPreferredWidth(300);
        }},
       {"the item narrower again widens that label", [&] { items[6]->SetPreferredWidth(40); }},
+      // Deeper down: a row in the row holds a wrapped label beside a taller item; narrowed, the inner
+      // row keeps its height and its label grows taller inside it.
+      {"a row holding a wrapped label, narrowed by a wider item",
+       [&] {
+         RectTransform* inner = Node("Inner", nodes[11]);
+         inner->gameObject()->AddComponent<engine::HorizontalLayoutGroup>()->SetChildForceExpandHeight(false);
+         RectTransform* cell = Node("InnerLabel", inner);
+         cell->gameObject()->AddComponent<engine::Text>()->SetText("an inner label that wraps when narrowed");
+         RectTransform* beside = Item(inner, 30, 90);
+         nodes.insert(nodes.end(), {inner, cell, beside});
+         engine::Canvas::ForceUpdateCanvases();
+         items[6]->SetPreferredWidth(260);
+       }},
+      {"the item and the label beside narrower widen the inner row",
+       [&] {
+         items[6]->SetPreferredWidth(10);
+         labels[2]->SetText("x");
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
