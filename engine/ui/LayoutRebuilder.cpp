@@ -174,25 +174,40 @@ bool SetLayoutAlongPath(GameObject& node, int axis, const GameObject* part, bool
   // are not looked at.
   if (HorizontalOrVerticalLayoutGroup* group = resized ? nullptr : OnlyGroupPlacingApart(node, axis)) {
     bool outside = false;
+    const Vector2 own = SizeOf(node);
     for (size_t i = 0; i < gPath.size(); ++i) {
       GameObject* child = gPath[i];
       if (child->GetParent() != &node) continue;
-      const Vector2 before = SizeOf(*child);
+      const Vector2 before = SizeIn(*child, own);
       if (RectTransform* rect = RectTransform::Of(child)) group->SetChildAcross(*rect, axis);
-      const bool changed = !(SizeOf(*child) == before);
+      const bool changed = !(SizeIn(*child, own) == before);
       if (changed && inside && axis == 0) NoteResized(*child);
       outside = SetLayoutAlongPath(*child, axis, part, inside || child == part, changed) || outside;
     }
     return outside;
   }
+  // The changed group's children with no children of their own are laid out again and taken as
+  // resized on the first axis, whatever their sizes: that runs only their own controllers, which
+  // costs less than telling whether their sizes changed.
+  const auto anyway = [&](const GameObject& child) {
+    return axis == 0 && &node == part && child.ChildCount() == 0 && !OnPath(child);
+  };
   const size_t base = gChildSizes.size();
   const Vector2 ownBefore = SizeOf(node);
-  for (size_t i = 0; i < node.ChildCount(); ++i) gChildSizes.push_back(SizeIn(*node.GetChild(i), ownBefore));
+  for (size_t i = 0; i < node.ChildCount(); ++i) {
+    const GameObject& child = *node.GetChild(i);
+    gChildSizes.push_back(anyway(child) ? Vector2{} : SizeIn(child, ownBefore));
+  }
   SetOwnLayout(node, axis);
   const Vector2 own = SizeOf(node);
   bool outside = false;
   for (size_t i = 0; i < node.ChildCount() && base + i < gChildSizes.size(); ++i) {
     GameObject& child = *node.GetChild(i);
+    if (anyway(child)) {
+      NoteResized(child);
+      SetLayout(child, axis);
+      continue;
+    }
     const bool changed = !(SizeIn(child, own) == gChildSizes[base + i]);
     if (changed && inside && axis == 0) NoteResized(child);
     if (OnPath(child)) {
