@@ -69,8 +69,14 @@ void CalculateInput(GameObject& node, int axis) {
   CalculateOwnInput(node, axis);
 }
 
+// What SetOwnLayout ran: any controller, and one of the node's own size.
+struct Ran {
+  bool any = false;
+  bool ownSize = false;
+};
+
 // The node's own controllers place and size it and its children (own-size controllers first).
-void SetOwnLayout(GameObject& node, int axis) {
+Ran SetOwnLayout(GameObject& node, int axis) {
   const auto run = [axis](ILayoutController& controller) {
     if (axis == 0)
       controller.SetLayoutHorizontal();
@@ -78,22 +84,27 @@ void SetOwnLayout(GameObject& node, int axis) {
       controller.SetLayoutVertical();
   };
   // Most nodes have no controller, or only one kind: the others are looked for only when there are.
+  Ran ran;
   bool others = false;
   for (const auto& c : node.Components()) {
     if (!Usable(*c)) continue;
     if (auto* controller = ComponentCast<ILayoutController>(c)) {
-      if (controller->ControlsOwnSize())
+      ran.any = true;
+      if (controller->ControlsOwnSize()) {
+        ran.ownSize = true;
         run(*controller);
-      else
+      } else {
         others = true;
+      }
     }
   }
-  if (!others) return;
+  if (!others) return ran;
   for (const auto& c : node.Components()) {
     if (!Usable(*c)) continue;
     if (auto* controller = ComponentCast<ILayoutController>(c); controller && !controller->ControlsOwnSize())
       run(*controller);
   }
+  return ran;
 }
 
 void SetLayout(GameObject& node, int axis) {
@@ -118,6 +129,7 @@ std::vector<GameObject*> gPath;
 // those, the ones with children: heights may follow from the new widths, and below a resized node
 // with children the heights are laid out whole. Kept between frames.
 std::vector<GameObject*> gResized;
+std::vector<bool> gResizedPlain;  // per resized node: known to have no layout controller
 std::vector<GameObject*> gWhole;
 // The children whose sizes a group reads again, and whether what it took of each changed.
 std::vector<const RectTransform*> gReread;
@@ -140,8 +152,9 @@ Vector2 SizeIn(const GameObject& child, Vector2 parentSize) {
 
 bool OnPath(const GameObject& node) { return std::find(gPath.begin(), gPath.end(), &node) != gPath.end(); }
 
-void NoteResized(GameObject& node) {
+void NoteResized(GameObject& node, bool plain = false) {
   gResized.push_back(&node);
+  gResizedPlain.push_back(plain);
   if (node.ChildCount() > 0) gWhole.push_back(&node);
 }
 
@@ -198,14 +211,13 @@ bool SetLayoutAlongPath(GameObject& node, int axis, const GameObject* part, bool
     const GameObject& child = *node.GetChild(i);
     gChildSizes.push_back(anyway(child) ? Vector2{} : SizeIn(child, ownBefore));
   }
-  SetOwnLayout(node, axis);
-  const Vector2 own = SizeOf(node);
+  // Only the node's own-size controllers change its size.
+  const Vector2 own = SetOwnLayout(node, axis).ownSize ? SizeOf(node) : ownBefore;
   bool outside = false;
   for (size_t i = 0; i < node.ChildCount() && base + i < gChildSizes.size(); ++i) {
     GameObject& child = *node.GetChild(i);
     if (anyway(child)) {
-      NoteResized(child);
-      SetLayout(child, axis);
+      if (child.activeInHierarchy()) NoteResized(child, !SetOwnLayout(child, axis).any);
       continue;
     }
     const bool changed = !(SizeIn(child, own) == gChildSizes[base + i]);
@@ -225,6 +237,12 @@ bool HasUsableGroup(const GameObject& node) {
   for (const auto& c : node.Components())
     if (const auto* group = ComponentCast<const LayoutGroup>(c); group && group->enabled()) return true;
   return false;
+}
+
+// Whether the node's sizes are read by a group: its parent has a rectangle and a usable group.
+bool ReadByGroupAbove(const GameObject& node) {
+  const GameObject* up = node.GetParent();
+  return up && HasUsableGroup(*up) && RectTransform::Of(up);
 }
 
 bool SameSizes(const LayoutUtility::Sizes& a, const LayoutUtility::Sizes& b) {
@@ -248,10 +266,12 @@ bool RebuildParts() {
   }
   if (!part) return true;
   gResized.clear();
+  gResizedPlain.clear();
   gWhole.clear();
   for (int axis = 0; axis < 2; ++axis) {
     GameObject* top = part;
-    LayoutUtility::Sizes before = LayoutUtility::GetSizes(*RectTransform::Of(top), axis);
+    LayoutUtility::Sizes before = ReadByGroupAbove(*top) ? LayoutUtility::GetSizes(*RectTransform::Of(top), axis)
+                                                         : LayoutUtility::Sizes{};
     gReread.clear();
     gRereadNodes.clear();
     if (axis == 0) {
@@ -278,9 +298,10 @@ bool RebuildParts() {
         if (const RectTransform* rect = RectTransform::Of(node)) gReread.push_back(rect);
       }
       const size_t first = gReread.size();
-      for (GameObject* node : gResized) {
+      for (size_t r = 0; r < gResized.size(); ++r) {
+        GameObject* node = gResized[r];
         if (OnPath(*node)) continue;
-        const bool leaf = node->ChildCount() == 0 && !HasController(*node);
+        const bool leaf = node->ChildCount() == 0 && (gResizedPlain[r] || !HasController(*node));
         if (node->GetParent() != part || !leaf) gPath.push_back(node);
         // Below a resized or changed child, whose subtree is worked out.
         if (node->GetParent() != part) continue;
@@ -294,13 +315,15 @@ bool RebuildParts() {
       for (size_t i = 0; i < gRereadNodes.size(); ++i)
         if (gRereadNodes[i] && first + i < gTaken.size() && gTaken[first + i]) gPath.push_back(gRereadNodes[i]);
     }
-    // While what a node asks of its group changed, that group's sizes are worked out again.
-    while (!SameSizes(before, LayoutUtility::GetSizes(*RectTransform::Of(top), axis))) {
+    // While what a node asks of its group changed, that group's sizes are worked out again (and
+    // are compared only where a group above reads them).
+    for (bool read = ReadByGroupAbove(*top); read;) {
+      const RectTransform* rect = RectTransform::Of(top);
+      if (SameSizes(before, LayoutUtility::GetSizes(*rect, axis))) break;
       GameObject* up = top->GetParent();
-      const RectTransform* upRect = up ? RectTransform::Of(up) : nullptr;
-      if (!upRect || !HasUsableGroup(*up)) break;  // nothing above reads it
-      before = LayoutUtility::GetSizes(*upRect, axis);
-      gReread.assign(1, RectTransform::Of(top));
+      read = ReadByGroupAbove(*up);
+      if (read) before = LayoutUtility::GetSizes(*RectTransform::Of(up), axis);
+      gReread.assign(1, rect);
       CalculateOwnInputAfter(*up, gReread, axis, gTaken);
       top = up;
     }
