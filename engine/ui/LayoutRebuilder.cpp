@@ -152,6 +152,31 @@ Vector2 SizeIn(const GameObject& child, Vector2 parentSize) {
 
 bool OnPath(const GameObject& node) { return std::find(gPath.begin(), gPath.end(), &node) != gPath.end(); }
 
+// Which children of a group were found with no layout controller of their own, while the tree's
+// change count was `at` (a component added, removed, enabled or disabled changes it): while it
+// stands they are not looked at again for controllers to run. Kept between frames.
+struct PlainChildren {
+  const GameObject* group = nullptr;
+  uint64_t at = ~uint64_t(0);
+  std::vector<char> known;  // per child: 0 not known, 1 no controller, 2 some
+};
+PlainChildren gPlain;
+
+bool KnownPlain(const GameObject& group, size_t child) {
+  return gPlain.group == &group && gPlain.at == SceneChanges::Tree() && child < gPlain.known.size() &&
+         gPlain.known[child] == 1;
+}
+
+void RememberPlain(const GameObject& group, size_t child, bool plain) {
+  const uint64_t tree = SceneChanges::Tree();
+  if (gPlain.group != &group || gPlain.at != tree || gPlain.known.size() != group.ChildCount()) {
+    gPlain.group = &group;
+    gPlain.at = tree;
+    gPlain.known.assign(group.ChildCount(), 0);
+  }
+  if (child < gPlain.known.size()) gPlain.known[child] = plain ? 1 : 2;
+}
+
 void NoteResized(GameObject& node, bool plain = false) {
   gResized.push_back(&node);
   gResizedPlain.push_back(plain);
@@ -217,7 +242,13 @@ bool SetLayoutAlongPath(GameObject& node, int axis, const GameObject* part, bool
   for (size_t i = 0; i < node.ChildCount() && base + i < gChildSizes.size(); ++i) {
     GameObject& child = *node.GetChild(i);
     if (anyway(child)) {
-      if (child.activeInHierarchy()) NoteResized(child, !SetOwnLayout(child, axis).any);
+      if (!child.activeInHierarchy()) continue;
+      bool plain = KnownPlain(node, i);
+      if (!plain) {
+        plain = !SetOwnLayout(child, axis).any;
+        RememberPlain(node, i, plain);
+      }
+      NoteResized(child, plain);
       continue;
     }
     const bool changed = !(SizeIn(child, own) == gChildSizes[base + i]);

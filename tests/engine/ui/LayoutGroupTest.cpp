@@ -382,6 +382,20 @@ TEST_F(LayoutGroups, OneChangedElementEndsWhereAWholeLayoutPutsIt) {
          engine::Canvas::ForceUpdateCanvases();
          items[6]->SetPreferredWidth(260);
        }},
+      // A label that sizes its own height in a row that leaves heights alone: a sibling's change
+      // after the fitter came still runs it.
+      {"a label given a fitter for its height, then narrowed by a wider item",
+       [&] {
+         nodes[1]->gameObject()->GetComponent<engine::HorizontalLayoutGroup>()->SetChildControlHeight(false);
+         RectOf(labels[0])->SetPivot({0.5f, 1});  // the fitter keeps the top edge the row placed
+         labels[0]->SetText("a label that wraps and fits its height when narrowed");
+         engine::Canvas::ForceUpdateCanvases();
+         labels[0]->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
+             engine::ContentSizeFitter::FitMode::PreferredSize);
+         engine::Canvas::ForceUpdateCanvases();
+         items[1]->SetPreferredWidth(380);
+       }},
+      {"the item narrower again widens that label", [&] { items[1]->SetPreferredWidth(50); }},
       {"the item and the label beside narrower widen the inner row",
        [&] {
          items[6]->SetPreferredWidth(10);
