@@ -134,6 +134,7 @@ std::vector<GameObject*> gWhole;
 // The children whose sizes a group reads again, and whether what it took of each changed.
 std::vector<const RectTransform*> gReread;
 std::vector<GameObject*> gRereadNodes;
+std::vector<bool> gRereadWhenTaken;  // laid out again only if what the group took of it changed
 std::vector<bool> gTaken;
 
 Vector2 SizeOf(const GameObject& node) {
@@ -318,33 +319,30 @@ bool RebuildParts() {
     } else {
       // Heights may follow from widths: those of the changed nodes and of the nodes the widths'
       // layout resized are worked out again (a resized node's subtree whole); the other children
-      // of the group are as wide as before and ask the same. A resized child with no children and
-      // no controller of its own is laid out again only when what the group took of it changed.
+      // of the group are as wide as before and ask the same. A child with no children and no
+      // controller of its own is laid out again only when what the group took of it changed.
       gPath.clear();
-      for (const Handle<GameObject>& h : gDirtyElements) {
-        GameObject* node = h.Get();
-        if (!node || !node->activeInHierarchy() || OnPath(*node)) continue;
-        gPath.push_back(node);
-        CalculateInput(*node, axis);
-        if (const RectTransform* rect = RectTransform::Of(node)) gReread.push_back(rect);
-      }
-      const size_t first = gReread.size();
-      for (size_t r = 0; r < gResized.size(); ++r) {
-        GameObject* node = gResized[r];
-        if (OnPath(*node)) continue;
-        const bool leaf = node->ChildCount() == 0 && (gResizedPlain[r] || !HasController(*node));
-        if (node->GetParent() != part || !leaf) gPath.push_back(node);
+      const auto reread = [&](GameObject& node, bool plain) {
+        if (std::find(gRereadNodes.begin(), gRereadNodes.end(), &node) != gRereadNodes.end()) return;
+        const bool leaf = node.ChildCount() == 0 && (plain || !HasController(node));
+        if (node.GetParent() != part || !leaf) gPath.push_back(&node);
         // Below a resized or changed child, whose subtree is worked out.
-        if (node->GetParent() != part) continue;
-        CalculateInput(*node, axis);
-        if (const RectTransform* rect = RectTransform::Of(node)) {
+        if (node.GetParent() != part) return;
+        CalculateInput(node, axis);
+        if (const RectTransform* rect = RectTransform::Of(&node)) {
           gReread.push_back(rect);
-          gRereadNodes.push_back(leaf ? node : nullptr);
+          gRereadNodes.push_back(&node);
+          gRereadWhenTaken.push_back(leaf);
         }
-      }
+      };
+      gRereadWhenTaken.clear();
+      for (const Handle<GameObject>& h : gDirtyElements)
+        if (GameObject* node = h.Get(); node && node->activeInHierarchy()) reread(*node, false);
+      for (size_t r = 0; r < gResized.size(); ++r) reread(*gResized[r], gResizedPlain[r]);
       CalculateOwnInputAfter(*part, gReread, axis, gTaken);
       for (size_t i = 0; i < gRereadNodes.size(); ++i)
-        if (gRereadNodes[i] && first + i < gTaken.size() && gTaken[first + i]) gPath.push_back(gRereadNodes[i]);
+        if (gRereadWhenTaken[i] && i < gTaken.size() && gTaken[i] && !OnPath(*gRereadNodes[i]))
+          gPath.push_back(gRereadNodes[i]);
     }
     // While what a node asks of its group changed, that group's sizes are worked out again (and
     // are compared only where a group above reads them).
