@@ -110,6 +110,38 @@ bool DrawnAfter(const Graphic& a, const Graphic& b) {
   return na->GetSiblingIndex() > nb->GetSiblingIndex();
 }
 
+// True when node `a` comes before `b` in the walk of the tree, neither lying below the other: the
+// whole subtree of `a` is drawn before `b` (under it) when both are drawn in one layer.
+bool WalkedBefore(const GameObject* a, const GameObject* b) {
+  size_t da = Depth(a), db = Depth(b);
+  for (; da > db; --da) a = a->GetParent();
+  for (; db > da; --db) b = b->GetParent();
+  if (a == b) return false;
+  while (a->GetParent() != b->GetParent()) {
+    a = a->GetParent();
+    b = b->GetParent();
+  }
+  return a->GetSiblingIndex() < b->GetSiblingIndex();
+}
+
+// Which children of `parent` have their whole subtrees drawn under node `hit`, both in one layer:
+// all of them, or those before the child that holds the hit, or (neither) none known.
+struct ChildrenUnderHit {
+  bool all = false;
+  int before = -1;  // the children of a smaller sibling index
+};
+ChildrenUnderHit ChildrenUnder(const GameObject& parent, const GameObject& hit) {
+  ChildrenUnderHit out;
+  const GameObject* branch = &hit;
+  while (branch && branch->GetParent() != &parent) branch = branch->GetParent();
+  if (branch) {
+    out.before = branch->GetSiblingIndex();
+  } else if (!IsUnder(&parent, &hit)) {  // below the hit, the children are drawn over it
+    out.all = WalkedBefore(&parent, &hit);
+  }
+  return out;
+}
+
 // The last hit test of each pointer (the mouse, then ten fingers): what lay under `position` while
 // the scene's change counts and the cameras were as noted, and what the test read that the counts do
 // not cover. A screen at rest is then not walked every frame. Kept between frames.
@@ -150,6 +182,11 @@ bool RetestMoved(HitMemo& memo, Graphic*& hit) {
   const GameObject* layerParent = nullptr;
   int parentLayer = -1;
   bool parentRaycasts = false;
+  // Which children of that parent are drawn wholly under the best hit so far, in its layer: moved,
+  // they still cannot come over it, and are not tested. Worked out again for another parent or hit.
+  const GameObject* underParent = nullptr;
+  const Graphic* underBest = nullptr;
+  ChildrenUnderHit under;
   const bool known = RectChanges::Since(memo.placement, [&](const RectTransform& rect) {
     const GameObject* node = rect.gameObject();
     if (!node) return true;
@@ -168,6 +205,14 @@ bool RetestMoved(HitMemo& memo, Graphic*& hit) {
     }
     const int index = parentLayer;
     if (index < 0 || index < bestLayer || !parentRaycasts) return true;
+    if (const GameObject* parent = node->GetParent(); best && index == bestLayer && parent && best->gameObject()) {
+      if (parent != underParent || best != underBest) {
+        under = ChildrenUnder(*parent, *best->gameObject());
+        underParent = parent;
+        underBest = best;
+      }
+      if (under.all || (under.before >= 0 && node->GetSiblingIndex() < under.before)) return true;
+    }
     Graphic* found = HitTest::RaycastSubtree(*layers[size_t(index)], *node, memo.position, memo.inputs, &way);
     if (found && (index > bestLayer || !best || DrawnAfter(*found, *best))) {
       best = found;

@@ -39,25 +39,37 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis) {
   TotalAlongAxis(axis);
 }
 
-void HorizontalOrVerticalLayoutGroup::ChildSizesChanged(const RectTransform& child, int axis) {
+void HorizontalOrVerticalLayoutGroup::ChildSizesChanged(const std::vector<const RectTransform*>& changed, int axis,
+                                                         std::vector<bool>& taken) {
   const uint64_t tree = SceneChanges::Tree();
   const std::vector<RectTransform*>& children = rectChildren();
   std::vector<ChildSizes>& sizes = mChildSizes[axis];
   // The children gathered and the sizes kept hold only while nothing was added, removed, re-ordered,
   // activated or deactivated since: otherwise all are read again.
-  const auto at = std::find(children.begin(), children.end(), &child);
   if (ChildrenGatheredAt() != tree) {
     // Gathered before the tree last changed: gathered again (which reads the horizontal sizes) first.
     CalculateLayoutInputHorizontal();
     if (axis == 1) CalculateLayoutInputVertical();
+    taken.assign(changed.size(), true);
     return;
   }
-  if (mChildSizesAt[axis] != tree || sizes.size() != children.size() || at == children.end()) {
-    LayoutGroup::ChildSizesChanged(child, axis);
+  taken.assign(changed.size(), false);
+  const bool kept = mChildSizesAt[axis] == tree && sizes.size() == children.size();
+  for (size_t i = 0; kept && i < changed.size(); ++i) {
+    const auto at = std::find(children.begin(), children.end(), changed[i]);
+    if (at == children.end()) {
+      LayoutGroup::ChildSizesChanged(changed, axis, taken);
+      return;
+    }
+    ChildSizes& child = sizes[size_t(at - children.begin())];
+    const ChildSizes before = child;
+    GetChildSizes(*changed[i], axis, child.min, child.preferred, child.flexible);
+    taken[i] = !(child == before);
+  }
+  if (!kept) {
+    LayoutGroup::ChildSizesChanged(changed, axis, taken);
     return;
   }
-  ChildSizes& changed = sizes[size_t(at - children.begin())];
-  GetChildSizes(child, axis, changed.min, changed.preferred, changed.flexible);
   TotalAlongAxis(axis);
 }
 

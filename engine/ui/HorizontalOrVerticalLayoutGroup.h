@@ -31,8 +31,9 @@ public:
   void CalculateLayoutInputVertical() override;
   void SetLayoutHorizontal() override;
   void SetLayoutVertical() override;
-  // Re-reads `child`'s sizes alone while the children, and the tree, are as when all were read.
-  void ChildSizesChanged(const RectTransform& child, int axis) override;
+  // Re-reads those children's sizes alone while the children, and the tree, are as when all were read.
+  void ChildSizesChanged(const std::vector<const RectTransform*>& children, int axis,
+                         std::vector<bool>& taken) override;
 
   // Whether along `axis` (across the row or column) each child is placed from its own sizes alone,
   // so that a change to one child's sizes moves only that child there.
@@ -53,6 +54,7 @@ private:
   void SetChildrenAlongAxis(int axis);
   struct ChildSizes {
     float min, preferred, flexible;
+    friend bool operator==(const ChildSizes&, const ChildSizes&) = default;
   };
   // The sizes of the `index`th child laid out: those kept, while the tree is as when they were read.
   ChildSizes SizesOf(size_t index, const RectTransform& child, int axis) const;

@@ -45,11 +45,13 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
   }
 }
 
-void LayoutGroup::ChildSizesChanged(const RectTransform&, int axis) {
+void LayoutGroup::ChildSizesChanged(const std::vector<const RectTransform*>& children, int axis,
+                                    std::vector<bool>& taken) {
   if (axis == 0)
     CalculateLayoutInputHorizontal();
   else
     CalculateLayoutInputVertical();
+  taken.assign(children.size(), true);
 }
 
 uint64_t LayoutGroup::ChildSignature() const {

@@ -44,10 +44,12 @@ public:
 
   // Gathers the children to lay out; the group's sizes for the horizontal axis follow.
   void CalculateLayoutInputHorizontal() override;
-  // What `child` asks of the group along `axis` changed, and nothing else did since the group's
-  // last layout input: works out the group's sizes along `axis` again. A group that keeps its
-  // children's sizes re-reads only that child's; this one works them all out again.
-  virtual void ChildSizesChanged(const RectTransform& child, int axis);
+  // What each of `children` asks of the group along `axis` changed, and nothing else did since the
+  // group's last layout input: works out the group's sizes along `axis` again, and sets `taken[i]`
+  // to whether what the group took of `children[i]` may have changed (true when it cannot tell). A
+  // group that keeps its children's sizes re-reads only theirs; this one works them all out again.
+  virtual void ChildSizesChanged(const std::vector<const RectTransform*>& children, int axis,
+                                 std::vector<bool>& taken);
 
   // True when the children laid out differ from those of the last layout (added, removed,
   // re-ordered), so that the layout runs again.

@@ -36,13 +36,18 @@ void CalculateOwnInput(GameObject& node, int axis) {
   }
 }
 
-// CalculateOwnInput after only what the node's child `changed` asks of it changed: a group reads
-// that child's sizes again and keeps the others'.
-void CalculateOwnInputAfter(GameObject& node, const RectTransform& changed, int axis) {
+// CalculateOwnInput after only what the node's children `changed` ask of it changed: a group reads
+// those children's sizes again and keeps the others'. `taken[i]`: whether what a group took of
+// `changed[i]` may have changed.
+std::vector<bool> gGroupTook;
+void CalculateOwnInputAfter(GameObject& node, const std::vector<const RectTransform*>& changed, int axis,
+                            std::vector<bool>& taken) {
+  taken.assign(changed.size(), false);
   for (const auto& c : node.Components()) {
     if (!Usable(*c)) continue;
     if (auto* group = ComponentCast<LayoutGroup>(c)) {
-      group->ChildSizesChanged(changed, axis);
+      group->ChildSizesChanged(changed, axis, gGroupTook);
+      for (size_t i = 0; i < taken.size() && i < gGroupTook.size(); ++i) taken[i] = taken[i] || gGroupTook[i];
     } else if (auto* e = ComponentCast<ILayoutElement>(c)) {
       if (axis == 0)
         e->CalculateLayoutInputHorizontal();
@@ -52,14 +57,26 @@ void CalculateOwnInputAfter(GameObject& node, const RectTransform& changed, int 
   }
 }
 
+bool HasController(const GameObject& node) {
+  for (const auto& c : node.Components())
+    if (Usable(*c) && ComponentCast<ILayoutController>(c)) return true;
+  return false;
+}
+
 void CalculateInput(GameObject& node, int axis) {
   if (!node.activeInHierarchy()) return;
   for (size_t i = 0; i < node.ChildCount(); ++i) CalculateInput(*node.GetChild(i), axis);
   CalculateOwnInput(node, axis);
 }
 
+// What SetOwnLayout ran: any controller, and one of the node's own size.
+struct Ran {
+  bool any = false;
+  bool ownSize = false;
+};
+
 // The node's own controllers place and size it and its children (own-size controllers first).
-void SetOwnLayout(GameObject& node, int axis) {
+Ran SetOwnLayout(GameObject& node, int axis) {
   const auto run = [axis](ILayoutController& controller) {
     if (axis == 0)
       controller.SetLayoutHorizontal();
@@ -67,22 +84,27 @@ void SetOwnLayout(GameObject& node, int axis) {
       controller.SetLayoutVertical();
   };
   // Most nodes have no controller, or only one kind: the others are looked for only when there are.
+  Ran ran;
   bool others = false;
   for (const auto& c : node.Components()) {
     if (!Usable(*c)) continue;
     if (auto* controller = ComponentCast<ILayoutController>(c)) {
-      if (controller->ControlsOwnSize())
+      ran.any = true;
+      if (controller->ControlsOwnSize()) {
+        ran.ownSize = true;
         run(*controller);
-      else
+      } else {
         others = true;
+      }
     }
   }
-  if (!others) return;
+  if (!others) return ran;
   for (const auto& c : node.Components()) {
     if (!Usable(*c)) continue;
     if (auto* controller = ComponentCast<ILayoutController>(c); controller && !controller->ControlsOwnSize())
       run(*controller);
   }
+  return ran;
 }
 
 void SetLayout(GameObject& node, int axis) {
@@ -103,13 +125,64 @@ void Rebuild(GameObject& root) {
 // layout runs from.
 std::vector<Vector2> gChildSizes;
 std::vector<GameObject*> gPath;
+// The nodes in the changed group's subtree whose rectangles' sizes the widths' layout changed, and of
+// those, the ones with children: heights may follow from the new widths, and below a resized node
+// with children the heights are laid out whole. Kept between frames.
+std::vector<GameObject*> gResized;
+std::vector<bool> gResizedPlain;  // per resized node: known to have no layout controller
+std::vector<GameObject*> gWhole;
+// The children whose sizes a group reads again, and whether what it took of each changed.
+std::vector<const RectTransform*> gReread;
+std::vector<GameObject*> gRereadNodes;
+std::vector<bool> gRereadWhenTaken;  // laid out again only if what the group took of it changed
+std::vector<bool> gTaken;
 
 Vector2 SizeOf(const GameObject& node) {
   const RectTransform* rect = RectTransform::Of(&node);
   return rect ? rect->rect().size() : Vector2{};
 }
 
+// SizeOf(child) for a child of a node `parentSize` large, worked out from that size instead of
+// going up the tree again (a canvas's node is sized by its canvas, and asked).
+Vector2 SizeIn(const GameObject& child, Vector2 parentSize) {
+  const RectTransform* rect = RectTransform::Of(&child);
+  if (!rect) return {};
+  if (rect->OwnCanvas()) return rect->rect().size();
+  return Vector2::Scale(parentSize, rect->anchorMax() - rect->anchorMin()) + rect->sizeDelta();
+}
+
 bool OnPath(const GameObject& node) { return std::find(gPath.begin(), gPath.end(), &node) != gPath.end(); }
+
+// Which children of a group were found with no layout controller of their own, while the tree's
+// change count was `at` (a component added, removed, enabled or disabled changes it): while it
+// stands they are not looked at again for controllers to run. Kept between frames.
+struct PlainChildren {
+  const GameObject* group = nullptr;
+  uint64_t at = ~uint64_t(0);
+  std::vector<char> known;  // per child: 0 not known, 1 no controller, 2 some
+};
+PlainChildren gPlain;
+
+bool KnownPlain(const GameObject& group, size_t child) {
+  return gPlain.group == &group && gPlain.at == SceneChanges::Tree() && child < gPlain.known.size() &&
+         gPlain.known[child] == 1;
+}
+
+void RememberPlain(const GameObject& group, size_t child, bool plain) {
+  const uint64_t tree = SceneChanges::Tree();
+  if (gPlain.group != &group || gPlain.at != tree || gPlain.known.size() != group.ChildCount()) {
+    gPlain.group = &group;
+    gPlain.at = tree;
+    gPlain.known.assign(group.ChildCount(), 0);
+  }
+  if (child < gPlain.known.size()) gPlain.known[child] = plain ? 1 : 2;
+}
+
+void NoteResized(GameObject& node, bool plain = false) {
+  gResized.push_back(&node);
+  gResizedPlain.push_back(plain);
+  if (node.ChildCount() > 0) gWhole.push_back(&node);
+}
 
 // The node's row or column when it is the node's only layout controller and places each child along
 // `axis` from that child's sizes alone, or null.
@@ -128,41 +201,62 @@ HorizontalOrVerticalLayoutGroup* OnlyGroupPlacingApart(GameObject& node, int axi
 // changed nodes, and into children whose rectangles' sizes the controllers changed (below a node
 // whose size is as before, with inputs as before, the layout would set what is already set).
 // `inside`: the node lies in the changed group's subtree; `resized`: its size changed in this
-// layout. Returns whether a size changed outside the changed group.
+// layout. On the first axis, the nodes below the changed group that it resizes are noted. Returns
+// whether a size changed outside the changed group.
 bool SetLayoutAlongPath(GameObject& node, int axis, const GameObject* part, bool inside, bool resized) {
   if (!node.activeInHierarchy()) return false;
+  if (axis == 1 && std::find(gWhole.begin(), gWhole.end(), &node) != gWhole.end()) {
+    SetLayout(node, axis);
+    return false;
+  }
   // Across a row or column as large as before, only the children on the path can move: the others
   // are not looked at.
   if (HorizontalOrVerticalLayoutGroup* group = resized ? nullptr : OnlyGroupPlacingApart(node, axis)) {
     bool outside = false;
-    for (GameObject* child : gPath) {
+    const Vector2 own = SizeOf(node);
+    for (size_t i = 0; i < gPath.size(); ++i) {
+      GameObject* child = gPath[i];
       if (child->GetParent() != &node) continue;
-      const Vector2 before = SizeOf(*child);
+      const Vector2 before = SizeIn(*child, own);
       if (RectTransform* rect = RectTransform::Of(child)) group->SetChildAcross(*rect, axis);
-      outside = SetLayoutAlongPath(*child, axis, part, inside || child == part, !(SizeOf(*child) == before)) ||
-                outside;
+      const bool changed = !(SizeIn(*child, own) == before);
+      if (changed && inside && axis == 0) NoteResized(*child);
+      outside = SetLayoutAlongPath(*child, axis, part, inside || child == part, changed) || outside;
     }
     return outside;
   }
-  // In the changed group, a child with no children of its own is laid out whatever its size: that
-  // runs only its own controllers, which costs less than telling whether its size changed.
-  const auto anyway = [inside](const GameObject& child) { return inside && child.ChildCount() == 0 && !OnPath(child); };
+  // The changed group's children with no children of their own are laid out again and taken as
+  // resized on the first axis, whatever their sizes: that runs only their own controllers, which
+  // costs less than telling whether their sizes changed.
+  const auto anyway = [&](const GameObject& child) {
+    return axis == 0 && &node == part && child.ChildCount() == 0 && !OnPath(child);
+  };
   const size_t base = gChildSizes.size();
+  const Vector2 ownBefore = SizeOf(node);
   for (size_t i = 0; i < node.ChildCount(); ++i) {
     const GameObject& child = *node.GetChild(i);
-    gChildSizes.push_back(anyway(child) ? Vector2{} : SizeOf(child));
+    gChildSizes.push_back(anyway(child) ? Vector2{} : SizeIn(child, ownBefore));
   }
-  SetOwnLayout(node, axis);
+  // Only the node's own-size controllers change its size.
+  const Vector2 own = SetOwnLayout(node, axis).ownSize ? SizeOf(node) : ownBefore;
   bool outside = false;
   for (size_t i = 0; i < node.ChildCount() && base + i < gChildSizes.size(); ++i) {
     GameObject& child = *node.GetChild(i);
     if (anyway(child)) {
-      SetLayout(child, axis);
-    } else if (OnPath(child)) {
-      outside = SetLayoutAlongPath(child, axis, part, inside || &child == part,
-                                   !(SizeOf(child) == gChildSizes[base + i])) ||
-                outside;
-    } else if (!(SizeOf(child) == gChildSizes[base + i])) {
+      if (!child.activeInHierarchy()) continue;
+      bool plain = KnownPlain(node, i);
+      if (!plain) {
+        plain = !SetOwnLayout(child, axis).any;
+        RememberPlain(node, i, plain);
+      }
+      NoteResized(child, plain);
+      continue;
+    }
+    const bool changed = !(SizeIn(child, own) == gChildSizes[base + i]);
+    if (changed && inside && axis == 0) NoteResized(child);
+    if (OnPath(child)) {
+      outside = SetLayoutAlongPath(child, axis, part, inside || &child == part, changed) || outside;
+    } else if (changed) {
       SetLayout(child, axis);
       outside = outside || !inside;
     }
@@ -175,6 +269,12 @@ bool HasUsableGroup(const GameObject& node) {
   for (const auto& c : node.Components())
     if (const auto* group = ComponentCast<const LayoutGroup>(c); group && group->enabled()) return true;
   return false;
+}
+
+// Whether the node's sizes are read by a group: its parent has a rectangle and a usable group.
+bool ReadByGroupAbove(const GameObject& node) {
+  const GameObject* up = node.GetParent();
+  return up && HasUsableGroup(*up) && RectTransform::Of(up);
 }
 
 bool SameSizes(const LayoutUtility::Sizes& a, const LayoutUtility::Sizes& b) {
@@ -197,33 +297,70 @@ bool RebuildParts() {
     part = group;
   }
   if (!part) return true;
+  gResized.clear();
+  gResizedPlain.clear();
+  gWhole.clear();
   for (int axis = 0; axis < 2; ++axis) {
     GameObject* top = part;
-    LayoutUtility::Sizes before = LayoutUtility::GetSizes(*RectTransform::Of(top), axis);
+    LayoutUtility::Sizes before = ReadByGroupAbove(*top) ? LayoutUtility::GetSizes(*RectTransform::Of(top), axis)
+                                                         : LayoutUtility::Sizes{};
+    gReread.clear();
+    gRereadNodes.clear();
     if (axis == 0) {
       // Widths are worked out first: only the changed nodes' can have changed, and the group reads
-      // theirs alone. (Heights may follow from widths: the group's children are all worked out again.)
+      // theirs alone.
       for (const Handle<GameObject>& h : gDirtyElements) {
         GameObject* node = h.Get();
         if (!node || !node->activeInHierarchy()) continue;
         CalculateInput(*node, axis);
-        if (const RectTransform* rect = RectTransform::Of(node)) CalculateOwnInputAfter(*part, *rect, axis);
+        if (const RectTransform* rect = RectTransform::Of(node)) gReread.push_back(rect);
       }
+      CalculateOwnInputAfter(*part, gReread, axis, gTaken);
     } else {
-      CalculateInput(*part, axis);
+      // Heights may follow from widths: those of the changed nodes and of the nodes the widths'
+      // layout resized are worked out again (a resized node's subtree whole); the other children
+      // of the group are as wide as before and ask the same. A child with no children and no
+      // controller of its own is laid out again only when what the group took of it changed.
+      gPath.clear();
+      const auto reread = [&](GameObject& node, bool plain) {
+        if (std::find(gRereadNodes.begin(), gRereadNodes.end(), &node) != gRereadNodes.end()) return;
+        const bool leaf = node.ChildCount() == 0 && (plain || !HasController(node));
+        if (node.GetParent() != part || !leaf) gPath.push_back(&node);
+        // Below a resized or changed child, whose subtree is worked out.
+        if (node.GetParent() != part) return;
+        CalculateInput(node, axis);
+        if (const RectTransform* rect = RectTransform::Of(&node)) {
+          gReread.push_back(rect);
+          gRereadNodes.push_back(&node);
+          gRereadWhenTaken.push_back(leaf);
+        }
+      };
+      gRereadWhenTaken.clear();
+      for (const Handle<GameObject>& h : gDirtyElements)
+        if (GameObject* node = h.Get(); node && node->activeInHierarchy()) reread(*node, false);
+      for (size_t r = 0; r < gResized.size(); ++r) reread(*gResized[r], gResizedPlain[r]);
+      CalculateOwnInputAfter(*part, gReread, axis, gTaken);
+      for (size_t i = 0; i < gRereadNodes.size(); ++i)
+        if (gRereadWhenTaken[i] && i < gTaken.size() && gTaken[i] && !OnPath(*gRereadNodes[i]))
+          gPath.push_back(gRereadNodes[i]);
     }
-    // While what a node asks of its group changed, that group's sizes are worked out again.
-    while (!SameSizes(before, LayoutUtility::GetSizes(*RectTransform::Of(top), axis))) {
+    // While what a node asks of its group changed, that group's sizes are worked out again (and
+    // are compared only where a group above reads them).
+    for (bool read = ReadByGroupAbove(*top); read;) {
+      const RectTransform* rect = RectTransform::Of(top);
+      if (SameSizes(before, LayoutUtility::GetSizes(*rect, axis))) break;
       GameObject* up = top->GetParent();
-      const RectTransform* upRect = up ? RectTransform::Of(up) : nullptr;
-      if (!upRect || !HasUsableGroup(*up)) break;  // nothing above reads it
-      before = LayoutUtility::GetSizes(*upRect, axis);
-      CalculateOwnInputAfter(*up, *RectTransform::Of(top), axis);
+      read = ReadByGroupAbove(*up);
+      if (read) before = LayoutUtility::GetSizes(*RectTransform::Of(up), axis);
+      gReread.assign(1, rect);
+      CalculateOwnInputAfter(*up, gReread, axis, gTaken);
       top = up;
     }
-    gPath.clear();
-    for (const Handle<GameObject>& h : gDirtyElements)
-      if (GameObject* node = h.Get(); node && !OnPath(*node)) gPath.push_back(node);
+    if (axis == 0) {
+      gPath.clear();
+      for (const Handle<GameObject>& h : gDirtyElements)
+        if (GameObject* node = h.Get(); node && !OnPath(*node)) gPath.push_back(node);
+    }
     for (GameObject* n = part; n && n != top; n = n->GetParent()) gPath.push_back(n);
     // Widths changed outside the group: what heights follow from them is for a whole rebuild to tell.
     if (SetLayoutAlongPath(*top, axis, part, top == part, false) && axis == 0) return false;

@@ -11,7 +11,10 @@
 // from the last layout, while the tree's change count says its children are the same ones). Across a
 // row or column that kept its size (a column's widths, a row's heights), each child is placed from
 // its own sizes alone: only the changed child is placed again, and its siblings are not looked at.
-// Below a node whose size is as before nothing is laid out again. When a size changes outside the
+// Heights may follow from widths: the siblings the widths' layout resized have their heights read
+// again, and are placed again only when what the group takes of them changed (or when they have
+// children or controllers of their own). Below a node whose size is as before nothing is laid out
+// again. When a size changes outside the
 // changed group on the first axis, and for every other change (a group's settings, a child added,
 // removed, re-ordered or (de)activated, a rectangle resized), every canvas is laid out again. Either
 // way the layout ends as a whole rebuild would make it. Main thread only.

@@ -160,6 +160,9 @@ struct StillPointerScene {
   engine::Image* back;
   engine::RectTransform* holder;
   engine::Image* front;
+  engine::RectTransform* badge;     // a graphic inside the front one, away from the pointer
+  engine::RectTransform* backChip;  // one inside the back one, drawn under the front one
+  engine::RectTransform* topChip;   // one in a plain node drawn after everything else of the canvas
   engine::CanvasGroup* group;
   engine::RectTransform* far;
   engine::RectTransform* under;
@@ -181,13 +184,21 @@ TEST_P(StillPointer, TheHitFollowsAChangeUnderIt) {
   scene.holder = Placed("Holder", RectOf(scene.canvas), {100, 100}, {200, 200});
   scene.group = scene.holder->gameObject()->AddComponent<engine::CanvasGroup>();
   scene.front = Placed("Front", scene.holder, {0, 0}, {100, 100})->gameObject()->AddComponent<engine::Image>();
+  scene.badge = Placed("Badge", scene.front->rectTransform(), {80, 80}, {10, 10});
+  scene.badge->gameObject()->AddComponent<engine::Image>();
   scene.far = Box("Far", scene.canvas, {600, 0}, {100, 100})->rectTransform();
   scene.far->gameObject()->AddComponent<engine::RectMask2D>();
   engine::RectTransform* inner = Placed("Inner", scene.far, {100, 0}, {300, 100});
   inner->gameObject()->AddComponent<engine::Image>();
+  scene.backChip = Placed("BackChip", RectOf(scene.back), {350, 350}, {10, 10});
+  scene.backChip->gameObject()->AddComponent<engine::Image>();
+  scene.topChip = Placed("TopChip", Placed("Top", RectOf(scene.canvas), {0, 500}, {50, 50}), {0, 0}, {10, 10});
+  scene.topChip->gameObject()->AddComponent<engine::Image>();
   scene.under = Box("Under", RootCanvas("Below", -1), {600, 300}, {100, 100})->rectTransform();
   scene.over = Box("Over", RootCanvas("Above", 1), {800, 300}, {100, 100})->rectTransform();
-  for (engine::RectTransform* box : {RectOf(scene.back), RectOf(scene.front), scene.far, inner, scene.under, scene.over})
+  for (engine::RectTransform* box :
+       {RectOf(scene.back), RectOf(scene.front), scene.badge, scene.backChip, scene.topChip, scene.far, inner,
+        scene.under, scene.over})
     box->gameObject()->AddComponent<Recorder>();
   MoveTo({150, 150});
   MoveTo({150, 150});
@@ -247,6 +258,14 @@ INSTANTIATE_TEST_SUITE_P(
                          "Far"},
         StillPointerCase{"AGraphicDrawnBelowItGrewUnderIt",
                          [](StillPointerScene& s) { s.back->rectTransform()->SetSizeDelta({500, 500}); }, "Front"},
+        // A moved graphic inside it, or in a node drawn after it, comes over it; one inside a graphic
+        // drawn under it stays under it.
+        StillPointerCase{"AGraphicInsideItMovedOverIt",
+                         [](StillPointerScene& s) { s.badge->SetAnchoredPosition({45, 45}); }, "Badge"},
+        StillPointerCase{"AGraphicInANodeDrawnAfterItMovedOverIt",
+                         [](StillPointerScene& s) { s.topChip->SetAnchoredPosition({145, -355}); }, "TopChip"},
+        StillPointerCase{"AGraphicInsideOneDrawnBelowItMovedUnderIt",
+                         [](StillPointerScene& s) { s.backChip->SetAnchoredPosition({145, 145}); }, "Front"},
         StillPointerCase{"AGraphicOfACanvasBelowMovedUnderIt",
                          [](StillPointerScene& s) { s.under->SetAnchoredPosition({120, 120}); }, "Front"},
         StillPointerCase{"AGraphicOfACanvasAboveMovedOverIt",

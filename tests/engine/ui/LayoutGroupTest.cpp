@@ -359,6 +359,48 @@ TEST_F(LayoutGroups, OneChangedElementEndsWhereAWholeLayoutPutsIt) {
          items[8]->SetPreferredWidth(120);
          items[8]->SetPreferredHeight(70);
        }},
+      // Heights as asked, under a taller item: the row keeps its height while a sibling it narrowed
+      // grows taller or shorter inside it.
+      {"a wrapped label narrowed by a wider item in a row of heights as asked",
+       [&] {
+         nodes[11]->gameObject()->GetComponent<engine::HorizontalLayoutGroup>()->SetChildForceExpandHeight(false);
+         labels[2]->SetText("a label that wraps when narrowed");
+         engine::Canvas::ForceUpdateCanvases();
+         items[6]->SetPreferredWidth(300);
+       }},
+      {"the item narrower again widens that label", [&] { items[6]->SetPreferredWidth(40); }},
+      // Deeper down: a row in the row holds a wrapped label beside a taller item; narrowed, the inner
+      // row keeps its height and its label grows taller inside it.
+      {"a row holding a wrapped label, narrowed by a wider item",
+       [&] {
+         RectTransform* inner = Node("Inner", nodes[11]);
+         inner->gameObject()->AddComponent<engine::HorizontalLayoutGroup>()->SetChildForceExpandHeight(false);
+         RectTransform* cell = Node("InnerLabel", inner);
+         cell->gameObject()->AddComponent<engine::Text>()->SetText("an inner label that wraps when narrowed");
+         RectTransform* beside = Item(inner, 30, 90);
+         nodes.insert(nodes.end(), {inner, cell, beside});
+         engine::Canvas::ForceUpdateCanvases();
+         items[6]->SetPreferredWidth(260);
+       }},
+      // A label that sizes its own height in a row that leaves heights alone: a sibling's change
+      // after the fitter came still runs it.
+      {"a label given a fitter for its height, then narrowed by a wider item",
+       [&] {
+         nodes[1]->gameObject()->GetComponent<engine::HorizontalLayoutGroup>()->SetChildControlHeight(false);
+         RectOf(labels[0])->SetPivot({0.5f, 1});  // the fitter keeps the top edge the row placed
+         labels[0]->SetText("a label that wraps and fits its height when narrowed");
+         engine::Canvas::ForceUpdateCanvases();
+         labels[0]->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
+             engine::ContentSizeFitter::FitMode::PreferredSize);
+         engine::Canvas::ForceUpdateCanvases();
+         items[1]->SetPreferredWidth(380);
+       }},
+      {"the item narrower again widens that label", [&] { items[1]->SetPreferredWidth(50); }},
+      {"the item and the label beside narrower widen the inner row",
+       [&] {
+         items[6]->SetPreferredWidth(10);
+         labels[2]->SetText("x");
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
