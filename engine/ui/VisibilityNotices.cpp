@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -21,23 +22,53 @@
 namespace engine::VisibilityNotices {
 namespace {
 
+// A node's own values that place it, but its turn (only x and y of the scale take part).
+struct Unturned {
+  Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, scale;
+
+  static Unturned Of(const RectTransform& rect) {
+    const Vector3 s = rect.localScale();
+    return {rect.anchorMin(), rect.anchorMax(), rect.pivot(), rect.anchoredPosition(), rect.sizeDelta(), {s.x, s.y}};
+  }
+  // Bit for bit: values that compare equal but differ in bits (+0 and -0) are simply placed again.
+  bool operator==(const Unturned& o) const { return std::memcmp(this, &o, sizeof(Unturned)) == 0; }
+};
+static_assert(sizeof(Unturned) == 12 * sizeof(float), "compared bit for bit: no padding");
+
+// How many transforms above a watched node are kept with it.
+constexpr size_t kKeptAbove = 8;
+
+// What a frame reads of a node whose turn alone changed comes first, together.
 struct Watched {
-  Handle<Component> component;
-  IVisibilityHandler* handler = nullptr;
-  Handle<RectTransform> rect;  // the node's, taken when watching starts
-  bool seen = true;
   // As of the tree count `tree` (they stand while it does): the component if it is active and
-  // enabled (else null), the node's rectangle and the canvas above it.
+  // enabled (else null), the node's rectangle and the canvas above it, whether the node carries a
+  // canvas itself (which may place it), its parent, and the transforms above it (the nearest
+  // first, as many as are kept) with the node above the last one kept when there are more, so
+  // that a frame reads their change counts without going through the nodes.
   uint64_t tree = ~uint64_t(0);
   Component* active = nullptr;
   const RectTransform* placed = nullptr;
   const Canvas* canvas = nullptr;
+  const GameObject* parentNode = nullptr;
+  const GameObject* aboveRest = nullptr;
+  size_t aboveCount = 0;
+  bool ownCanvas = false;
+  bool seen = true;
   // As of the last placing without a camera: the node's own change count, the change counts of
   // the transforms above it added up (each only grows, so the sum stands only while every one
-  // does), and the placement of its parent's rectangle when it has one (`parentPlaced`).
-  uint64_t own = ~uint64_t(0), above = ~uint64_t(0);
+  // does), and the placement of its parent's rectangle when it has one (`parentPlaced`); the
+  // node's own values but its turn, and whether the answer then stood however the node turns about
+  // its pivot (`turnSure`): a node whose turn alone changed since keeps its answer unplaced.
   bool parentPlaced = false;
+  bool turnSure = false;
+  uint64_t own = ~uint64_t(0), above = ~uint64_t(0);
+  Unturned unturned;
   RectTransform::Placement parent;
+  const Transform* aboveKept[kKeptAbove] = {};
+
+  Handle<Component> component;
+  IVisibilityHandler* handler = nullptr;
+  Handle<RectTransform> rect;  // the node's, taken when watching starts
 };
 
 // The scene's change counts at the last check, and whether a camera placed any node then (a
@@ -123,6 +154,58 @@ bool RectMeetsScreen(const RectTransform* rect, const Canvas* canvas, Surroundin
   return high.x >= 0 && high.y >= 0 && low.x <= around.width && low.y <= around.height;
 }
 
+// Takes the watched node's parent and the transforms above it anew (the tree changed).
+void KeepAbove(Watched& w) {
+  const GameObject* node = w.placed ? w.placed->gameObject() : nullptr;
+  w.parentNode = node ? node->GetParent() : nullptr;
+  w.aboveCount = 0;
+  w.aboveRest = nullptr;
+  for (const GameObject* up = w.parentNode; up; up = up->GetParent()) {
+    const Transform* t = Transform::Of(up);
+    if (!t) continue;
+    if (w.aboveCount == kKeptAbove) {
+      w.aboveRest = up;
+      break;
+    }
+    w.aboveKept[w.aboveCount++] = t;
+  }
+}
+
+// Whether a node placed without a camera meets the screen however it turns about its pivot, the
+// rest of its own values and its parent's placement standing: `meets` (the exact answer now) when
+// that is sure, else nothing is known. `toParent` is the linear part of the parent's map to the
+// world. In the parent's space the node's rectangle, scaled, turns about the pivot: it always covers
+// the disc up to its nearest side (when the pivot lies on it) and stays within the disc out to its
+// farthest corner. Mapped to the world, the inner disc holds a disc whose radius is the inner one
+// times the map's least stretch (at least |det| over the square root of the sum of squares), and
+// the outer one lies within its bounding box. The inner disc reaching the screen means the bounds
+// meet it; the outer box missing it means they do not; a margin keeps rounding on the exact side.
+bool SureHoweverTurned(const RectTransform::Placement& placement, const Affine2& toParent, Vector2 scale, bool meets,
+                       const Surroundings& around) {
+  const Rect& r = placement.rect;
+  const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
+  const float left = std::min(r.xMin(), r.xMax()), right = std::max(r.xMin(), r.xMax());
+  const float bottom = std::min(r.yMin(), r.yMax()), top = std::max(r.yMin(), r.yMax());
+  const Affine2& m = toParent;
+  const Vector2 pivot{placement.world.tx, placement.world.ty};
+  const float reachX = std::max(-left, right) * sx, reachY = std::max(-bottom, top) * sy;
+  const float outer = std::sqrt(reachX * reachX + reachY * reachY);
+  const float outerX = outer * std::sqrt(m.a * m.a + m.c * m.c), outerY = outer * std::sqrt(m.b * m.b + m.d * m.d);
+  const float margin =
+      1e-4f * (1 + std::fabs(pivot.x) + std::fabs(pivot.y) + outerX + outerY + around.width + around.height);
+  if (!meets)
+    return pivot.x + outerX < -margin || pivot.y + outerY < -margin || pivot.x - outerX > around.width + margin ||
+           pivot.y - outerY > around.height + margin;
+  if (left > 0 || right < 0 || bottom > 0 || top < 0) return false;
+  const float sumOfSquares = m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d;
+  if (!(sumOfSquares > 0)) return false;
+  const float inner = std::min(std::min(-left, right) * sx, std::min(-bottom, top) * sy) *
+                      std::fabs(m.a * m.d - m.b * m.c) / std::sqrt(sumOfSquares);
+  const float dx = std::max({0.0f, -pivot.x, pivot.x - around.width});
+  const float dy = std::max({0.0f, -pivot.y, pivot.y - around.height});
+  return std::sqrt(dx * dx + dy * dy) + margin < inner;
+}
+
 // Whether a watched node meets the screen, placed again only as far as it could have moved since
 // it was last placed: not at all while it and every transform above it stand, and from its
 // parent's kept placement while only its own values changed (a spinner turning about its pivot).
@@ -132,26 +215,42 @@ bool WatchedMeetsScreen(Watched& w, bool replaceAll, Surroundings& around, bool&
   if (!rect) return true;
   if (CameraOf(w.canvas, around)) {
     w.own = ~uint64_t(0);
+    w.turnSure = false;
     return RectMeetsScreen(rect, w.canvas, around, throughCamera);
   }
-  const GameObject* node = rect->gameObject();
-  const GameObject* parentNode = node ? node->GetParent() : nullptr;
+  const GameObject* parentNode = w.parentNode;
   uint64_t above = 0;
-  for (const GameObject* up = parentNode; up; up = up->GetParent())
+  for (size_t i = 0; i < w.aboveCount; ++i) above += w.aboveKept[i]->changes();
+  for (const GameObject* up = w.aboveRest; up; up = up->GetParent())
     if (const Transform* t = Transform::Of(up)) above += t->changes();
   const uint64_t own = rect->changes();
   if (!replaceAll && own == w.own && above == w.above) return w.seen;
+  // Only the node's own values changed, and of them only its turn: the answer told last stands.
+  const Unturned unturned = Unturned::Of(*rect);
+  if (!replaceAll && above == w.above && w.turnSure && unturned == w.unturned) {
+    w.own = own;
+    return w.seen;
+  }
   RectTransform::Placement placement;
+  // The linear part of the parent's map to the world, when the node is placed in it by its values.
+  const Affine2* toParent = nullptr;
+  static constexpr Affine2 kIdentity{};
   if (!parentNode) {
     placement = rect->PlacementUnder(nullptr);
-  } else if (!replaceAll && above == w.above && w.parentPlaced) {
-    placement = rect->PlacementUnder(&w.parent);
+    if (!w.ownCanvas) toParent = &kIdentity;
   } else {
-    placement = Placements::Of(*rect, RectTransform::Of(parentNode), &w.parent, &w.parentPlaced);
+    if (!replaceAll && above == w.above && w.parentPlaced)
+      placement = rect->PlacementUnder(&w.parent);
+    else
+      placement = Placements::Of(*rect, RectTransform::Of(parentNode), &w.parent, &w.parentPlaced);
+    if (w.parentPlaced && !w.ownCanvas) toParent = &w.parent.world;
   }
   w.own = own;
   w.above = above;
-  return PlacedMeetsScreen(placement, around);
+  const bool meets = PlacedMeetsScreen(placement, around);
+  w.unturned = unturned;
+  w.turnSure = toParent && SureHoweverTurned(placement, *toParent, unturned.scale, meets, around);
+  return meets;
 }
 
 }  // namespace
@@ -160,8 +259,10 @@ void Watch(Component& component, IVisibilityHandler& handler) {
   EnsureDriven();
   for (Watched& w : gWatched)
     if (w.component.Get() == &component) return;
-  gWatched.push_back(
-      Watched{Handle<Component>(&component), &handler, Handle<RectTransform>(RectTransform::Of(component.gameObject())), true});
+  Watched& w = gWatched.emplace_back();
+  w.component = Handle<Component>(&component);
+  w.handler = &handler;
+  w.rect = Handle<RectTransform>(RectTransform::Of(component.gameObject()));
 }
 
 void Unwatch(const Component& component) {
@@ -197,8 +298,11 @@ void Check() {
       w.active = on ? component : nullptr;
       w.placed = on ? w.rect.Get() : nullptr;
       w.canvas = on ? component->gameObject()->GetComponentInParent<Canvas>() : nullptr;
+      w.ownCanvas = w.placed && w.placed->OwnCanvas();
+      KeepAbove(w);
       w.tree = tree;
       w.own = ~uint64_t(0);
+      w.turnSure = false;
     }
     if (!w.active) continue;
     const bool seen = WatchedMeetsScreen(w, replaceAll, around, gLastCheck.throughCamera);

@@ -183,6 +183,85 @@ TEST_F(Motion, ASpinnerRestsWhileItsNodeIsOffTheScreen) {
   EXPECT_FALSE(spin->IsVisible());
 }
 
+// A long thin spinner (turned here by the test, its own speed 0) whose ends leave and reach the
+// screen as it turns, each row changing its turn alone or its turn and one other value in the same
+// frame. The answer is the exact one at every turn: kept only while it holds however the node
+// turns (wholly in reach, or out of reach, of the screen), worked out again when the turn takes an
+// end over an edge, or when anything else that places it changed with the turn. The last rows
+// stand it under a holder turned a quarter and squashed across, so that its reach on the screen
+// differs along each axis.
+TEST_F(Motion, AThinSpinnerIsSeenExactlyAsItsEndsCrossTheEdgeWhileItTurns) {
+  struct Row {
+    const char* what;
+    engine::Vector2 at;
+    float turn;
+    bool seen;
+    engine::Vector2 size{600, 4};
+    engine::Vector3 scale{1, 1, 1};
+    engine::Vector2 pivot{0.5f, 0.5f};
+    engine::Vector2 anchor{0.5f, 0.5f};
+    engine::Vector3 holderScale{1, 1, 1};
+    float holderTurn = 0;
+  };
+  const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
+  const engine::Vector2 right150{w / 2 + 150, 0}, right400{w / 2 + 400, 0};
+  const engine::Vector3 squashed{1, 0.25f, 1};
+  const Row rows[] = {
+      {"along the middle", {0, 0}, 0, true},
+      {"turned upright in the middle", {0, 0}, 90, true},
+      {"moved 150 past the right edge and turned upright in one frame", right150, 90, false},
+      {"turned flat there: an end reaches over the edge", right150, 0, true},
+      {"turned to 70 degrees: both ends clear of the screen", right150, 70, false},
+      {"turned half round: flat again", right150, 180, true},
+      {"400 past the edge: out of reach however it turns", right400, 0, false},
+      {"turned there", right400, 45, false},
+      {.what = "lengthened and turned in one frame", .at = right400, .turn = 0, .seen = true, .size = {1000, 4}},
+      {"shortened and turned away", right400, 30, false},
+      {.what = "scaled wider and turned in one frame", .at = right400, .turn = 0, .seen = true, .scale = {2, 1, 1}},
+      {"scaled back and turned", right400, 60, false},
+      {.what = "its pivot moved past its end and turned in one frame", .at = right400, .turn = 0, .seen = true,
+       .pivot = {1.2f, 0.5f}},
+      {"its pivot back, turned", right400, 90, false},
+      {.what = "anchored on the holder's left edge and turned in one frame", .at = right400, .turn = 0, .seen = true,
+       .anchor = {0, 0.5f}},
+      {"anchored in the middle again", right400, 0, false},
+      // The holder maps its x onto the screen's y at full length and its y onto the screen's x at
+      // a quarter.
+      {.what = "under the turned holder, 150 past the top edge, flat: reaching over it",
+       .at = {h / 2 + 150, 0}, .turn = 0, .seen = true, .holderScale = squashed, .holderTurn = 90},
+      {.what = "turned a quarter there", .at = {h / 2 + 150, 0}, .turn = 90, .seen = false,
+       .holderScale = squashed, .holderTurn = 90},
+      {.what = "turned flat again", .at = {h / 2 + 150, 0}, .turn = 0, .seen = true, .holderScale = squashed,
+       .holderTurn = 90},
+      {.what = "a tall one 30 past the right edge, reaching 50 across it", .at = {0, -(w / 2 + 30) * 4}, .turn = 0,
+       .seen = true, .size = {100, 400}, .holderScale = squashed, .holderTurn = 90},
+      {.what = "turned a quarter: 12.5 across, short of the edge", .at = {0, -(w / 2 + 30) * 4}, .turn = 90,
+       .seen = false, .size = {100, 400}, .holderScale = squashed, .holderTurn = 90},
+  };
+  engine::RectTransform* holder = Node("Holder", canvas, {w, h});
+  engine::RectTransform* bar = Node("Bar", holder, {600, 4});
+  auto* spin = bar->gameObject()->AddComponent<ObRotate>();
+  RunFor(0.5, 0.25);
+  ASSERT_TRUE(spin->IsVisible());
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    // Only what the row changes is set, so that a row that only turns the bar changes its turn
+    // alone (the rectangle's setters ignore equal values; the scales' do not).
+    if (holder->localScale() != r.holderScale) holder->SetLocalScale(r.holderScale);
+    if (holder->localEulerAngles().z != r.holderTurn) holder->SetLocalEulerAngles({0, 0, r.holderTurn});
+    if (bar->localScale() != r.scale) bar->SetLocalScale(r.scale);
+    bar->SetSizeDelta(r.size);
+    bar->SetPivot(r.pivot);
+    bar->SetAnchorMin(r.anchor);
+    bar->SetAnchorMax(r.anchor);
+    bar->SetAnchoredPosition(r.at);
+    bar->SetLocalEulerAngles({0, 0, r.turn});
+    Step(0.25);  // the frame that finds it moved
+    Step(0.25);  // a frame in which, when seen, it sets its turn again
+    EXPECT_EQ(spin->IsVisible(), r.seen);
+  }
+}
+
 // A spinner at rest off the screen is found again by whatever brings it back: the screen, its
 // canvas or a node above it, in a still scene or while another node moves every frame beside it
 // (the frames then check the watched nodes, placing again only those that could have moved).
@@ -191,6 +270,7 @@ TEST_F(Motion, ASpinnerAtRestOffTheScreenSeesWhatBringsItBack) {
     const char* what;
     std::function<void(engine::Canvas&, engine::RectTransform& holder)> change;
     bool busy = false;  // a floater beside the holder moves every frame
+    int levels = 0;     // nodes between the holder and the wheel, each the size of the holder
   };
   const Case cases[] = {
       {"the screen grew", [](engine::Canvas&, engine::RectTransform&) { engine::Screen::SetResolution(1600, 900); }},
@@ -204,6 +284,8 @@ TEST_F(Motion, ASpinnerAtRestOffTheScreenSeesWhatBringsItBack) {
        [](engine::Canvas&, engine::RectTransform& h) { h.SetAnchoredPosition({-500, 0}); }, true},
       {"the node above it scaled down, beside a floater",
        [](engine::Canvas&, engine::RectTransform& h) { h.SetLocalScale({0.5f, 0.5f, 1}); }, true},
+      {"the node twelve levels above it moved, beside a floater",
+       [](engine::Canvas&, engine::RectTransform& h) { h.SetAnchoredPosition({-500, 0}); }, true, 12},
   };
   for (const Case& c : cases) {
     engine::Screen::Reset();
@@ -214,8 +296,10 @@ TEST_F(Motion, ASpinnerAtRestOffTheScreenSeesWhatBringsItBack) {
       floater->_Speed = {0, 1, 0};
       floater->_Distance = {0, 10, 0};
     }
+    engine::RectTransform* above = holder;
+    for (int level = 0; level < c.levels; ++level) above = Node("Level", above, {10, 10});
     // 1,400 from the left edge: off a 1,280-wide screen.
-    engine::RectTransform* wheel = Placed("Wheel", holder, {1400, 300}, {100, 100});
+    engine::RectTransform* wheel = Placed("Wheel", above, {1400, 300}, {100, 100});
     auto* spin = wheel->gameObject()->AddComponent<ObRotate>();
     spin->_Speed = {0, 0, 90};
     RunFor(1.0, 0.25);
