@@ -183,7 +183,7 @@ void ObRotate::OnUpdate() {
   const float z = turn(e.z + _Speed.z * dt);
   // The z turn's cosine and sine from the table, as a fraction of a turn.
   float cosine = 1, sine = 0;
-  CosineAndSineOfTurn(z / 360, cosine, sine);
+  CosineAndSineOfTurn(z * (1.0f / 360), cosine, sine);
   mTransform->SetLocalEulerAngles({turn(e.x + _Speed.x * dt), turn(e.y + _Speed.y * dt), z}, cosine, sine);
 }
 
