@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cmath>
 
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
@@ -23,11 +24,24 @@ const std::array<float, kCosineSteps + 1> kCosineTable = [] {
   return t;
 }();
 
+// `fraction` must lie in [0, 1): the table is read without a clamp.
 float CosineOfTurn(float fraction) {
   const float at = fraction * kCosineSteps;
-  const int i = std::clamp(int(at), 0, kCosineSteps - 1);
+  const int i = int(at);
   const float low = kCosineTable[size_t(i)];
   return low + (kCosineTable[size_t(i) + 1] - low) * (at - float(i));
+}
+
+// The fractional part of `turns`, in [0, 1) (0 for a NaN or an infinity).
+float FractionOfTurn(float turns) {
+  const float f = turns - std::floor(turns);
+  return f >= 0 && f < 1 ? f : 0.0f;
+}
+
+// `phase` moved on by `step` turns, kept in [0, 1): in range it is one add and one test.
+float Advance(float phase, float step) {
+  phase += step;
+  return phase >= 0 && phase < 1 ? phase : FractionOfTurn(phase);
 }
 
 // The cosine and sine of a fraction of a turn (0 to 1) read at one place of the table: the sine
@@ -64,6 +78,7 @@ engine::Vector3 Slerp(engine::Vector3 a, engine::Vector3 b, float t) {
 
 void ObFloat::OnCreate() {
   mTransform = engine::Transform::Of(gameObject());
+  mRect = engine::RectTransform::Of(gameObject());
   RegisterOperation("Enable", [this] { Enable(); });
   StartFloating();
 }
@@ -83,37 +98,53 @@ void ObFloat::TakeStart() {
 }
 
 void ObFloat::Place(engine::Vector3 p) {
+  if (mDirect && p.z == mDirectZ && mDirectTree == engine::SceneChanges::Tree() && mDirect->changes() == mDirectChanges) {
+    mDirect->SetAnchoredPosition({p.x, p.y});
+    mDirectChanges = mDirect->changes();
+    return;
+  }
+  PlaceThroughTransform(p);
+}
+
+void ObFloat::PlaceThroughTransform(engine::Vector3 p) {
+  mDirect = nullptr;
   if (!mTransform) return;
   // A node without a transform above it is placed in the world by its local position: set that
   // directly, without looking for the parent's map twice.
-  if (_Relative || !mTransform->parent())
+  const bool top = !mTransform->parent();
+  if (_Relative || top)
     mTransform->SetLocalPosition(p);
   else
     mTransform->SetPosition(p);
+  if (!mRect || !top || mRect->OwnCanvas()) return;
+  // Nothing above it has a rectangle, so its anchor area is a zero rectangle at the origin; with
+  // no canvas of its own the screen does not place it either.
+  mDirect = mRect;
+  mDirectTree = engine::SceneChanges::Tree();
+  mDirectChanges = mRect->changes();
+  mDirectZ = p.z;
 }
 
 void ObFloat::OnUpdate() {
-  float t = 0;
+  const auto axis = [](float start, float distance, float phase) { return start - CosineOfTurn(phase) * distance; };
   if (_Sync) {
-    t = float(engine::Time::timeSinceSceneLoad());
+    // On the scene clock: the phase of whole turns plus a fraction is the fraction's.
+    const float t = float(engine::Time::timeSinceSceneLoad());
+    mPhase = {FractionOfTurn(_Speed.x * t), FractionOfTurn(_Speed.y * t), FractionOfTurn(_Speed.z * t)};
   } else {
-    mElapsedTime += engine::Time::deltaTime();
-    t = mElapsedTime;
+    const float dt = engine::Time::deltaTime();
+    if (_Speed.x != 0) mPhase.x = Advance(mPhase.x, _Speed.x * dt);
+    if (_Speed.y != 0) mPhase.y = Advance(mPhase.y, _Speed.y * dt);
+    if (_Speed.z != 0) mPhase.z = Advance(mPhase.z, _Speed.z * dt);
   }
-  // The cosine of whole turns plus a fraction is the fraction's, however long the floater has run.
-  const auto axis = [t](float start, float speed, float distance) {
-    if (speed == 0 || distance == 0) return start;
-    const float turns = speed * t;
-    return start - CosineOfTurn(turns - std::floor(turns)) * distance;
-  };
-  const float x = axis(mStartPosition.x, _Speed.x, _Distance.x);
-  const float y = axis(mStartPosition.y, _Speed.y, _Distance.y);
-  const float z = axis(mStartPosition.z, _Speed.z, _Distance.z);
+  const float x = _Speed.x == 0 || _Distance.x == 0 ? mStartPosition.x : axis(mStartPosition.x, _Distance.x, mPhase.x);
+  const float y = _Speed.y == 0 || _Distance.y == 0 ? mStartPosition.y : axis(mStartPosition.y, _Distance.y, mPhase.y);
+  const float z = _Speed.z == 0 || _Distance.z == 0 ? mStartPosition.z : axis(mStartPosition.z, _Distance.z, mPhase.z);
   Place({x, y, z});
 }
 
 void ObFloat::ResetState() {
-  Place(mStartPosition);
+  PlaceThroughTransform(mStartPosition);
   SetEnabled(false);
 }
 
@@ -152,7 +183,7 @@ void ObRotate::OnUpdate() {
   const float z = turn(e.z + _Speed.z * dt);
   // The z turn's cosine and sine from the table, as a fraction of a turn.
   float cosine = 1, sine = 0;
-  CosineAndSineOfTurn(z / 360, cosine, sine);
+  CosineAndSineOfTurn(z * (1.0f / 360), cosine, sine);
   mTransform->SetLocalEulerAngles({turn(e.x + _Speed.x * dt), turn(e.y + _Speed.y * dt), z}, cosine, sine);
 }
 

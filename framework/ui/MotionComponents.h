@@ -10,6 +10,8 @@
 //   UiRotate        turns by `_RotationStep` over `_Time` seconds on each button press, a press in
 //                   mid-turn starting a new turn from where it stands.
 // Each frame allocates nothing. Main thread only.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -44,10 +46,25 @@ public:
 private:
   void TakeStart();
   void Place(engine::Vector3 p);
+  // Where the node is placed by the general path, which also notes whether the next frames may
+  // write its anchored position directly.
+  void PlaceThroughTransform(engine::Vector3 p);
 
+  // Read every frame, kept together.
   engine::Vector3 mStartPosition;
+  // Each axis's place in its cycle, a fraction of a turn (0 to 1), moved on by its speed each
+  // frame: no whole turns pile up, however long the floater runs.
+  engine::Vector3 mPhase;
   engine::Transform* mTransform = nullptr;
-  float mElapsedTime = 0;
+  // A layout rectangle with no transform above it and no canvas of its own is placed in a zero
+  // rectangle at the origin: its local position is its anchored position, which the next frame
+  // sets directly while the scene's tree count and the node's change count are the ones noted
+  // here, and its z stays mDirectZ.
+  engine::RectTransform* mRect = nullptr;
+  engine::RectTransform* mDirect = nullptr;
+  uint64_t mDirectTree = 0;
+  uint64_t mDirectChanges = 0;
+  float mDirectZ = 0;
 };
 
 class ObLockRotation : public engine::Component {

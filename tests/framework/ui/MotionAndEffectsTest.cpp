@@ -112,6 +112,64 @@ TEST_F(Motion, AFloaterOnItsOwnClockStartsTenBelow) {
   for (float y : seen) EXPECT_LE(std::fabs(y - 50), 10.001f);
 }
 
+// A floater on a node with nothing above it is placed by its anchored position; whatever is done
+// to the node between frames, it stands where a floater under the canvas, started with it, puts
+// its own node (both bob from where they started by the same amount).
+TEST_F(Motion, AFloaterWithNothingAboveItKeepsToItsCycleWhateverIsDoneToItsNode) {
+  struct Row {
+    const char* name;
+    std::function<void(engine::RectTransform&)> change;
+  };
+  const Row rows[] = {
+      {"nothing", [](engine::RectTransform&) {}},
+      {"anchors and pivot moved",
+       [](engine::RectTransform& n) {
+         n.SetAnchorMin({0, 0});
+         n.SetAnchorMax({1, 1});
+         n.SetPivot({0, 1});
+       }},
+      {"z set", [](engine::RectTransform& n) { n.SetLocalPosition({n.localPosition().x, n.localPosition().y, 7}); }},
+      {"moved under a rectangle off the origin",
+       [](engine::RectTransform& n) {
+         engine::RectTransform* parent = Node("Box", static_cast<engine::GameObject*>(nullptr), {200, 100});
+         parent->SetAnchoredPosition({30, 40});
+         parent->SetPivot({0, 0});  // its rectangle's centre, where the node's anchors meet, is off its origin
+         n.gameObject()->SetParent(parent->gameObject());
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto floating = [](engine::RectTransform* node, Vector3 at) {
+      node->SetLocalPosition(at);
+      auto* floater = node->gameObject()->AddComponent<ObFloat>();
+      floater->_Speed = {0, 1, 0};
+      floater->_Distance = {0, 10, 0};
+      floater->_Relative = true;
+      return floater;
+    };
+    engine::RectTransform* loose = Node("Loose", static_cast<engine::GameObject*>(nullptr), {10, 10});
+    engine::RectTransform* held = Node("Held", canvas, {10, 10});
+    const Vector3 looseStart{5, 20, 3}, heldStart{-50, 60, 0};
+    ObFloat* floater = floating(loose, looseStart);
+    floating(held, heldStart);
+    ASSERT_TRUE(StepUntil([&] { return floater->enabled(); }, 0.25));
+    for (int frame = 0; frame < 6; ++frame) {
+      if (frame == 3) row.change(*loose);
+      Step(0.1);
+      const Vector3 bob = held->localPosition() - heldStart;
+      EXPECT_GT(std::fabs(bob.y), 0.5f) << "frame " << frame << ": it moves";
+      const Vector3 at = loose->localPosition();
+      EXPECT_NEAR(at.x, looseStart.x, 1e-4) << "frame " << frame;
+      EXPECT_NEAR(at.y, looseStart.y + bob.y, 1e-4) << "frame " << frame;
+      EXPECT_FLOAT_EQ(at.z, looseStart.z) << "frame " << frame;
+    }
+    GameObject* top = loose->gameObject();
+    while (top->GetParent()) top = top->GetParent();
+    E().DestroyImmediate(top);
+    E().DestroyImmediate(held->gameObject());
+  }
+}
+
 TEST_F(Motion, SpinnersAndLockedNodesTurnAsTheyShould) {
   engine::RectTransform* wheel = Node("Wheel", canvas, {100, 100});
   auto* spin = wheel->gameObject()->AddComponent<ObRotate>();
