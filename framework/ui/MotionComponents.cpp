@@ -18,6 +18,9 @@ namespace {
 // its entries: within 3e-7 of the exact cosine, without a cosine worked out per floater a frame.
 // The table is made before main, so reading it checks no guard.
 constexpr int kCosineSteps = 4096;
+// A power of two, so a fraction below 1 times the steps stays below the steps exactly: the
+// table is read at most at its last step and the one after it.
+static_assert((kCosineSteps & (kCosineSteps - 1)) == 0);
 const std::array<float, kCosineSteps + 1> kCosineTable = [] {
   std::array<float, kCosineSteps + 1> t{};
   for (int i = 0; i <= kCosineSteps; ++i) t[size_t(i)] = float(std::cos(2 * 3.14159265358979323846 * i / kCosineSteps));
