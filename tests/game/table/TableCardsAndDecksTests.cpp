@@ -49,16 +49,7 @@ protected:
   ~TableCardsTest() override { engine::Input::Reset(); }
 
   // The card with the id, dealt into a group of the hand.
-  UiCard* InHand(int32_t cardId, UiGroupElements* group) {
-    UiCard* card = table->TableCard(cardId);
-    GameExtensions::SetParent(card, engine::Transform::Of(group->gameObject()), 0);
-    card->SetState(CardState::GameDeck);
-    card->SetVisibility(true);
-    card->AttachtoHandCardParent(table->mCardsTransForm.Get());
-    group->AddCard(card);
-    table->mHandCards.emplace_back(card);
-    return card;
-  }
+  UiCard* InHand(int32_t cardId, UiGroupElements* group) { return DealIntoGroup(table, cardId, group); }
   engine::Vector2 ScreenOf(engine::RectTransform* rect) {
     engine::Canvas::ForceUpdateCanvases();
     const engine::Vector3 p = rect->position();

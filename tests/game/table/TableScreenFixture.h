@@ -22,11 +22,14 @@
 #include "framework/ioc/FrameworkSignals.h"
 #include "framework/startup/FrameworkBindings.h"
 #include "framework/ui/UiToolkitContent.h"
+#include "game/cards/UiCard.h"
 #include "game/core/SessionModels.h"
 #include "game/main/GameBindings.h"
 #include "game/session/MessageProcessor.h"
 #include "game/screens/tournaments/TournamentScreens.h"
 #include "game/session/SocketDataModel.h"
+#include "game/table/GameExtensions.h"
+#include "game/table/hand/UiGroupElements.h"
 #include "game/table/screen/UiTable.h"
 #include "support/FakeGameServer.h"
 
@@ -105,6 +108,17 @@ protected:
     const Net::SocketModelBase* session = sockets->_socketValue.Find(tableId);
     if (session == nullptr || !session->_parentTransform) return nullptr;
     return session->_parentTransform->GetComponent<UiTable>();
+  }
+  // The table's card with the id, dealt into `group` of the hand as a deal puts it there.
+  static UiCard* DealIntoGroup(UiTable* table, int32_t cardId, UiGroupElements* group) {
+    UiCard* card = table->TableCard(cardId);
+    GameExtensions::SetParent(card, engine::Transform::Of(group->gameObject()), 0);
+    card->SetState(CardState::GameDeck);
+    card->SetVisibility(true);
+    card->AttachtoHandCardParent(table->mCardsTransForm.Get());
+    group->AddCard(card);
+    table->mHandCards.emplace_back(card);
+    return card;
   }
   // Sends server frames on the connection and runs frames until `done` holds.
   template <class Pred>

@@ -63,15 +63,7 @@ protected:
     std::vector<UiGroupElements*> layouts;
     for (const auto& ids : groups) {
       UiGroupElements* group = table->mUiObjectPoolGroupElement->GetLayoutElement();
-      for (int32_t id : ids) {
-        UiCard* card = table->TableCard(id);
-        GameExtensions::SetParent(card, engine::Transform::Of(group->gameObject()), 0);
-        card->SetState(CardState::GameDeck);
-        card->SetVisibility(true);
-        card->AttachtoHandCardParent(table->mCardsTransForm.Get());
-        group->AddCard(card);
-        table->mHandCards.emplace_back(card);
-      }
+      for (int32_t id : ids) DealIntoGroup(table, id, group);
       layouts.push_back(group);
     }
     return layouts;
