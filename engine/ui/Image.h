@@ -48,6 +48,8 @@ public:
 
   float preferredWidth() const override;
   float preferredHeight() const override;
+  // The sprite's size, whatever the width (`keepRatio` fits the drawing, not the layout).
+  bool HeightsHoldAtWidth(float) const override { return true; }
 
 private:
   std::shared_ptr<Sprite> mSprite;

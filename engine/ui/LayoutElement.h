@@ -26,6 +26,10 @@ public:
   virtual float preferredHeight() const { return -1; }
   virtual float flexibleHeight() const { return -1; }
   virtual int layoutPriority() const { return 0; }
+  // Whether the vertical sizes it gives at `width` are the ones it gave when they were last read: a
+  // layout that changed only the node's width keeps the heights read of a node whose every element
+  // says so. False unless an element knows.
+  virtual bool HeightsHoldAtWidth(float /*width*/) const { return false; }
 };
 
 class ILayoutController {
@@ -57,6 +61,8 @@ public:
   float preferredHeight() const override { return mPreferred[1]; }
   float flexibleHeight() const override { return mFlexible[1]; }
   int layoutPriority() const override { return 1; }
+  // Set by hand: no width changes them.
+  bool HeightsHoldAtWidth(float) const override { return true; }
 
 private:
   void Set(float& field, float value);

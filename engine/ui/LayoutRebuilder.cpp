@@ -201,9 +201,10 @@ HorizontalOrVerticalLayoutGroup* OnlyGroupPlacingApart(GameObject& node, int axi
 // changed nodes, and into children whose rectangles' sizes the controllers changed (below a node
 // whose size is as before, with inputs as before, the layout would set what is already set).
 // `inside`: the node lies in the changed group's subtree; `resized`: its size changed in this
-// layout. On the first axis, the nodes below the changed group that it resizes are noted. Returns
+// layout; `size`: its size now, as the walk worked it out from its parent's (not looked up the tree
+// again). On the first axis, the nodes below the changed group that it resizes are noted. Returns
 // whether a size changed outside the changed group.
-bool SetLayoutAlongPath(GameObject& node, int axis, const GameObject* part, bool inside, bool resized) {
+bool SetLayoutAlongPath(GameObject& node, int axis, const GameObject* part, bool inside, bool resized, Vector2 size) {
   if (!node.activeInHierarchy()) return false;
   if (axis == 1 && std::find(gWhole.begin(), gWhole.end(), &node) != gWhole.end()) {
     SetLayout(node, axis);
@@ -213,15 +214,16 @@ bool SetLayoutAlongPath(GameObject& node, int axis, const GameObject* part, bool
   // are not looked at.
   if (HorizontalOrVerticalLayoutGroup* group = resized ? nullptr : OnlyGroupPlacingApart(node, axis)) {
     bool outside = false;
-    const Vector2 own = SizeOf(node);
+    const Vector2 own = size;
     for (size_t i = 0; i < gPath.size(); ++i) {
       GameObject* child = gPath[i];
       if (child->GetParent() != &node) continue;
       const Vector2 before = SizeIn(*child, own);
       if (RectTransform* rect = RectTransform::Of(child)) group->SetChildAcross(*rect, axis);
-      const bool changed = !(SizeIn(*child, own) == before);
+      const Vector2 after = SizeIn(*child, own);
+      const bool changed = !(after == before);
       if (changed && inside && axis == 0) NoteResized(*child);
-      outside = SetLayoutAlongPath(*child, axis, part, inside || child == part, changed) || outside;
+      outside = SetLayoutAlongPath(*child, axis, part, inside || child == part, changed, after) || outside;
     }
     return outside;
   }
@@ -232,7 +234,7 @@ bool SetLayoutAlongPath(GameObject& node, int axis, const GameObject* part, bool
     return axis == 0 && &node == part && child.ChildCount() == 0 && !OnPath(child);
   };
   const size_t base = gChildSizes.size();
-  const Vector2 ownBefore = SizeOf(node);
+  const Vector2 ownBefore = size;
   for (size_t i = 0; i < node.ChildCount(); ++i) {
     const GameObject& child = *node.GetChild(i);
     gChildSizes.push_back(anyway(child) ? Vector2{} : SizeIn(child, ownBefore));
@@ -252,10 +254,11 @@ bool SetLayoutAlongPath(GameObject& node, int axis, const GameObject* part, bool
       NoteResized(child, plain);
       continue;
     }
-    const bool changed = !(SizeIn(child, own) == gChildSizes[base + i]);
+    const Vector2 now = SizeIn(child, own);
+    const bool changed = !(now == gChildSizes[base + i]);
     if (changed && inside && axis == 0) NoteResized(child);
     if (OnPath(child)) {
-      outside = SetLayoutAlongPath(child, axis, part, inside || &child == part, changed) || outside;
+      outside = SetLayoutAlongPath(child, axis, part, inside || &child == part, changed, now) || outside;
     } else if (changed) {
       SetLayout(child, axis);
       outside = outside || !inside;
@@ -275,6 +278,15 @@ bool HasUsableGroup(const GameObject& node) {
 bool ReadByGroupAbove(const GameObject& node) {
   const GameObject* up = node.GetParent();
   return up && HasUsableGroup(*up) && RectTransform::Of(up);
+}
+
+// Whether every layout element of the node says its vertical sizes, as last read, hold at `width`.
+bool HeightsHold(const GameObject& node, float width) {
+  for (const auto& c : node.Components()) {
+    if (!Usable(*c)) continue;
+    if (const auto* e = ComponentCast<const ILayoutElement>(c); e && !e->HeightsHoldAtWidth(width)) return false;
+  }
+  return true;
 }
 
 bool SameSizes(const LayoutUtility::Sizes& a, const LayoutUtility::Sizes& b) {
@@ -320,11 +332,15 @@ bool RebuildParts() {
       // Heights may follow from widths: those of the changed nodes and of the nodes the widths'
       // layout resized are worked out again (a resized node's subtree whole); the other children
       // of the group are as wide as before and ask the same. A child with no children and no
-      // controller of its own is laid out again only when what the group took of it changed.
+      // controller of its own is laid out again only when what the group took of it changed, and
+      // when a resized one says its heights hold at its new width (fixed sizes, a picture, a label
+      // breaking the same lines), the group keeps what it read of it and it is not looked at again.
       gPath.clear();
-      const auto reread = [&](GameObject& node, bool plain) {
+      const Vector2 partSize = SizeOf(*part);
+      const auto reread = [&](GameObject& node, bool plain, bool resized) {
         if (std::find(gRereadNodes.begin(), gRereadNodes.end(), &node) != gRereadNodes.end()) return;
         const bool leaf = node.ChildCount() == 0 && (plain || !HasController(node));
+        if (resized && leaf && node.GetParent() == part && HeightsHold(node, SizeIn(node, partSize).x)) return;
         if (node.GetParent() != part || !leaf) gPath.push_back(&node);
         // Below a resized or changed child, whose subtree is worked out.
         if (node.GetParent() != part) return;
@@ -337,8 +353,8 @@ bool RebuildParts() {
       };
       gRereadWhenTaken.clear();
       for (const Handle<GameObject>& h : gDirtyElements)
-        if (GameObject* node = h.Get(); node && node->activeInHierarchy()) reread(*node, false);
-      for (size_t r = 0; r < gResized.size(); ++r) reread(*gResized[r], gResizedPlain[r]);
+        if (GameObject* node = h.Get(); node && node->activeInHierarchy()) reread(*node, false, false);
+      for (size_t r = 0; r < gResized.size(); ++r) reread(*gResized[r], gResizedPlain[r], true);
       CalculateOwnInputAfter(*part, gReread, axis, gTaken);
       for (size_t i = 0; i < gRereadNodes.size(); ++i)
         if (gRereadWhenTaken[i] && i < gTaken.size() && gTaken[i] && !OnPath(*gRereadNodes[i]))
@@ -363,7 +379,7 @@ bool RebuildParts() {
     }
     for (GameObject* n = part; n && n != top; n = n->GetParent()) gPath.push_back(n);
     // Widths changed outside the group: what heights follow from them is for a whole rebuild to tell.
-    if (SetLayoutAlongPath(*top, axis, part, top == part, false) && axis == 0) return false;
+    if (SetLayoutAlongPath(*top, axis, part, top == part, false, SizeOf(*top)) && axis == 0) return false;
   }
   return true;
 }

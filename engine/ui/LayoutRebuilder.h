@@ -12,8 +12,9 @@
 // row or column that kept its size (a column's widths, a row's heights), each child is placed from
 // its own sizes alone: only the changed child is placed again, and its siblings are not looked at.
 // Heights may follow from widths: the siblings the widths' layout resized have their heights read
-// again, and are placed again only when what the group takes of them changed (or when they have
-// children or controllers of their own). Below a node whose size is as before nothing is laid out
+// again (unless their elements say their heights hold at the new width: fixed sizes, a picture, a
+// label breaking the same lines), and are placed again only when what the group takes of them
+// changed (or when they have children or controllers of their own). Below a node whose size is as before nothing is laid out
 // again. When a size changes outside the
 // changed group on the first axis, and for every other change (a group's settings, a child added,
 // removed, re-ordered or (de)activated, a rectangle resized), every canvas is laid out again. Either

@@ -108,4 +108,12 @@ float Text::preferredHeight() const {
   return mPreferredHeight;
 }
 
+bool Text::HeightsHoldAtWidth(float width) const {
+  if (mHeightAtWidth < 0) return false;  // not measured since the last change
+  if (mWrap != HorizontalWrapMode::Wrap || width == mHeightAtWidth) return true;
+  // As preferredHeight tells them: at no width or one at least the unwrapped width, no line breaks.
+  const auto unwrapped = [this](float w) { return w <= 0 || w >= mPreferredWidth; };
+  return mPreferredWidth >= 0 && unwrapped(width) && unwrapped(mHeightAtWidth);
+}
+
 }  // namespace engine

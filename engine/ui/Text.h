@@ -43,6 +43,10 @@ public:
 
   float preferredWidth() const override;
   float preferredHeight() const override;
+  // True when the label does not wrap, or when at `width` it breaks the same lines as at the width
+  // its height was last measured at (both at least its unwrapped width), once measured since its
+  // last change.
+  bool HeightsHoldAtWidth(float width) const override;
 
   // The drawing markup and style (used by the renderer).
   const std::string& Markup() const;

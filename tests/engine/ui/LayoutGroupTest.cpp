@@ -401,6 +401,27 @@ TEST_F(LayoutGroups, OneChangedElementEndsWhereAWholeLayoutPutsIt) {
          items[6]->SetPreferredWidth(10);
          labels[2]->SetText("x");
        }},
+      // A label as wide as its text keeps its height at any width at least as wide, and no other:
+      // narrowed below its text's width by a sibling, it wraps and grows taller.
+      {"a one-line label narrowed below its text's width by a wider item, which wraps",
+       [&] {
+         labels[1]->SetText("wraps onto lines when narrowed");
+         engine::Canvas::ForceUpdateCanvases();
+         items[3]->SetPreferredWidth(5000);
+       }},
+      {"the item narrower again gives that label its one line back", [&] { items[3]->SetPreferredWidth(50); }},
+      // Every element of a node must keep its heights: fixed sizes beside a label that wraps do not.
+      {"a label behind fixed sizes on its node, narrowed by a wider item",
+       [&] {
+         labels[1]->SetText("x");
+         RectTransform* cell = Node("SizedLabel", nodes[6]);
+         cell->gameObject()->AddComponent<engine::LayoutElement>()->SetMinWidth(10);
+         cell->gameObject()->AddComponent<engine::Text>()->SetText("wraps onto lines when narrowed");
+         nodes.push_back(cell);
+         engine::Canvas::ForceUpdateCanvases();
+         items[3]->SetPreferredWidth(5000);
+       }},
+      {"the item narrower again widens that label", [&] { items[3]->SetPreferredWidth(50); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
