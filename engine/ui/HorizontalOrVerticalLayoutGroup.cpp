@@ -55,6 +55,14 @@ void HorizontalOrVerticalLayoutGroup::ChildSizesChanged(const std::vector<const 
   }
   taken.assign(changed.size(), false);
   const bool kept = mChildSizesAt[axis] == tree && sizes.size() == children.size();
+  // Across the row or column the totals are the largest of the children's: they stand while each
+  // changed child gave none of them before and gives none above them now.
+  const bool across = mVertical != (axis == 1);
+  const float pad = float(axis == 0 ? padding().horizontal() : padding().vertical());
+  const auto stands = [](float before, float now, float total) {
+    return now == before || (before < total && now <= total);
+  };
+  bool totalsStand = true;
   for (size_t i = 0; kept && i < changed.size(); ++i) {
     const auto at = std::find(children.begin(), children.end(), changed[i]);
     if (at == children.end()) {
@@ -65,12 +73,15 @@ void HorizontalOrVerticalLayoutGroup::ChildSizesChanged(const std::vector<const 
     const ChildSizes before = child;
     GetChildSizes(*changed[i], axis, child.min, child.preferred, child.flexible);
     taken[i] = !(child == before);
+    totalsStand = totalsStand && across && stands(before.min + pad, child.min + pad, GetTotalMinSize(axis)) &&
+                  stands(before.preferred + pad, child.preferred + pad, GetTotalPreferredSize(axis)) &&
+                  stands(before.flexible, child.flexible, GetTotalFlexibleSize(axis));
   }
   if (!kept) {
     LayoutGroup::ChildSizesChanged(changed, axis, taken);
     return;
   }
-  TotalAlongAxis(axis);
+  if (!totalsStand) TotalAlongAxis(axis);
 }
 
 void HorizontalOrVerticalLayoutGroup::TotalAlongAxis(int axis) {

@@ -5,7 +5,9 @@
 // fills the row within its minimum and preferred (or flexible) size. A child whose size the group
 // does not control (`childControlWidth`/`Height` off) keeps its own size and is aligned in the space
 // it is given; `childForceExpand` gives every child a flexible size of at least 1. The children's
-// sizes are kept between layouts, so that when one child's change, only that child's are read again.
+// sizes are kept between layouts, so that when one child's change, only that child's are read again
+// (and across, where the totals are the largest child's, they are not added up again while that
+// child neither gave nor now exceeds them).
 // Main thread only.
 #include <cstdint>
 #include <vector>

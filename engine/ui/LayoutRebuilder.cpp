@@ -314,8 +314,10 @@ bool RebuildParts() {
   gWhole.clear();
   for (int axis = 0; axis < 2; ++axis) {
     GameObject* top = part;
-    LayoutUtility::Sizes before = ReadByGroupAbove(*top) ? LayoutUtility::GetSizes(*RectTransform::Of(top), axis)
-                                                         : LayoutUtility::Sizes{};
+    bool read = ReadByGroupAbove(*top);
+    LayoutUtility::Sizes before =
+        read ? LayoutUtility::GetSizes(*RectTransform::Of(top), axis) : LayoutUtility::Sizes{};
+    Vector2 partSize;
     gReread.clear();
     gRereadNodes.clear();
     if (axis == 0) {
@@ -336,7 +338,7 @@ bool RebuildParts() {
       // when a resized one says its heights hold at its new width (fixed sizes, a picture, a label
       // breaking the same lines), the group keeps what it read of it and it is not looked at again.
       gPath.clear();
-      const Vector2 partSize = SizeOf(*part);
+      partSize = SizeOf(*part);
       const auto reread = [&](GameObject& node, bool plain, bool resized) {
         if (std::find(gRereadNodes.begin(), gRereadNodes.end(), &node) != gRereadNodes.end()) return;
         const bool leaf = node.ChildCount() == 0 && (plain || !HasController(node));
@@ -362,7 +364,7 @@ bool RebuildParts() {
     }
     // While what a node asks of its group changed, that group's sizes are worked out again (and
     // are compared only where a group above reads them).
-    for (bool read = ReadByGroupAbove(*top); read;) {
+    while (read) {
       const RectTransform* rect = RectTransform::Of(top);
       if (SameSizes(before, LayoutUtility::GetSizes(*rect, axis))) break;
       GameObject* up = top->GetParent();
@@ -379,7 +381,8 @@ bool RebuildParts() {
     }
     for (GameObject* n = part; n && n != top; n = n->GetParent()) gPath.push_back(n);
     // Widths changed outside the group: what heights follow from them is for a whole rebuild to tell.
-    if (SetLayoutAlongPath(*top, axis, part, top == part, false, SizeOf(*top)) && axis == 0) return false;
+    const Vector2 topSize = axis == 1 && top == part ? partSize : SizeOf(*top);
+    if (SetLayoutAlongPath(*top, axis, part, top == part, false, topSize) && axis == 0) return false;
   }
   return true;
 }

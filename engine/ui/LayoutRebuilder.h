@@ -14,11 +14,11 @@
 // Heights may follow from widths: the siblings the widths' layout resized have their heights read
 // again (unless their elements say their heights hold at the new width: fixed sizes, a picture, a
 // label breaking the same lines), and are placed again only when what the group takes of them
-// changed (or when they have children or controllers of their own). Below a node whose size is as before nothing is laid out
-// again. When a size changes outside the
-// changed group on the first axis, and for every other change (a group's settings, a child added,
-// removed, re-ordered or (de)activated, a rectangle resized), every canvas is laid out again. Either
-// way the layout ends as a whole rebuild would make it. Main thread only.
+// changed (or when they have children or controllers of their own). Below a node whose size is as
+// before nothing is laid out again. When a size changes outside the changed group on the first
+// axis, and for every other change (a group's settings, a child added, removed, re-ordered or
+// (de)activated, a rectangle resized), every canvas is laid out again. Either way the layout ends as
+// a whole rebuild would make it. Main thread only.
 namespace engine {
 
 class GameObject;

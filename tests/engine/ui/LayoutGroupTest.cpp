@@ -422,6 +422,19 @@ TEST_F(LayoutGroups, OneChangedElementEndsWhereAWholeLayoutPutsIt) {
          items[3]->SetPreferredWidth(5000);
        }},
       {"the item narrower again widens that label", [&] { items[3]->SetPreferredWidth(50); }},
+      // A column as wide as its widest row: that row narrowed, the column follows the next widest.
+      {"the widest row narrowed in a column sized to its rows",
+       [&] {
+         box->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(
+             engine::ContentSizeFitter::FitMode::PreferredSize);
+         labels[2]->SetText("the label of the widest row, so long that no other row comes near it in width");
+         engine::Canvas::ForceUpdateCanvases();
+         labels[2]->SetText("x");
+       }},
+      {"a row other than the widest narrowed in that column", [&] { labels[1]->SetText("y"); }},
+      {"a row other than the widest widened past it", [&] {
+         labels[1]->SetText("now this row's label is the longest of all the rows in the column, by far");
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
