@@ -55,8 +55,9 @@ void HorizontalOrVerticalLayoutGroup::ChildSizesChanged(const std::vector<const 
   }
   taken.assign(changed.size(), false);
   const bool kept = mChildSizesAt[axis] == tree && sizes.size() == children.size();
-  // Across the row or column the totals are the largest of the children's: they stand while each
-  // changed child gave none of them before and gives none above them now.
+  // The totals stand while the children's sizes do, and across the row or column, where they are
+  // the largest of the children's, while each changed child gave none of them before and gives none
+  // above them now.
   const bool across = mVertical != (axis == 1);
   const float pad = float(axis == 0 ? padding().horizontal() : padding().vertical());
   const auto stands = [](float before, float now, float total) {
@@ -73,9 +74,11 @@ void HorizontalOrVerticalLayoutGroup::ChildSizesChanged(const std::vector<const 
     const ChildSizes before = child;
     GetChildSizes(*changed[i], axis, child.min, child.preferred, child.flexible);
     taken[i] = !(child == before);
-    totalsStand = totalsStand && across && stands(before.min + pad, child.min + pad, GetTotalMinSize(axis)) &&
-                  stands(before.preferred + pad, child.preferred + pad, GetTotalPreferredSize(axis)) &&
-                  stands(before.flexible, child.flexible, GetTotalFlexibleSize(axis));
+    const bool stand =
+        !taken[i] || (across && stands(before.min + pad, child.min + pad, GetTotalMinSize(axis)) &&
+                      stands(before.preferred + pad, child.preferred + pad, GetTotalPreferredSize(axis)) &&
+                      stands(before.flexible, child.flexible, GetTotalFlexibleSize(axis)));
+    totalsStand = totalsStand && stand;
   }
   if (!kept) {
     LayoutGroup::ChildSizesChanged(changed, axis, taken);

@@ -289,12 +289,8 @@ bool HeightsHold(const GameObject& node, float width) {
   return true;
 }
 
-bool SameSizes(const LayoutUtility::Sizes& a, const LayoutUtility::Sizes& b) {
-  return a.min == b.min && a.preferred == b.preferred && a.flexible == b.flexible;
-}
-
 // Lays out again only what a change to one group's children can reach: the group's subtree, and
-// above it each group whose sizes asked of its parent changed in turn, going down from the highest
+// above it each group that takes something else of the one below in turn, going down from the highest
 // one only where sizes changed. Outside what is laid out, the inputs, and so the sizes given, are as
 // they were: the layout is the one a whole rebuild would make. False when that cannot be told
 // (changed nodes outside a group or in more than one group, widths changed outside the group): a
@@ -314,9 +310,6 @@ bool RebuildParts() {
   gWhole.clear();
   for (int axis = 0; axis < 2; ++axis) {
     GameObject* top = part;
-    bool read = ReadByGroupAbove(*top);
-    LayoutUtility::Sizes before =
-        read ? LayoutUtility::GetSizes(*RectTransform::Of(top), axis) : LayoutUtility::Sizes{};
     Vector2 partSize;
     gReread.clear();
     gRereadNodes.clear();
@@ -362,16 +355,13 @@ bool RebuildParts() {
         if (gRereadWhenTaken[i] && i < gTaken.size() && gTaken[i] && !OnPath(*gRereadNodes[i]))
           gPath.push_back(gRereadNodes[i]);
     }
-    // While what a node asks of its group changed, that group's sizes are worked out again (and
-    // are compared only where a group above reads them).
-    while (read) {
-      const RectTransform* rect = RectTransform::Of(top);
-      if (SameSizes(before, LayoutUtility::GetSizes(*rect, axis))) break;
+    // The group above reads again what the node asks of it; while what it takes of the node
+    // changed, its own sizes may have changed, and the group above it reads them in turn.
+    while (ReadByGroupAbove(*top)) {
       GameObject* up = top->GetParent();
-      read = ReadByGroupAbove(*up);
-      if (read) before = LayoutUtility::GetSizes(*RectTransform::Of(up), axis);
-      gReread.assign(1, rect);
+      gReread.assign(1, RectTransform::Of(top));
       CalculateOwnInputAfter(*up, gReread, axis, gTaken);
+      if (gTaken.empty() || !gTaken[0]) break;
       top = up;
     }
     if (axis == 0) {

@@ -6,7 +6,7 @@
 // controllers top-down (a node's own-size controllers before those of its children).
 //
 // A change to what one node asks of its layout group (a label's text, a layout element's sizes)
-// lays out only that group, and the groups above it while the sizes each asks of its parent change.
+// lays out only that group, and the groups above it while what each takes of the one below changes.
 // Each of those groups reads again only its changed child's sizes (a row or column keeps the others'
 // from the last layout, while the tree's change count says its children are the same ones). Across a
 // row or column that kept its size (a column's widths, a row's heights), each child is placed from
