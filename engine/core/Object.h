@@ -70,6 +70,9 @@ public:
   Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.Get())) {}
 
   T* Get() const { return mLife && mLife->alive ? mPtr : nullptr; }
+  // The address of the object it was made for, live or not: for telling which object it names
+  // without reading the object's life, never for reaching it.
+  const void* Address() const { return mPtr; }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }

@@ -32,7 +32,10 @@ void Image::SetFillAmount(float amount) { SetLook(mFillAmount, std::clamp(amount
 void Image::SetFillClockwise(bool clockwise) { SetLook(mFillClockwise, clockwise); }
 void Image::SetFillOrigin(int origin) { SetLook(mFillOrigin, origin); }
 void Image::SetKeepRatio(bool keep) { SetLook(mKeepRatio, keep); }
-void Image::SetMaterial(std::shared_ptr<Material> material) { SetLook(mMaterial, std::move(material)); }
+void Image::SetMaterial(std::shared_ptr<Material> material) {
+  ++sMaterialsSet;
+  SetLook(mMaterial, std::move(material));
+}
 
 void Image::SetNativeSize() {
   RectTransform* rect = rectTransform();

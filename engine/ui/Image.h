@@ -7,6 +7,7 @@
 //            around the centre, clockwise or not).
 // Its preferred layout size is the sprite's size in pixels. Each change of what is drawn counts as a
 // change of look (SceneChanges::Look()). Main thread only.
+#include <cstdint>
 #include <memory>
 
 #include "engine/ui/Graphic.h"
@@ -42,6 +43,10 @@ public:
   // The material it is drawn with; none: the default, which moves nothing.
   const std::shared_ptr<Material>& material() const { return mMaterial; }
   void SetMaterial(std::shared_ptr<Material> material);
+  // Counts the materials set on any image: while it and the tree count stand, every image that
+  // lives draws with the material it had, so that a component holding an image's material can go
+  // on using it without reading the image.
+  static uint64_t MaterialsSet() { return sMaterialsSet; }
 
   // Sizes the rectangle to the sprite's size in pixels.
   void SetNativeSize();
@@ -60,6 +65,7 @@ private:
   bool mFillClockwise = true;
   int mFillOrigin = 0;
   bool mKeepRatio = false;
+  static inline uint64_t sMaterialsSet = 0;
 };
 
 }  // namespace engine

@@ -31,11 +31,4 @@ size_t Material::TextureOffsetSlot(const std::string& property) {
   return mOffsets.size() - 1;
 }
 
-void Material::SetTextureOffsetAt(size_t slot, Vector2 offset) {
-  if (slot >= mOffsets.size()) return;
-  ++mRevision;
-  SceneChanges::NoteLook();
-  mOffsets[slot].second = offset;
-}
-
 }  // namespace engine

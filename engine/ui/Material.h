@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -30,6 +31,10 @@ private:
 };
 
 class Material {
+  // First, so that a per-frame scroll reads and writes one line of the material.
+  std::vector<std::pair<std::string, Vector2>> mOffsets;
+  uint64_t mRevision = 0;
+
 public:
   explicit Material(std::string name, std::shared_ptr<Shader> shader = nullptr)
       : name(std::move(name)), shader(std::move(shader)) {}
@@ -45,13 +50,14 @@ public:
   // property's for the material's life, so a caller that sets an offset every frame finds it once.
   size_t TextureOffsetSlot(const std::string& property);
   // `slot` from TextureOffsetSlot on this material.
-  void SetTextureOffsetAt(size_t slot, Vector2 offset);
+  void SetTextureOffsetAt(size_t slot, Vector2 offset) {
+    if (slot >= mOffsets.size()) return;
+    ++mRevision;
+    SceneChanges::NoteLook();
+    mOffsets[slot].second = offset;
+  }
   // Counts every change, for whoever caches a drawing of it.
   uint64_t revision() const { return mRevision; }
-
-private:
-  std::vector<std::pair<std::string, Vector2>> mOffsets;
-  uint64_t mRevision = 0;
 };
 
 class MeshRenderer : public Component {

@@ -1,9 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
-#include "engine/core/SceneChanges.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/RectChanges.h"
 
 namespace engine {
 
@@ -23,9 +21,7 @@ void RectTransform::OnDisable() { LayoutRebuilder::MarkDirty(); }
 void RectTransform::Change(Vector2& field, Vector2 value, bool resizes) {
   if (field == value) return;
   field = value;
-  NoteChange();
-  SceneChanges::NotePlacement();
-  RectChanges::Note(*this);
+  NoteRectChange();
   if (resizes) LayoutRebuilder::MarkDirty();
 }
 

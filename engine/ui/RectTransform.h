@@ -11,7 +11,9 @@
 // Main thread only.
 #include <array>
 
+#include "engine/core/SceneChanges.h"
 #include "engine/math/Rect.h"
+#include "engine/ui/RectChanges.h"
 #include "engine/ui/Transform.h"
 
 namespace engine {
@@ -36,7 +38,12 @@ public:
   void SetAnchorMin(Vector2 v) { Change(mAnchorMin, v, true); }
   void SetAnchorMax(Vector2 v) { Change(mAnchorMax, v, true); }
   void SetPivot(Vector2 v) { Change(mPivot, v, false); }
-  void SetAnchoredPosition(Vector2 v) { Change(mAnchoredPosition, v, false); }
+  // Inline: a node moved every frame (a floater, a tween) sets it without a call.
+  void SetAnchoredPosition(Vector2 v) {
+    if (v == mAnchoredPosition) return;
+    mAnchoredPosition = v;
+    NoteRectChange();
+  }
   void SetSizeDelta(Vector2 v) { Change(mSizeDelta, v, true); }
 
   Vector2 offsetMin() const;
@@ -81,6 +88,12 @@ public:
 private:
   friend class Canvas;
   void Change(Vector2& field, Vector2 value, bool resizes);
+  // Counts a change of the rectangle's own values, and notes it for those who follow them.
+  void NoteRectChange() {
+    NoteChange();
+    SceneChanges::NotePlacement();
+    RectChanges::Note(*this);
+  }
   // True for the node of a root canvas that the screen sizes and places.
   bool PlacedByCanvas() const;
   Rect ParentRect() const;
@@ -88,10 +101,12 @@ private:
   Rect RectIn(const Rect& parent) const;
   Vector2 AnchorReference(const Rect& parent) const;
 
+  // First, next to the change counts at the end of the transform: a node moved every frame (a
+  // floater, a scrolled list's content) reads and writes them together.
+  Vector2 mAnchoredPosition;
   Vector2 mAnchorMin{0.5f, 0.5f};
   Vector2 mAnchorMax{0.5f, 0.5f};
   Vector2 mPivot{0.5f, 0.5f};
-  Vector2 mAnchoredPosition;
   Vector2 mSizeDelta{100, 100};
   Handle<Canvas> mCanvas;
 };

@@ -21,7 +21,7 @@ void Transform::SetLocalEulerAngles(Vector3 e) {
     mSinZ = r == 0.0f ? r : std::sin(r);
   }
   mLocalEuler = e;
-  NoteChange();
+  NoteTurn();
   SceneChanges::NoteTransform();
 }
 

@@ -4,8 +4,10 @@
 // mapping, x and y are kept as set. An object without a transform sits at its parent's origin.
 // Each node counts its own changes (`changes()`): every setter that moves, turns or scales it (and,
 // on a layout rectangle, every change of anchors, pivot, place or size) adds one, so code that
-// placed a node can tell it has not moved since without comparing its values. The cosine and sine
-// of the z turn are kept with the angles, so placing a turned node works out no trigonometry.
+// placed a node can tell it has not moved since without comparing its values; the changes that
+// were not a turn are counted apart (`unturnedChanges()`), so that code whose answer stands however
+// a node turns can tell that only its turn changed. The cosine and sine of the z turn are kept with
+// the angles, so placing a turned node works out no trigonometry.
 // Main thread only.
 #include <cstdint>
 
@@ -39,7 +41,7 @@ public:
     mLocalEuler = e;
     mCosZ = cosineZ;
     mSinZ = sineZ;
-    NoteChange();
+    NoteTurn();
     SceneChanges::NoteTransform();
   }
   // World rotation: the Euler angles of this node and its ancestors added up (the flat UI turns
@@ -54,6 +56,9 @@ public:
   }
   // The number of changes to this node's own values so far (never the same again once it moved).
   uint64_t changes() const { return mChanges; }
+  // The number of those changes that were not to its Euler angles alone: it stands while the node
+  // only turns.
+  uint64_t unturnedChanges() const { return mChanges - mTurns; }
 
   // World position (the origin of this node in world space) and scale.
   Vector3 position() const;
@@ -68,19 +73,30 @@ public:
 
 protected:
   void NoteChange() { ++mChanges; }
+  // A change of the Euler angles alone.
+  void NoteTurn() {
+    ++mChanges;
+    ++mTurns;
+  }
   // The map to the parent's space with the origin at `p`: the kept turn and the scale.
   Affine2 LocalToParentAt(Vector2 p) const {
     return {mCosZ * mLocalScale.x, mSinZ * mLocalScale.x, -mSinZ * mLocalScale.y, mCosZ * mLocalScale.y, p.x, p.y};
   }
 
-  Vector3 mLocalPosition;
+  // The turn first, then its cosine and sine and the change counts, so that a node turned every
+  // frame (a spinner) writes them together; a layout rectangle's own values follow the position
+  // and scale.
   Vector3 mLocalEuler;
-  Vector3 mLocalScale{1, 1, 1};
 
 private:
   // Of mLocalEuler.z.
   float mCosZ = 1, mSinZ = 0;
   uint64_t mChanges = 0;
+  uint64_t mTurns = 0;
+
+protected:
+  Vector3 mLocalPosition;
+  Vector3 mLocalScale{1, 1, 1};
 };
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -22,49 +21,40 @@
 namespace engine::VisibilityNotices {
 namespace {
 
-// A node's own values that place it, but its turn (only x and y of the scale take part).
-struct Unturned {
-  Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, scale;
-
-  static Unturned Of(const RectTransform& rect) {
-    const Vector3 s = rect.localScale();
-    return {rect.anchorMin(), rect.anchorMax(), rect.pivot(), rect.anchoredPosition(), rect.sizeDelta(), {s.x, s.y}};
-  }
-  // Bit for bit: values that compare equal but differ in bits (+0 and -0) are simply placed again.
-  bool operator==(const Unturned& o) const { return std::memcmp(this, &o, sizeof(Unturned)) == 0; }
-};
-static_assert(sizeof(Unturned) == 12 * sizeof(float), "compared bit for bit: no padding");
-
 // How many transforms above a watched node are kept with it.
 constexpr size_t kKeptAbove = 8;
 
-// What a frame reads of a node whose turn alone changed comes first, together.
-struct Watched {
-  // As of the tree count `tree` (they stand while it does): the component if it is active and
-  // enabled (else null), the node's rectangle and the canvas above it, whether the node carries a
-  // canvas itself (which may place it), its parent, and the transforms above it (the nearest
-  // first, as many as are kept) with the node above the last one kept when there are more, so
-  // that a frame reads their change counts without going through the nodes.
+// What a frame reads of a node whose turn alone changed comes first, together, in one cache line.
+struct alignas(64) Watched {
+  // As of the tree count `tree` (they stand while it does): the node's rectangle if the component
+  // is active and enabled (else null), the canvas above it, and the node above the last transform
+  // kept (see `aboveKept`) when there are more.
   uint64_t tree = ~uint64_t(0);
-  Component* active = nullptr;
   const RectTransform* placed = nullptr;
   const Canvas* canvas = nullptr;
-  const GameObject* parentNode = nullptr;
   const GameObject* aboveRest = nullptr;
-  size_t aboveCount = 0;
+  // As of the last placing without a camera: the node's own change count and those of them that
+  // were not a turn, and the change counts of the transforms above it added up (each only grows,
+  // so the sum stands only while every one does).
+  uint64_t own = ~uint64_t(0), unturned = ~uint64_t(0), above = ~uint64_t(0);
+  // How many transforms above the node are kept in `aboveKept`.
+  uint8_t aboveCount = 0;
+  // As of `tree`: whether the component is active and enabled, and whether the node carries a
+  // canvas itself (which may place it).
+  bool active = false;
   bool ownCanvas = false;
   bool seen = true;
-  // As of the last placing without a camera: the node's own change count, the change counts of
-  // the transforms above it added up (each only grows, so the sum stands only while every one
-  // does), and the placement of its parent's rectangle when it has one (`parentPlaced`); the
-  // node's own values but its turn, and whether the answer then stood however the node turns about
-  // its pivot (`turnSure`): a node whose turn alone changed since keeps its answer unplaced.
+  // As of the last placing without a camera: whether its parent's rectangle was placed
+  // (`parent`), and whether the answer then stood however the node turns about its pivot
+  // (`turnSure`): a node whose turn alone changed since keeps its answer unplaced.
   bool parentPlaced = false;
   bool turnSure = false;
-  uint64_t own = ~uint64_t(0), above = ~uint64_t(0);
-  Unturned unturned;
-  RectTransform::Placement parent;
+
+  // As of `tree`: the node's parent and the transforms above it (the nearest first, as many as are
+  // kept), so that a frame reads their change counts without going through the nodes.
+  const GameObject* parentNode = nullptr;
   const Transform* aboveKept[kKeptAbove] = {};
+  RectTransform::Placement parent;
 
   Handle<Component> component;
   IVisibilityHandler* handler = nullptr;
@@ -224,13 +214,10 @@ bool WatchedMeetsScreen(Watched& w, bool replaceAll, Surroundings& around, bool&
   for (const GameObject* up = w.aboveRest; up; up = up->GetParent())
     if (const Transform* t = Transform::Of(up)) above += t->changes();
   const uint64_t own = rect->changes();
-  if (!replaceAll && own == w.own && above == w.above) return w.seen;
-  // Only the node's own values changed, and of them only its turn: the answer told last stands.
-  const Unturned unturned = Unturned::Of(*rect);
-  if (!replaceAll && above == w.above && w.turnSure && unturned == w.unturned) {
-    w.own = own;
+  // Nothing changed, or only the node's turn: the answer told last stands.
+  if (!replaceAll && above == w.above &&
+      (own == w.own || (w.turnSure && rect->unturnedChanges() == w.unturned)))
     return w.seen;
-  }
   RectTransform::Placement placement;
   // The linear part of the parent's map to the world, when the node is placed in it by its values.
   const Affine2* toParent = nullptr;
@@ -246,10 +233,11 @@ bool WatchedMeetsScreen(Watched& w, bool replaceAll, Surroundings& around, bool&
     if (w.parentPlaced && !w.ownCanvas) toParent = &w.parent.world;
   }
   w.own = own;
+  w.unturned = rect->unturnedChanges();
   w.above = above;
   const bool meets = PlacedMeetsScreen(placement, around);
-  w.unturned = unturned;
-  w.turnSure = toParent && SureHoweverTurned(placement, *toParent, unturned.scale, meets, around);
+  const Vector3 scale = rect->localScale();
+  w.turnSure = toParent && SureHoweverTurned(placement, *toParent, {scale.x, scale.y}, meets, around);
   return meets;
 }
 
@@ -295,7 +283,7 @@ void Check() {
     if (const uint64_t tree = SceneChanges::Tree(); w.tree != tree) {
       Component* component = w.component.Get();
       const bool on = component && component->gameObject() && component->IsActiveAndEnabled();
-      w.active = on ? component : nullptr;
+      w.active = on;
       w.placed = on ? w.rect.Get() : nullptr;
       w.canvas = on ? component->gameObject()->GetComponentInParent<Canvas>() : nullptr;
       w.ownCanvas = w.placed && w.placed->OwnCanvas();

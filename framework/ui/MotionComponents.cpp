@@ -14,26 +14,16 @@
 namespace VantrelGames {
 
 namespace {
-// The cosine of a fraction of a turn (0 to 1), from a table of a turn in 4096 steps read between
-// its entries: within 3e-7 of the exact cosine, without a cosine worked out per floater a frame.
+// The cosine of a fraction of a turn, from a table of a turn in 4096 steps read between its
+// entries: within 3e-7 of the exact cosine, without a cosine worked out per floater a frame.
 // The table is made before main, so reading it checks no guard.
-constexpr int kCosineSteps = 4096;
-// A power of two, so a fraction below 1 times the steps stays below the steps exactly: the
-// table is read at most at its last step and the one after it.
-static_assert((kCosineSteps & (kCosineSteps - 1)) == 0);
+constexpr int kCosineStepBits = 12;
+constexpr int kCosineSteps = 1 << kCosineStepBits;
 const std::array<float, kCosineSteps + 1> kCosineTable = [] {
   std::array<float, kCosineSteps + 1> t{};
   for (int i = 0; i <= kCosineSteps; ++i) t[size_t(i)] = float(std::cos(2 * 3.14159265358979323846 * i / kCosineSteps));
   return t;
 }();
-
-// `fraction` must lie in [0, 1): the table is read without a clamp.
-float CosineOfTurn(float fraction) {
-  const float at = fraction * kCosineSteps;
-  const int i = int(at);
-  const float low = kCosineTable[size_t(i)];
-  return low + (kCosineTable[size_t(i) + 1] - low) * (at - float(i));
-}
 
 // The fractional part of `turns`, in [0, 1) (0 for a NaN or an infinity).
 float FractionOfTurn(float turns) {
@@ -41,21 +31,38 @@ float FractionOfTurn(float turns) {
   return f >= 0 && f < 1 ? f : 0.0f;
 }
 
-// `phase` moved on by `step` turns, kept in [0, 1): in range it is one add and one test.
-float Advance(float phase, float step) {
-  phase += step;
-  return phase >= 0 && phase < 1 ? phase : FractionOfTurn(phase);
+// A turn in 2^32 parts: a phase kept in them moves on by an add, and the whole turns fall off as
+// the sum wraps.
+constexpr float kPartsOfTurn = 4294967296.0f;
+
+// `turns` in parts of a turn, modulo one turn (0 for a NaN or an infinity).
+uint32_t PartsOfTurn(float turns) {
+  if (!(std::fabs(turns) < 1)) turns = FractionOfTurn(turns);
+  // Within (-2^32, 2^32): the signed value wraps to its place in the turn.
+  return uint32_t(int64_t(turns * kPartsOfTurn));
 }
 
-// The cosine and sine of a fraction of a turn (0 to 1) read at one place of the table: the sine
-// is the cosine a quarter turn back (sin x = cos(x - 1/4)), a quarter of the table's steps away.
-void CosineAndSineOfTurn(float fraction, float& cosine, float& sine) {
-  const float at = fraction * kCosineSteps;
-  const int i = std::clamp(int(at), 0, kCosineSteps - 1);
-  const float step = at - float(i);
-  const size_t s = size_t((i + kCosineSteps - kCosineSteps / 4) % kCosineSteps);
-  cosine = kCosineTable[size_t(i)] + (kCosineTable[size_t(i) + 1] - kCosineTable[size_t(i)]) * step;
-  sine = kCosineTable[s] + (kCosineTable[s + 1] - kCosineTable[s]) * step;
+// Parts of a turn below one step of the table, and one such part as a fraction of a step.
+constexpr int kBelowStep = 32 - kCosineStepBits;
+constexpr uint32_t kStepMask = (1u << kBelowStep) - 1;
+constexpr float kStepPerPart = 1.0f / float(1u << kBelowStep);
+
+// The table read at a phase in parts of a turn: the top bits pick the step, the rest the place
+// between it and the next.
+float TableAt(uint32_t step, float between) {
+  const float low = kCosineTable[step];
+  return low + (kCosineTable[step + 1] - low) * between;
+}
+
+float CosineOfParts(uint32_t phase) { return TableAt(phase >> kBelowStep, float(phase & kStepMask) * kStepPerPart); }
+
+// The cosine and sine of a phase in parts of a turn, read at one place of the table: the sine is
+// the cosine a quarter turn back (sin x = cos(x - 1/4)), a quarter of the table's steps away.
+void CosineAndSineOfParts(uint32_t phase, float& cosine, float& sine) {
+  const uint32_t step = phase >> kBelowStep;
+  const float between = float(phase & kStepMask) * kStepPerPart;
+  cosine = TableAt(step, between);
+  sine = TableAt((step + kCosineSteps - kCosineSteps / 4) & (kCosineSteps - 1), between);
 }
 
 float Length(engine::Vector3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
@@ -101,16 +108,16 @@ void ObFloat::TakeStart() {
 }
 
 void ObFloat::Place(engine::Vector3 p) {
-  if (mDirect && p.z == mDirectZ && mDirectTree == engine::SceneChanges::Tree() && mDirect->changes() == mDirectChanges) {
-    mDirect->SetAnchoredPosition({p.x, p.y});
-    mDirectChanges = mDirect->changes();
+  if (mDirect && p.z == mDirectZ && mDirectTree == engine::SceneChanges::Tree() && mRect->changes() == mDirectChanges) {
+    mRect->SetAnchoredPosition({p.x, p.y});
+    mDirectChanges = mRect->changes();
     return;
   }
   PlaceThroughTransform(p);
 }
 
 void ObFloat::PlaceThroughTransform(engine::Vector3 p) {
-  mDirect = nullptr;
+  mDirect = false;
   if (!mTransform) return;
   // A node without a transform above it is placed in the world by its local position: set that
   // directly, without looking for the parent's map twice.
@@ -122,27 +129,29 @@ void ObFloat::PlaceThroughTransform(engine::Vector3 p) {
   if (!mRect || !top || mRect->OwnCanvas()) return;
   // Nothing above it has a rectangle, so its anchor area is a zero rectangle at the origin; with
   // no canvas of its own the screen does not place it either.
-  mDirect = mRect;
+  mDirect = true;
   mDirectTree = engine::SceneChanges::Tree();
   mDirectChanges = mRect->changes();
   mDirectZ = p.z;
 }
 
 void ObFloat::OnUpdate() {
-  const auto axis = [](float start, float distance, float phase) { return start - CosineOfTurn(phase) * distance; };
+  const auto axis = [](float start, float distance, uint32_t phase) { return start - CosineOfParts(phase) * distance; };
   if (_Sync) {
     // On the scene clock: the phase of whole turns plus a fraction is the fraction's.
     const float t = float(engine::Time::timeSinceSceneLoad());
-    mPhase = {FractionOfTurn(_Speed.x * t), FractionOfTurn(_Speed.y * t), FractionOfTurn(_Speed.z * t)};
+    mPhase[0] = PartsOfTurn(FractionOfTurn(_Speed.x * t));
+    mPhase[1] = PartsOfTurn(FractionOfTurn(_Speed.y * t));
+    mPhase[2] = PartsOfTurn(FractionOfTurn(_Speed.z * t));
   } else {
     const float dt = engine::Time::deltaTime();
-    if (_Speed.x != 0) mPhase.x = Advance(mPhase.x, _Speed.x * dt);
-    if (_Speed.y != 0) mPhase.y = Advance(mPhase.y, _Speed.y * dt);
-    if (_Speed.z != 0) mPhase.z = Advance(mPhase.z, _Speed.z * dt);
+    if (_Speed.x != 0) mPhase[0] += PartsOfTurn(_Speed.x * dt);
+    if (_Speed.y != 0) mPhase[1] += PartsOfTurn(_Speed.y * dt);
+    if (_Speed.z != 0) mPhase[2] += PartsOfTurn(_Speed.z * dt);
   }
-  const float x = _Speed.x == 0 || _Distance.x == 0 ? mStartPosition.x : axis(mStartPosition.x, _Distance.x, mPhase.x);
-  const float y = _Speed.y == 0 || _Distance.y == 0 ? mStartPosition.y : axis(mStartPosition.y, _Distance.y, mPhase.y);
-  const float z = _Speed.z == 0 || _Distance.z == 0 ? mStartPosition.z : axis(mStartPosition.z, _Distance.z, mPhase.z);
+  const float x = _Speed.x == 0 || _Distance.x == 0 ? mStartPosition.x : axis(mStartPosition.x, _Distance.x, mPhase[0]);
+  const float y = _Speed.y == 0 || _Distance.y == 0 ? mStartPosition.y : axis(mStartPosition.y, _Distance.y, mPhase[1]);
+  const float z = _Speed.z == 0 || _Distance.z == 0 ? mStartPosition.z : axis(mStartPosition.z, _Distance.z, mPhase[2]);
   Place({x, y, z});
 }
 
@@ -184,9 +193,11 @@ void ObRotate::OnUpdate() {
   const float dt = engine::Time::deltaTime();
   const engine::Vector3 e = mTransform->localEulerAngles();
   const float z = turn(e.z + _Speed.z * dt);
-  // The z turn's cosine and sine from the table, as a fraction of a turn.
+  // The z turn's cosine and sine from the table, in parts of a turn: a turn rounded up to 360
+  // degrees wraps to 0 parts.
   float cosine = 1, sine = 0;
-  CosineAndSineOfTurn(z * (1.0f / 360), cosine, sine);
+  const float parts = z * (kPartsOfTurn / 360);
+  CosineAndSineOfParts(parts >= 0 && parts <= kPartsOfTurn ? uint32_t(int64_t(parts)) : 0, cosine, sine);
   mTransform->SetLocalEulerAngles({turn(e.x + _Speed.x * dt), turn(e.y + _Speed.y * dt), z}, cosine, sine);
 }
 

@@ -30,8 +30,8 @@ class ObFloat : public engine::Component {
 public:
   engine::Vector3 _Speed;
   engine::Vector3 _Distance;
-  bool _Relative = false;
   bool _Sync = false;
+  bool _Relative = false;
   FloatRange _RandomDelay;
 
   void OnCreate() override;
@@ -50,21 +50,21 @@ private:
   // write its anchored position directly.
   void PlaceThroughTransform(engine::Vector3 p);
 
-  // Read every frame, kept together.
-  engine::Vector3 mStartPosition;
-  // Each axis's place in its cycle, a fraction of a turn (0 to 1), moved on by its speed each
-  // frame: no whole turns pile up, however long the floater runs.
-  engine::Vector3 mPhase;
-  engine::Transform* mTransform = nullptr;
+  // What a frame reads comes first, after the settings it reads, so that it takes few cache lines.
   // A layout rectangle with no transform above it and no canvas of its own is placed in a zero
   // rectangle at the origin: its local position is its anchored position, which the next frame
-  // sets directly while the scene's tree count and the node's change count are the ones noted
-  // here, and its z stays mDirectZ.
+  // sets directly (`mDirect`) while the scene's tree count and the node's change count are the
+  // ones noted here, and its z stays mDirectZ.
+  bool mDirect = false;
+  engine::Vector3 mStartPosition;
+  // Each axis's place in its cycle, a fraction of a turn in units of 2^-32 turn, moved on by its
+  // speed each frame: whole turns fall off as the sum wraps, however long the floater runs.
+  uint32_t mPhase[3] = {};
+  float mDirectZ = 0;
   engine::RectTransform* mRect = nullptr;
-  engine::RectTransform* mDirect = nullptr;
   uint64_t mDirectTree = 0;
   uint64_t mDirectChanges = 0;
-  float mDirectZ = 0;
+  engine::Transform* mTransform = nullptr;
 };
 
 class ObLockRotation : public engine::Component {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Transform.h"
@@ -23,14 +24,22 @@ void UiScrollUV::Update() {
   const engine::Vector2 offset = _Direction == ScrollDirection::Vertical ? engine::Vector2{mTexOffset.x, mTexOffset.y + step}
                                                                          : engine::Vector2{mTexOffset.x + step, mTexOffset.y};
   mTexOffset = offset;
+  if (mSlotTree == engine::SceneChanges::Tree() && mSlotMaterials == engine::Image::MaterialsSet() &&
+      mSlotImage == _Image.Address()) {
+    mSlotMaterial->SetTextureOffsetAt(mSlot, offset);
+    return;
+  }
   engine::Image* image = _Image.Get();
   if (!image) return;
   if (!image->material()) image->SetMaterial(std::make_shared<engine::Material>("UiScrollUV"));
   const std::shared_ptr<engine::Material>& material = image->material();
   if (mSlotMaterial != material) {
-    mSlot = material->TextureOffsetSlot(_PropertyName);
+    mSlot = uint32_t(material->TextureOffsetSlot(_PropertyName));
     mSlotMaterial = material;
   }
+  mSlotTree = engine::SceneChanges::Tree();
+  mSlotMaterials = engine::Image::MaterialsSet();
+  mSlotImage = image;
   material->SetTextureOffsetAt(mSlot, offset);
 }
 

@@ -29,10 +29,26 @@ class UiScrollUV : public engine::Component {
 public:
   enum class ScrollDirection : int32_t { Vertical = 0, Horizontal = 1 };
 
+  // The settings a frame reads first, then what it keeps, so that a frame reads few cache lines.
   ScrollDirection _Direction = ScrollDirection::Vertical;
-  engine::Handle<engine::Image> _Image;
   float _Speed = 0.25f;
   bool _UseUnscaledTime = false;
+
+private:
+  uint32_t mSlot = 0;
+  engine::Vector2 mTexOffset;
+  // The tree count, the count of materials set on images and the image's address when the image
+  // last showed `mSlotMaterial`: while they stand, the image still draws with it, and a frame
+  // sets the offset without reading the image.
+  uint64_t mSlotTree = ~uint64_t(0);
+  uint64_t mSlotMaterials = ~uint64_t(0);
+  const void* mSlotImage = nullptr;
+  // The material whose offset slot for `_PropertyName` was found last (the property is looked up
+  // by name only when the image's material changes). Held, so no other material takes its address.
+  std::shared_ptr<engine::Material> mSlotMaterial;
+
+public:
+  engine::Handle<engine::Image> _Image;
   std::string _PropertyName = "_MainTex";
 
   void OnCreate() override;
@@ -40,13 +56,6 @@ public:
   void OnUpdate() override { Update(); }
 
   engine::Vector2 TexOffset() const { return mTexOffset; }
-
-private:
-  engine::Vector2 mTexOffset;
-  // The material whose offset slot for `_PropertyName` was found last (the property is looked up
-  // by name only when the image's material changes). Held, so no other material takes its address.
-  std::shared_ptr<engine::Material> mSlotMaterial;
-  size_t mSlot = 0;
 };
 
 class UiShinyEffect : public engine::Component {

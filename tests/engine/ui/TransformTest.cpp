@@ -22,14 +22,16 @@ TEST_F(Transforms, EverySetterThatMovesANodeCountsAChange) {
     const char* what;
     std::function<void(RectTransform&)> change;
     bool counted;
+    // A change of the Euler angles alone, which leaves the count of the other changes.
+    bool turnOnly = false;
   };
   const Case cases[] = {
       {"local position", [](RectTransform& r) { r.SetLocalPosition({5, 6, 0}); }, true},
       {"depth only", [](RectTransform& r) { r.SetLocalPosition({r.localPosition().x, r.localPosition().y, 3}); }, true},
       {"world position", [](RectTransform& r) { r.SetPosition({400, 300, 0}); }, true},
-      {"local turn", [](RectTransform& r) { r.SetLocalEulerAngles({0, 0, 30}); }, true},
-      {"turn about x only", [](RectTransform& r) { r.SetLocalEulerAngles({20, 0, 0}); }, true},
-      {"world turn", [](RectTransform& r) { r.SetEulerAngles({0, 0, 90}); }, true},
+      {"local turn", [](RectTransform& r) { r.SetLocalEulerAngles({0, 0, 30}); }, true, true},
+      {"turn about x only", [](RectTransform& r) { r.SetLocalEulerAngles({20, 0, 0}); }, true, true},
+      {"world turn", [](RectTransform& r) { r.SetEulerAngles({0, 0, 90}); }, true, true},
       {"scale", [](RectTransform& r) { r.SetLocalScale({2, 2, 1}); }, true},
       {"anchor min", [](RectTransform& r) { r.SetAnchorMin({0, 0}); }, true},
       {"anchor max", [](RectTransform& r) { r.SetAnchorMax({1, 1}); }, true},
@@ -39,18 +41,23 @@ TEST_F(Transforms, EverySetterThatMovesANodeCountsAChange) {
       {"offset min", [](RectTransform& r) { r.SetOffsetMin({-10, -10}); }, true},
       {"size along an axis", [](RectTransform& r) { r.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 12); }, true},
       {"inset from an edge", [](RectTransform& r) { r.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 4, 30); }, true},
+      {"turn with its cosine and sine", [](RectTransform& r) { r.SetLocalEulerAngles({0, 0, 90}, 0, 1); }, true, true},
       {"the same anchored position again", [](RectTransform& r) { r.SetAnchoredPosition(r.anchoredPosition()); }, false},
       {"the same size again", [](RectTransform& r) { r.SetSizeDelta(r.sizeDelta()); }, false},
   };
   RectTransform* canvas = RectOf(RootCanvas("Canvas"));
   for (const Case& c : cases) {
     RectTransform* node = Node("Node", canvas, {100, 100});
-    const uint64_t before = node->changes();
+    const uint64_t before = node->changes(), unturnedBefore = node->unturnedChanges();
     c.change(*node);
     if (c.counted)
       EXPECT_GT(node->changes(), before) << c.what;
     else
       EXPECT_EQ(node->changes(), before) << c.what;
+    if (c.counted && !c.turnOnly)
+      EXPECT_GT(node->unturnedChanges(), unturnedBefore) << c.what;
+    else
+      EXPECT_EQ(node->unturnedChanges(), unturnedBefore) << c.what;
     E().DestroyImmediate(node->gameObject());
   }
   // A node without a layout rectangle counts its changes too.

@@ -455,6 +455,52 @@ TEST_F(Motion, AScrollingTextureMovesOnScreenWrappedRound) {
   EXPECT_EQ(swapped->GetTextureOffset("_DetailTex"), (engine::Vector2{0.1f, 0.2f})) << "its other offsets stay";
 }
 
+// The scroll reaches the material its image draws with after whatever changed between frames:
+// the image's material, another image's, the image it names, or the image's life.
+TEST_F(Motion, AScrollFollowsTheImageItNames) {
+  enum class Scrolled { Own, Replacement, OtherImage, Nothing };
+  struct Case {
+    const char* what;
+    std::function<void(UiScrollUV&, engine::Image& image, engine::Image& other)> change;
+    Scrolled scrolled;
+  };
+  const auto replacement = std::make_shared<engine::Material>("Replacement");
+  const Case cases[] = {
+      {"nothing", [](UiScrollUV&, engine::Image&, engine::Image&) {}, Scrolled::Own},
+      {"another image's material set",
+       [](UiScrollUV&, engine::Image&, engine::Image& other) { other.SetMaterial(std::make_shared<engine::Material>("O")); },
+       Scrolled::Own},
+      {"its image's material replaced",
+       [&](UiScrollUV&, engine::Image& image, engine::Image&) { image.SetMaterial(replacement); }, Scrolled::Replacement},
+      {"it names another image", [](UiScrollUV& scroll, engine::Image&, engine::Image& other) { scroll._Image = &other; },
+       Scrolled::OtherImage},
+      {"its image destroyed", [this](UiScrollUV&, engine::Image& image, engine::Image&) { E().DestroyImmediate(&image); },
+       Scrolled::Nothing},
+  };
+  for (const Case& c : cases) {
+    engine::RectTransform* node = Placed("Belt", canvas, {100, 100}, {100, 100});
+    auto* image = node->gameObject()->AddComponent<engine::Image>();
+    auto* other = Placed("Other", canvas, {300, 100}, {100, 100})->gameObject()->AddComponent<engine::Image>();
+    other->SetMaterial(std::make_shared<engine::Material>("Other"));
+    auto* scroll = node->gameObject()->AddComponent<UiScrollUV>();
+    scroll->_Speed = 1;
+    Step(0.25);
+    ASSERT_TRUE(image->material()) << c.what;
+    const std::shared_ptr<engine::Material> own = image->material(), others = other->material();
+    replacement->SetTextureOffset("_MainTex", {});
+    c.change(*scroll, *image, *other);
+    Step(0.25);
+    EXPECT_NEAR(scroll->TexOffset().y, 0.5f, 1e-6) << c.what;
+    const float expected[] = {c.scrolled == Scrolled::Own ? 0.5f : 0.25f, c.scrolled == Scrolled::Replacement ? 0.5f : 0.0f,
+                              c.scrolled == Scrolled::OtherImage ? 0.5f : 0.0f};
+    EXPECT_NEAR(own->GetTextureOffset("_MainTex").y, expected[0], 1e-6) << c.what;
+    EXPECT_NEAR(replacement->GetTextureOffset("_MainTex").y, expected[1], 1e-6) << c.what;
+    EXPECT_NEAR(others->GetTextureOffset("_MainTex").y, expected[2], 1e-6) << c.what;
+    E().DestroyImmediate(other->gameObject());
+    E().DestroyImmediate(node->gameObject());
+  }
+}
+
 TEST_F(Motion, TheShineSweepsAndStartsAgain) {
   struct Case {
     UiShinyEffect::ScrollDirection direction;
