@@ -33,7 +33,7 @@ void Image::SetFillClockwise(bool clockwise) { SetLook(mFillClockwise, clockwise
 void Image::SetFillOrigin(int origin) { SetLook(mFillOrigin, origin); }
 void Image::SetKeepRatio(bool keep) { SetLook(mKeepRatio, keep); }
 void Image::SetMaterial(std::shared_ptr<Material> material) {
-  ++sMaterialsSet;
+  if (material != mMaterial) ++sMaterialsSet;
   SetLook(mMaterial, std::move(material));
 }
 

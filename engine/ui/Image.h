@@ -43,9 +43,9 @@ public:
   // The material it is drawn with; none: the default, which moves nothing.
   const std::shared_ptr<Material>& material() const { return mMaterial; }
   void SetMaterial(std::shared_ptr<Material> material);
-  // Counts the materials set on any image: while it and the tree count stand, every image that
-  // lives draws with the material it had, so that a component holding an image's material can go
-  // on using it without reading the image.
+  // Counts the changes of material on any image: while it and the tree count stand, every image
+  // that lives draws with the material it had, so that a component holding an image's material can
+  // go on using it without reading the image.
   static uint64_t MaterialsSet() { return sMaterialsSet; }
 
   // Sizes the rectangle to the sprite's size in pixels.

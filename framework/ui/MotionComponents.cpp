@@ -140,9 +140,9 @@ void ObFloat::OnUpdate() {
   if (_Sync) {
     // On the scene clock: the phase of whole turns plus a fraction is the fraction's.
     const float t = float(engine::Time::timeSinceSceneLoad());
-    mPhase[0] = PartsOfTurn(FractionOfTurn(_Speed.x * t));
-    mPhase[1] = PartsOfTurn(FractionOfTurn(_Speed.y * t));
-    mPhase[2] = PartsOfTurn(FractionOfTurn(_Speed.z * t));
+    mPhase[0] = PartsOfTurn(_Speed.x * t);
+    mPhase[1] = PartsOfTurn(_Speed.y * t);
+    mPhase[2] = PartsOfTurn(_Speed.z * t);
   } else {
     const float dt = engine::Time::deltaTime();
     if (_Speed.x != 0) mPhase[0] += PartsOfTurn(_Speed.x * dt);

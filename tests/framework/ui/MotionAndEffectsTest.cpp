@@ -470,6 +470,8 @@ TEST_F(Motion, AScrollFollowsTheImageItNames) {
       {"another image's material set",
        [](UiScrollUV&, engine::Image&, engine::Image& other) { other.SetMaterial(std::make_shared<engine::Material>("O")); },
        Scrolled::Own},
+      {"its image's material set again",
+       [](UiScrollUV&, engine::Image& image, engine::Image&) { image.SetMaterial(image.material()); }, Scrolled::Own},
       {"its image's material replaced",
        [&](UiScrollUV&, engine::Image& image, engine::Image&) { image.SetMaterial(replacement); }, Scrolled::Replacement},
       {"it names another image", [](UiScrollUV& scroll, engine::Image&, engine::Image& other) { scroll._Image = &other; },
