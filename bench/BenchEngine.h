@@ -1,18 +1,26 @@
 #pragma once
-// An engine on a manual clock over a temporary data folder, removed afterwards, with the console
-// log off: what most benchmarks run in.
+// An engine on a manual clock over a scratch data folder, removed afterwards, with the console log
+// off: what most benchmarks run in.
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include <unistd.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace benchsupport {
 
+// A scratch folder of this process under the temporary folder: two runs of one benchmark at once
+// keep apart.
+inline std::filesystem::path ScratchFolder(const std::string& name) {
+  return std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+}
+
 struct BenchEngine {
   explicit BenchEngine(const std::string& folderName, std::filesystem::path contentPath = {})
-      : dir(std::filesystem::temp_directory_path() / folderName) {
+      : dir(ScratchFolder(folderName)) {
     engine::Log::SetConsoleOutput(false);
     config.persistentDataPath = dir;
     config.contentPath = std::move(contentPath);

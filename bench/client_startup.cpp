@@ -34,7 +34,7 @@ using VantrelGames::AssetLoading::ResourceManager;
 
 // Wall time from starting the client to `marker` on its output, with a fresh data folder each time.
 void ProcessStartTo(benchmark::State& state, const char* marker) {
-  const auto data = std::filesystem::temp_directory_path() / "rummy-bench-startup";
+  const auto data = benchsupport::ScratchFolder("rummy-bench-startup");
   for (auto _ : state) {
     std::filesystem::remove_all(data);
     const auto start = std::chrono::steady_clock::now();

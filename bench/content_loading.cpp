@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "support/HttpTestServer.h"
+#include "BenchEngine.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ struct Row : engine::Component {
 };
 
 struct BenchEngine {
-  fs::path dir = fs::temp_directory_path() / "rummy-bench-content";
+  fs::path dir = benchsupport::ScratchFolder("rummy-bench-content");
   std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
   std::unique_ptr<engine::Engine> engine;
   BenchEngine() {
@@ -46,11 +47,12 @@ struct BenchEngine {
     engine.reset();
     fs::remove_all(dir);
   }
-  // Frames until the request is done.
+  // Frames until the request is done. The clock stands still meanwhile: the download's time-outs
+  // count on it, and frames come far faster than the bytes.
   void Finish(const std::shared_ptr<engine::ContentRequest>& request) {
     while (!request->isDone()) {
       engine::ContentLoader::WaitIdle();
-      engine->Step(1.0 / 30);
+      engine->Step(0);
     }
   }
 };
@@ -135,7 +137,10 @@ void BM_BundleFromShippedFolder5MB(benchmark::State& state) {
   for (auto _ : state) {
     auto request = engine::ContentLoader::GetBundle("file://" + file.string(), "big", version);
     b.Finish(request);
-    if (!request->succeeded()) state.SkipWithError("the bundle did not load");
+    if (!request->succeeded()) {
+      state.SkipWithError("the bundle did not load");
+      break;
+    }
   }
   state.SetBytesProcessed(state.iterations() * int64_t(zip.size()));
 }
@@ -149,7 +154,10 @@ void BM_BundleOverHttp5MB(benchmark::State& state) {
   for (auto _ : state) {
     auto request = engine::ContentLoader::GetBundle(server.Url("/big"), "big", version);
     b.Finish(request);
-    if (!request->succeeded()) state.SkipWithError("the bundle did not load");
+    if (!request->succeeded()) {
+      state.SkipWithError("the bundle did not load");
+      break;
+    }
     state.PauseTiming();
     engine::ContentLoader::Cache().Clear();  // each round downloads again
     state.ResumeTiming();

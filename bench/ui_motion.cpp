@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
   return benchratio::RunWithRatios(
       argc, argv,
       {{"500 scrolled rows with watchers / without", "BM_ScrolledListWithWatchers/500", "BM_ScrolledListBare/500",
-        "at most 2"},
+        "none: the list alone does no work a row"},
        {"500 rows: the watchers' own share / 500 bare updates", "BM_ScrolledListWithWatchers/500",
         "BM_BareComponents/500", "at most 2", "BM_ScrolledListBare/500"},
        {"1,000 nodes of ObFloat, ObRotate, UiScrollUV / 1,000 bare updates", "BM_MotionComponents/1000",

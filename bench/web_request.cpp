@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "framework/time/ServerTime.h"
 #include "framework/web/WebRequestV2.h"
+#include "BenchEngine.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ struct Params : VantrelGames::WebServices::WSParams {
 void BM_LayerSignedRequest(benchmark::State& state) {
   using namespace VantrelGames::WebServices;
   engine::Log::SetConsoleOutput(false);
-  const auto dir = std::filesystem::temp_directory_path() / "rummy-bench-web";
+  const auto dir = benchsupport::ScratchFolder("rummy-bench-web");
   engine::EngineConfig config;
   config.persistentDataPath = dir;
   config.contentPath = RUMMY_CONTENT_DIR;

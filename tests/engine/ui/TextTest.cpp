@@ -118,7 +118,9 @@ TEST_F(Labels, HeightAtEachWidthIsTheTextWrappedThere) {
       label->rectTransform()->SetSizeDelta({unwrapped * part, 50});
       const unsigned long measured = engine::TextShaper::MeasureCount();
       const float height = label->preferredHeight();
-      if (part >= 1) EXPECT_EQ(engine::TextShaper::MeasureCount(), measured);
+      if (part >= 1) {
+        EXPECT_EQ(engine::TextShaper::MeasureCount(), measured);
+      }
       EXPECT_EQ(height, engine::TextShaper::Measure(label->Markup(), label->Style(), unwrapped * part).y);
     }
     // Running over its box, a label is as high as its unwrapped text.
