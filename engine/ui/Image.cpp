@@ -17,12 +17,13 @@ void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
 }
 
 namespace {
-// Sets `field` to `value`, counting a change of look when it differs.
+// Sets `field` to `value`, counting a change of look when it differs; whether it did.
 template <class T>
-void SetLook(T& field, T value) {
-  if (field == value) return;
+bool SetLook(T& field, T value) {
+  if (field == value) return false;
   field = std::move(value);
   SceneChanges::NoteLook();
+  return true;
 }
 }  // namespace
 
@@ -33,8 +34,7 @@ void Image::SetFillClockwise(bool clockwise) { SetLook(mFillClockwise, clockwise
 void Image::SetFillOrigin(int origin) { SetLook(mFillOrigin, origin); }
 void Image::SetKeepRatio(bool keep) { SetLook(mKeepRatio, keep); }
 void Image::SetMaterial(std::shared_ptr<Material> material) {
-  if (material != mMaterial) ++sMaterialsSet;
-  SetLook(mMaterial, std::move(material));
+  if (SetLook(mMaterial, std::move(material))) ++sMaterialsSet;
 }
 
 void Image::SetNativeSize() {
